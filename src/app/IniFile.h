@@ -1,0 +1,29 @@
+// A Windows initialisation file edited key by key: other keys, sections and comments stay
+// as they were. Read through the text-file helper (Windows-1252 or a byte-order mark) and
+// written back atomically in Windows-1252 with CR LF.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class IniFile {
+public:
+    /// Loads path; a missing or unreadable file reads as empty.
+    explicit IniFile(QString path);
+    ~IniFile();
+    IniFile(const IniFile&) = delete;
+    IniFile& operator=(const IniFile&) = delete;
+
+    /// The value of key in section, none when absent. Keys and sections ignore case.
+    std::optional<QString> value(const QString& section, const QString& key) const;
+    /// Sets the value of key in section, adding the section or the key when missing.
+    void setValue(const QString& section, const QString& key, const QString& value);
+    /// Writes the file back. False (file untouched) when it cannot be written.
+    bool save(QString* error = nullptr) const;
+
+private:
+    struct Impl;
+    QString m_path;
+    std::unique_ptr<Impl> m_impl;
+};

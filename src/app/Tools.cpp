@@ -1,0 +1,141 @@
+// Text fields and number conversions shared by every text format of the system.
+#include "Tools.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+bool IsNoAltitude(double z) { return z == 0.0 || z == kNoAltitude; }
+
+namespace {
+
+// Field n of a text where every run of blanks separates fields.
+QString blankField(const QString& text, int n, bool rest) {
+    const qsizetype len = text.size();
+    qsizetype i = 0;
+    while (i < len && text[i] == u' ') ++i;
+    for (int field = 1; i < len; ++field) {
+        qsizetype end = i;
+        while (end < len && text[end] != u' ') ++end;
+        if (field == n) {
+            if (!rest) return text.mid(i, end - i);
+            qsizetype last = len;
+            while (last > i && text[last - 1] == u' ') --last;
+            return text.mid(i, last - i);
+        }
+        i = end;
+        while (i < len && text[i] == u' ') ++i;
+    }
+    return {};
+}
+
+// Start of field n (from 1) when fields are cut at every separator; -1 past the last field.
+qsizetype fieldStart(const QString& text, int n, QStringView sep) {
+    qsizetype pos = 0;
+    for (int field = 1; field < n; ++field) {
+        const qsizetype next = text.indexOf(sep, pos);
+        if (next < 0) return -1;
+        pos = next + sep.size();
+    }
+    return pos;
+}
+
+QString plainField(const QString& text, int n, QStringView sep) {
+    const qsizetype start = fieldStart(text, n, sep);
+    if (start < 0) return {};
+    const qsizetype end = text.indexOf(sep, start);
+    if (start == 0 && end < 0) return text;  // shares the data of a one-field text
+    return text.mid(start, end < 0 ? -1 : end - start);
+}
+
+}  // namespace
+
+QString GetField(const QString& text, int n, QChar separator) {
+    if (text.isEmpty() || n < 1) return {};
+    if (separator == u' ') return blankField(text, n, false);
+    return plainField(text, n, QStringView(&separator, 1));
+}
+
+QString GetField(const QString& text, int n, const QString& separator) {
+    if (text.isEmpty() || n < 1 || separator.isEmpty()) return {};
+    if (separator == QStringLiteral(" ")) return blankField(text, n, false);
+    return plainField(text, n, separator);
+}
+
+QString GetFieldsFrom(const QString& text, int n, QChar separator) {
+    if (text.isEmpty() || n < 1) return {};
+    if (separator == u' ') return blankField(text, n, true);
+    const qsizetype start = fieldStart(text, n, QStringView(&separator, 1));
+    return start < 0 ? QString() : text.mid(start);
+}
+
+QString FormatGeneral(double value) {
+    if (!std::isfinite(value)) return std::isnan(value) ? QStringLiteral("NAN")
+                                      : value > 0       ? QStringLiteral("INF")
+                                                        : QStringLiteral("-INF");
+    if (value == 0.0) return QStringLiteral("0");
+    // 15 significant digits, then the decimal exponent of the leading digit.
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", value);
+    char* e = std::strchr(buf, 'e');
+    const int exp10 = std::atoi(e + 1);
+    *e = '\0';
+    QString digits;
+    for (const char* p = buf; *p; ++p)
+        if (*p >= '0' && *p <= '9') digits += QLatin1Char(*p);
+    while (digits.size() > 1 && digits.endsWith(u'0')) digits.chop(1);
+    const QString sign = value < 0 ? QStringLiteral("-") : QString();
+    if (exp10 >= 15 || exp10 < -4) {
+        QString mant = digits.left(1);
+        if (digits.size() > 1) mant += u'.' + digits.mid(1);
+        return sign + mant + u'E' + QString::number(exp10);
+    }
+    if (exp10 < 0) return sign + QStringLiteral("0.") + QString(-exp10 - 1, u'0') + digits;
+    if (digits.size() <= exp10 + 1) return sign + digits + QString(exp10 + 1 - digits.size(), u'0');
+    return sign + digits.left(exp10 + 1) + u'.' + digits.mid(exp10 + 1);
+}
+
+QString FormatNumber(int decimals, bool isSigned, double value) {
+    QString text;
+    if (decimals >= 0 && decimals <= 6) {
+        // Round half away from zero, as a printed figure is expected to, and never "-0.00".
+        const double scale = std::pow(10.0, decimals);
+        double rounded = std::round(value * scale) / scale;
+        if (rounded == 0.0) rounded = 0.0;
+        text = QString::number(rounded, 'f', decimals);
+    } else {
+        text = FormatGeneral(value);
+    }
+    if (isSigned && value >= 0) text.prepend(u'+');
+    return text;
+}
+
+double TextToFloat(const char* begin, const char* end, double def) {
+    if (begin == end) return 0.0;
+    const char* p = begin;
+    while (p < end && *p == ' ') ++p;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    if (p == end || !((*p >= '0' && *p <= '9') || *p == '.')) return def;
+    double value = 0;
+    const auto [last, ec] = std::from_chars(p, end, value, std::chars_format::general);
+    if (ec != std::errc() || last != end) return def;
+    return negative ? -value : value;
+}
+
+double TextToFloat(const QString& text, double def) {
+    if (text.isEmpty()) return 0.0;
+    char buf[64];
+    const qsizetype n = text.size();
+    if (n >= qsizetype(sizeof buf)) {
+        const QByteArray bytes = text.toLatin1();
+        return TextToFloat(bytes.constData(), bytes.constData() + bytes.size(), def);
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c > 0x7f) return def;
+        buf[i] = char(c);
+    }
+    return TextToFloat(buf, buf + n, def);
+}

@@ -1,0 +1,37 @@
+// Text fields and number conversions shared by every text format of the system.
+#pragma once
+
+#include <QString>
+
+/// Stands for "no value" in searches and tables.
+inline constexpr double kNoValue = 9e99;
+/// An altitude of 0 or of this value means the point has no altitude.
+inline constexpr double kNoAltitude = 9999.999;
+
+/// True when the altitude is one of the two "no altitude" sentinels.
+bool IsNoAltitude(double z);
+
+/// The n-th field (from 1) of text cut at separator. A single blank as separator trims the
+/// text first and makes every run of blanks one separator; any other separator encloses an
+/// empty field between two separators in a row. Out-of-range fields give an empty text.
+QString GetField(const QString& text, int n, QChar separator);
+QString GetField(const QString& text, int n, const QString& separator);
+
+/// The rest of text from the start of field n on, separators included; n = 1 gives the
+/// whole text (trimmed for a blank separator); past the last field gives an empty text.
+QString GetFieldsFrom(const QString& text, int n, QChar separator);
+
+/// value with 0 to 6 decimals ("0.000" patterns) or the general form for any other count;
+/// "+" in front of values of 0 or more when isSigned is set. Always "." as decimal point.
+QString FormatNumber(int decimals, bool isSigned, double value);
+
+/// The general form of a real: up to 15 significant digits, no trailing zeros, exponent
+/// form ("1E-5", "1.5E20") for very small or very large magnitudes.
+QString FormatGeneral(double value);
+
+/// Reads text as a number with "." as decimal point: leading blanks, a sign and an
+/// exponent are allowed; an empty text gives 0; any character left over gives def.
+double TextToFloat(const QString& text, double def);
+
+/// Same rule as TextToFloat over Latin-1 / ASCII bytes (file readers use it on raw lines).
+double TextToFloat(const char* begin, const char* end, double def);

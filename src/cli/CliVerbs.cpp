@@ -1,0 +1,11 @@
+// The table of voltrace-cli verbs.
+#include "CliVerbs.h"
+
+int RunWorkspace(const QStringList& args);
+
+std::span<const CliVerb> CliVerbs() {
+    static const CliVerb verbs[] = {
+        {"workspace", "workspace [--json]", RunWorkspace},
+    };
+    return verbs;
+}

@@ -1,0 +1,42 @@
+// The verbs of voltrace-cli. Each verb lives in its own file and is listed in CliVerbs.cpp.
+#pragma once
+
+#include <QStringList>
+#include <span>
+
+/// Exit codes of the command line.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  ///< the work failed; the system's message was printed
+inline constexpr int kExitUsage = 2;    ///< unknown verb or bad arguments
+
+struct CliVerb {
+    const char* name;
+    const char* usage;  ///< one line per form, without the program name
+    int (*run)(const QStringList& args);  ///< args: what follows the verb
+};
+
+/// Every verb, in the order the usage text lists them.
+std::span<const CliVerb> CliVerbs();
+
+/// Prints text followed by a new line on standard output (UTF-8).
+void PrintLine(const QString& text);
+/// Prints the usage text on standard error and returns kExitUsage.
+int UsageError(const QString& message = {});
+
+/// Small argument reader: options "--name value" and "--flag", the rest positional.
+class CliArgs {
+public:
+    explicit CliArgs(const QStringList& args) : m_args(args) {}
+    /// Removes "--name" and returns whether it was there.
+    bool flag(const QString& name);
+    /// Removes "--name value" and returns value; empty when absent. Sets bad() when the
+    /// option has no value.
+    QString option(const QString& name);
+    /// What remains once the options are taken; sets bad() on an unknown "--" option.
+    QStringList positional();
+    bool bad() const { return m_bad; }
+
+private:
+    QStringList m_args;
+    bool m_bad = false;
+};

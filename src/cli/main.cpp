@@ -1,0 +1,29 @@
+// voltrace-cli: the main task of VOLTRACE without a window.
+#include "CliVerbs.h"
+
+#include "app/AppContext.h"
+#include "app/Cdossier.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv) {
+    // Drawing and text metrics need a GUI application, but never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty()) return UsageError();
+    const QString verb = args.takeFirst();
+    if (verb == QStringLiteral("--version")) {
+        PrintLine(ProductName() + u' ' + VersionText());
+        return kExitOk;
+    }
+    if (verb == QStringLiteral("--help") || verb == QStringLiteral("help")) {
+        UsageError();
+        return kExitOk;
+    }
+    App().locale = QLocale::system();
+    PrepareWorkspace(ProductName());
+    for (const CliVerb& v : CliVerbs())
+        if (verb == QString::fromUtf8(v.name)) return v.run(args);
+    return UsageError(QStringLiteral("Commande inconnue : ") + verb);
+}

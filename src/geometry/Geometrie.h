@@ -1,0 +1,210 @@
+// Geometry kernel: named points and point lists indexed by name and by X; bearings in
+// grads, straight lines, segments, circles, intersections, projections and rotations.
+// Angles are grads (400 to the turn); bearings run clockwise from north (+Y).
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <memory_resource>
+#include <vector>
+
+// ---------------------------------------------------------------------------------------
+// Scalar functions
+
+/// Square root of dx squared plus dy squared.
+double Distance(double dx, double dy);
+/// 0 when |x| < 1e-10, otherwise -1 or +1.
+int Sign(double x);
+/// 0 when b differs from a by less than 0.00001, -1 when b is below a, +1 otherwise.
+int Compare(double a, double b);
+/// True when c lies between a and b, bounds included, whatever their order.
+bool Between(double a, double b, double c);
+
+// ---------------------------------------------------------------------------------------
+// Points
+
+class gNodes;
+
+/// A point with coordinates, eight integer slots for its owner and a text of fields
+/// separated by "|" whose first field is the point's name.
+class gPoint {
+public:
+    gPoint() = default;
+    gPoint(double x, double y, double z, QString text = {})
+        : X(x), Y(y), Z(z), Text(std::move(text)) {}
+
+    double X = 0, Y = 0, Z = 0;
+    int32_t Slot[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    QString Text;
+
+    /// Field n (from 1): fields 1 to 5 trimmed, field 6 as stored, missing fields empty.
+    QString Field(int n) const;
+    /// Rebuilds the text as six fields with field n set to value (n from 1 to 6).
+    void SetField(int n, const QString& value);
+    /// Field 1, trimmed.
+    QString Name() const { return Field(1); }
+
+private:
+    friend class gNodes;
+    using XIndex = std::pmr::multimap<double, gPoint*>;
+    using NameIndex = std::pmr::multimap<QString, gPoint*>;
+    /// Where the point stands in its list's indexes; a copy stands nowhere.
+    struct IndexLink {
+        IndexLink() = default;
+        IndexLink(const IndexLink&) {}
+        IndexLink& operator=(const IndexLink&) { return *this; }
+        XIndex::iterator x{};
+        NameIndex::iterator name{};  ///< the name index's end() when unnamed
+    };
+    IndexLink m_link;
+};
+
+/// One entry of NamesInXOrder: a name with its point.
+struct NamedPoint {
+    QString name;
+    gPoint* point;
+};
+
+/// Extent of a point list; minimums 9e99 and maximums -9e99 when empty.
+struct gExtent {
+    double XMin = 9e99, XMax = -9e99, YMin = 9e99, YMax = -9e99, ZMin = 9e99, ZMax = -9e99;
+    int Count = 0;
+};
+
+/// An owning list of points in insertion order, indexed by X and by non-empty name.
+/// No two points carry the same non-empty name.
+class gNodes {
+public:
+    gNodes();
+    ~gNodes();
+    gNodes(const gNodes&) = delete;
+    gNodes& operator=(const gNodes&) = delete;
+
+    /// Appends point, unless its name is not empty and already taken: then the offered
+    /// point is discarded and null is returned.
+    gPoint* Add(std::unique_ptr<gPoint> point);
+    /// Creates a point with an empty text at X, Y, Z and adds it.
+    gPoint* AddNew(double x, double y, double z);
+    /// Takes the point out of the list and the indexes and frees it: its former index, or -1.
+    int Remove(gPoint* point);
+    void RemoveLast();
+    void Clear();
+    /// Reserves room for n points (a hint for bulk loading).
+    void Reserve(std::size_t n) { m_points.reserve(n); }
+
+    int Count() const { return int(m_points.size()); }
+    gPoint* At(int index) const;
+    int IndexOf(const gPoint* point) const;
+    /// The point of that name (as given; callers pass it trimmed), or null.
+    gPoint* FindByName(const QString& name) const;
+    /// The point nearest to X, Y within tolerance, visiting only the X strip; of two points
+    /// at the same distance the one later in X order wins; exactly at tolerance is accepted.
+    gPoint* Nearest(double x, double y, double tolerance) const;
+    gPoint* AtPosition(double x, double y) const { return Nearest(x, y, 0); }
+
+    /// Walks the X index with the list's cursor; null at the end.
+    gPoint* FirstByX();
+    gPoint* NextByX();
+    /// Every name in X order with its point; with skipNoAltitude, points whose Z is exactly
+    /// 0 or 9999.999 are left out. Returns 1.
+    int NamesInXOrder(std::vector<NamedPoint>& names, bool skipNoAltitude) const;
+
+    /// Enters a point whose name or X changed again in both indexes, and widens the extent.
+    void Reindex(gPoint* point);
+    void RebuildIndexes();
+    void ComputeExtent();
+    gExtent GetExtent();
+
+    double XMin = 9e99, XMax = -9e99, YMin = 9e99, YMax = -9e99, ZMin = 9e99, ZMax = -9e99;
+    gPoint Centre;
+
+private:
+    void enter(gPoint* point);
+    void leave(gPoint* point);
+
+    std::pmr::unsynchronized_pool_resource m_pool;
+    std::vector<gPoint*> m_points;
+    gPoint::XIndex m_byX;
+    gPoint::NameIndex m_byName;
+    gPoint::XIndex::const_iterator m_cursor;
+};
+
+// ---------------------------------------------------------------------------------------
+// Bearings, lines, segments and circles
+
+/// Intersection codes.
+enum : int {
+    kAtFirstPoint = 1,   ///< at the first point of the first segment (within 0.00001)
+    kAtSecondPoint = 2,  ///< at the second point of the first segment
+    kWithinBoth = 3,     ///< within both segments, bounds included
+    kOutside = 4,        ///< the lines meet outside at least one segment
+    kBothParallelToAxis = 6  ///< both vertical or both horizontal: nothing computed
+};
+
+/// Bearing in grads, 0 to less than 400, with the rounded factor 63.661978.
+double Bearing(double dx, double dy);
+/// The same with the exact value of pi.
+double BearingPrecise(double dx, double dy);
+
+struct gXY {
+    double X = 0, Y = 0;
+};
+
+/// Intersection of the segments a1-a2 and b1-b2: X, Y and a code (X, Y unset for code 6).
+int IntersectSegments(gXY a1, gXY a2, gXY b1, gXY b2, double& x, double& y);
+
+/// Distance from P to the line AB, positive on the right of A to B; the plain distance to B
+/// when A and B coincide.
+double SignedDistanceToLine(gXY a, gXY b, gXY p);
+
+/// Turns point about centre in plane 1 (XY), 2 (XZ) or 3 (YZ), counter-clockwise from the
+/// plane's first axis to its second; other planes leave it unchanged.
+void Rotate(gPoint& point, int plane, double angle, double cx, double cy, double cz);
+
+/// Grads to radians.
+inline constexpr double kGradToRad = 3.141592653589793 * 0.005;
+/// A bearing in grads as the counter-clockwise angle from the X axis, in radians.
+inline double BearingToAngle(double grads) { return (100 - grads) * kGradToRad; }
+
+/// A straight line through an origin with a direction.
+class gDroite {
+public:
+    double dx = 0, dy = 0, dz = 0;
+    double x0 = 0, y0 = 0, z0 = 0;
+    double m = 0, b = 0, s = 0;
+
+    void FromPoints(double x1, double y1, double z1, double x2, double y2, double z2);
+    double Length() const;
+    /// Moves the line parallel to itself by d to the right of its direction.
+    void Offset(double d);
+    double SignedDistance(double x, double y) const;
+    int Intersect(const gDroite& other, double& x, double& y) const;
+    /// Foot of the perpendicular from X, Y; a code 0 or 6 means no foot.
+    int PerpendicularFoot(double x, double y, double& fx, double& fy) const;
+    /// The point along the line and across to its right; false when the length is 0.
+    bool PointAlong(double along, double across, double& x, double& y) const;
+};
+
+/// A segment owning its two points.
+class gUnSeg {
+public:
+    gUnSeg() = default;
+    gUnSeg(gXY start, gXY end) : Start(start), End(end) {}
+    gXY Start, End;
+
+    double Length() const;
+    /// Abscissa of the foot of X, Y from Start (negative when the foot is outside), with
+    /// the foot and the signed distance (positive on the right of Start to End).
+    double Project(double x, double y, double& fx, double& fy, double& signedDistance) const;
+};
+
+struct gCircle {
+    double X = 0, Y = 0, R = 0;
+};
+
+/// Points where the line crosses the circle: 0, 1 or 2; the first has the greater X.
+int IntersectLineCircle(const gCircle& circle, const gDroite& line, gXY& p1, gXY& p2);
+/// Points common to two circles: 0, 1 (given twice) or 2; the first has the greater X.
+int IntersectCircles(const gCircle& c1, const gCircle& c2, gXY& p1, gXY& p2);

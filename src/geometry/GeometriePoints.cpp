@@ -1,0 +1,195 @@
+// Points, point lists and the scalar functions of the geometry kernel.
+#include "Geometrie.h"
+
+#include "app/Tools.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+double Distance(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
+
+int Sign(double x) {
+    if (std::fabs(x) < 1e-10) return 0;
+    return x < 0 ? -1 : 1;
+}
+
+int Compare(double a, double b) {
+    if (std::fabs(b - a) < 0.00001) return 0;
+    return b < a ? -1 : 1;
+}
+
+bool Between(double a, double b, double c) {
+    return (c >= a && c <= b) || (c >= b && c <= a);
+}
+
+// ---------------------------------------------------------------------------------------
+
+QString gPoint::Field(int n) const {
+    if (n == 6) return GetField(Text, 6, u'|');
+    return GetField(Text, n, u'|').trimmed();
+}
+
+void gPoint::SetField(int n, const QString& value) {
+    if (n < 1 || n > 6) return;
+    QStringList fields;
+    for (int i = 1; i <= 6; ++i) fields << (i == n ? value : Field(i));
+    Text = fields.join(u'|');
+}
+
+// ---------------------------------------------------------------------------------------
+
+gNodes::gNodes() : m_byX(&m_pool), m_byName(&m_pool), m_cursor(m_byX.end()) {}
+
+gNodes::~gNodes() { Clear(); }
+
+void gNodes::enter(gPoint* point) {
+    point->m_link.x = m_byX.emplace(point->X, point);
+    const QString name = point->Name();
+    point->m_link.name = name.isEmpty() ? m_byName.end() : m_byName.emplace(name, point);
+}
+
+void gNodes::leave(gPoint* point) {
+    if (m_cursor == point->m_link.x) m_cursor = m_byX.end();
+    m_byX.erase(point->m_link.x);
+    if (point->m_link.name != m_byName.end()) m_byName.erase(point->m_link.name);
+}
+
+gPoint* gNodes::Add(std::unique_ptr<gPoint> point) {
+    if (!point) return nullptr;
+    const QString name = point->Name();
+    auto slot = m_byName.end();
+    if (!name.isEmpty()) {
+        slot = m_byName.lower_bound(name);
+        if (slot != m_byName.end() && slot->first == name) return nullptr;
+    }
+    gPoint* p = point.release();
+    m_points.push_back(p);
+    p->m_link.x = m_byX.emplace(p->X, p);
+    p->m_link.name = name.isEmpty() ? m_byName.end() : m_byName.emplace_hint(slot, name, p);
+    return p;
+}
+
+gPoint* gNodes::AddNew(double x, double y, double z) {
+    return Add(std::make_unique<gPoint>(x, y, z));
+}
+
+int gNodes::Remove(gPoint* point) {
+    const int index = IndexOf(point);
+    if (index < 0) return -1;
+    leave(point);
+    m_points.erase(m_points.begin() + index);
+    delete point;
+    return index;
+}
+
+void gNodes::RemoveLast() {
+    if (!m_points.empty()) Remove(m_points.back());
+}
+
+void gNodes::Clear() {
+    m_byX.clear();
+    m_byName.clear();
+    m_cursor = m_byX.end();
+    for (gPoint* p : m_points) delete p;
+    m_points.clear();
+}
+
+gPoint* gNodes::At(int index) const {
+    return index >= 0 && index < Count() ? m_points[std::size_t(index)] : nullptr;
+}
+
+int gNodes::IndexOf(const gPoint* point) const {
+    // Recently added points are the usual target: search from the end.
+    for (auto it = m_points.rbegin(); it != m_points.rend(); ++it)
+        if (*it == point) return int(m_points.rend() - it - 1);
+    return -1;
+}
+
+gPoint* gNodes::FindByName(const QString& name) const {
+    if (name.isEmpty()) return nullptr;
+    const auto it = m_byName.find(name);
+    return it == m_byName.end() ? nullptr : it->second;
+}
+
+gPoint* gNodes::Nearest(double x, double y, double tolerance) const {
+    gPoint* best = nullptr;
+    double bestDistance = tolerance;
+    for (auto it = m_byX.lower_bound(x - tolerance); it != m_byX.end(); ++it) {
+        if (it->first > x + tolerance) break;
+        const double d = Distance(it->second->X - x, it->second->Y - y);
+        if (d <= bestDistance) {
+            best = it->second;
+            bestDistance = d;
+            if (d == 0) break;
+        }
+    }
+    return best;
+}
+
+gPoint* gNodes::FirstByX() {
+    m_cursor = m_byX.begin();
+    return m_cursor == m_byX.end() ? nullptr : m_cursor->second;
+}
+
+gPoint* gNodes::NextByX() {
+    if (m_cursor == m_byX.end() || ++m_cursor == m_byX.end()) return nullptr;
+    return m_cursor->second;
+}
+
+int gNodes::NamesInXOrder(std::vector<NamedPoint>& names, bool skipNoAltitude) const {
+    names.clear();
+    for (const auto& [x, p] : m_byX) {
+        if (skipNoAltitude && IsNoAltitude(p->Z)) continue;
+        names.push_back({p->Name(), p});
+    }
+    return 1;
+}
+
+void gNodes::Reindex(gPoint* point) {
+    leave(point);
+    enter(point);
+    XMin = std::min(XMin, point->X);
+    XMax = std::max(XMax, point->X);
+    YMin = std::min(YMin, point->Y);
+    YMax = std::max(YMax, point->Y);
+    if (point->Z != 0) {
+        ZMin = std::min(ZMin, point->Z);
+        ZMax = std::max(ZMax, point->Z);
+    }
+    Centre.X = (XMin + XMax) / 2;
+    Centre.Y = (YMin + YMax) / 2;
+}
+
+void gNodes::RebuildIndexes() {
+    m_byX.clear();
+    m_byName.clear();
+    m_cursor = m_byX.end();
+    for (gPoint* p : m_points) enter(p);
+}
+
+void gNodes::ComputeExtent() {
+    XMin = YMin = ZMin = 9e99;
+    XMax = YMax = ZMax = -9e99;
+    for (const gPoint* p : m_points) {
+        XMin = std::min(XMin, p->X);
+        XMax = std::max(XMax, p->X);
+        YMin = std::min(YMin, p->Y);
+        YMax = std::max(YMax, p->Y);
+        ZMin = std::min(ZMin, p->Z);
+        ZMax = std::max(ZMax, p->Z);
+    }
+    if (m_points.empty()) {
+        Centre.X = Centre.Y = Centre.Z = 0;
+        return;
+    }
+    Centre.X = (XMin + XMax) / 2;
+    Centre.Y = (YMin + YMax) / 2;
+    Centre.Z = (ZMin + ZMax) / 2;
+}
+
+gExtent gNodes::GetExtent() {
+    ComputeExtent();
+    return {XMin, XMax, YMin, YMax, ZMin, ZMax, Count()};
+}

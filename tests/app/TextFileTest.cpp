@@ -1,0 +1,68 @@
+// Text files: code pages, byte-order marks, line ends and atomic replacement.
+#include "app/TextCodec.h"
+#include "app/TextFile.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <csignal>
+#include <sys/resource.h>
+#include <gtest/gtest.h>
+
+TEST(TextCodec, Cp1252RoundTripsItsCharactersAndReplacesOthers) {
+    const QString text = QStringLiteral("Pylône € œ “x” é");
+    const QByteArray bytes = EncodeCp1252(text);
+    EXPECT_EQ(bytes, QByteArray("Pyl\xF4ne \x80 \x9C \x93x\x94 \xE9"));
+    EXPECT_EQ(DecodeCp1252(bytes), text);
+    EXPECT_EQ(EncodeCp1252(QStringLiteral("Ω")), QByteArray("?"));
+}
+
+TEST(TextFile, ReadsEveryLineEndAndByteOrderMark) {
+    TempDir dir;
+    const struct {
+        QByteArray bytes;
+        QStringList want;
+    } cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r\n\r\nc", {"a", "b", "", "c"}},
+        {"\xEF\xBB\xBFPyl\xC3\xB4ne\r\n", {QStringLiteral("Pylône")}},
+        {QByteArray("\xFF\xFE" "A\0\n\0", 6), {"A"}},
+        {QByteArray("\xFE\xFF\0A\0\n", 6), {"A"}},
+        {"Pyl\xF4ne", {QStringLiteral("Pylône")}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.write("f.txt", c.bytes);
+        QStringList lines{"stale"};
+        ASSERT_TRUE(ReadTextLines(path, lines));
+        EXPECT_EQ(lines, c.want) << c.bytes.toHex().constData();
+    }
+    QStringList lines;
+    EXPECT_FALSE(ReadTextLines(dir.path("missing.txt"), lines));
+}
+
+TEST(TextFile, WritesCp1252WithCrLfAfterEveryLine) {
+    TempDir dir;
+    ASSERT_TRUE(WriteTextLines(dir.path("out.txt"), {QStringLiteral("Pylône"), ""}));
+    EXPECT_EQ(dir.read("out.txt"), QByteArray("Pyl\xF4ne\r\n\r\n"));
+}
+
+TEST(TextFile, InterruptedWriteLeavesThePreviousFileIntact) {
+    TempDir dir;
+    dir.write("keep.txt", "old\r\n");
+    // A file-size limit makes the write fail half-way, whoever runs the test.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    QString error;
+    const bool ok = WriteTextLines(dir.path("keep.txt"), QStringList(5000, "new line"), &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(dir.read("keep.txt"), QByteArray("old\r\n"));
+    EXPECT_TRUE(WriteFailureMessage("x", error).startsWith(QStringLiteral("Impossible d'écrire")));
+}
