@@ -36,11 +36,23 @@ QString DecodeCp1252(const char* data, qsizetype size) {
     return text;
 }
 
+void AppendCp1252(QByteArray& out, QStringView text) {
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* p = out.data() + start;
+    for (qsizetype i = 0; i < text.size(); ++i) p[i] = encodeOne(text[i].unicode());
+}
+
 QByteArray EncodeCp1252(QStringView text) {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
-    for (qsizetype i = 0; i < text.size(); ++i) out[i] = encodeOne(text[i].unicode());
+    QByteArray bytes;
+    AppendCp1252(bytes, text);
     return bytes;
+}
+
+bool FitsCp1252(QStringView text) {
+    for (const QChar c : text)
+        if (c != u'?' && encodeOne(c.unicode()) == '?') return false;
+    return true;
 }
 
 QString DecodeTextBytes(const QByteArray& bytes) {

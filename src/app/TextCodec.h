@@ -12,6 +12,10 @@ inline QString DecodeCp1252(const QByteArray& bytes) {
 
 /// Encodes text in Windows-1252; characters outside it become '?'.
 QByteArray EncodeCp1252(QStringView text);
+/// Appends the Windows-1252 form of text to out, as EncodeCp1252 does.
+void AppendCp1252(QByteArray& out, QStringView text);
+/// True when every character of text has a Windows-1252 byte.
+bool FitsCp1252(QStringView text);
 
 /// Decodes a whole text file's bytes: UTF-8 or UTF-16 when a byte-order mark says so,
 /// Windows-1252 otherwise.

@@ -56,3 +56,9 @@ bool WriteTextLines(const QString& path, const QStringList& lines, QString* erro
 QString WriteFailureMessage(const QString& path, const QString& reason) {
     return QStringLiteral("Impossible d'écrire le fichier :\n%1\n%2").arg(path, reason);
 }
+
+QString ReadFailureMessage(const QString& path, const QString& reason) {
+    QString text = QStringLiteral("Impossible de lire le fichier :\n%1").arg(path);
+    if (!reason.isEmpty()) text += u'\n' + reason;
+    return text;
+}

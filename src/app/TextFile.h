@@ -21,3 +21,5 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 
 /// The French message that tells the user a file could not be written.
 QString WriteFailureMessage(const QString& path, const QString& reason);
+/// The French message that tells the user a file could not be read (reason may be empty).
+QString ReadFailureMessage(const QString& path, const QString& reason = {});

@@ -1,9 +1,9 @@
 // Text fields and number conversions shared by every text format of the system.
 #include "Tools.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 bool IsNoAltitude(double z) { return z == 0.0 || z == kNoAltitude; }
@@ -70,30 +70,35 @@ QString GetFieldsFrom(const QString& text, int n, QChar separator) {
     return start < 0 ? QString() : text.mid(start);
 }
 
-QString FormatGeneral(double value) {
-    if (!std::isfinite(value)) return std::isnan(value) ? QStringLiteral("NAN")
-                                      : value > 0       ? QStringLiteral("INF")
-                                                        : QStringLiteral("-INF");
-    if (value == 0.0) return QStringLiteral("0");
-    // 15 significant digits, then the decimal exponent of the leading digit.
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
-    char* e = std::strchr(buf, 'e');
-    const int exp10 = std::atoi(e + 1);
-    *e = '\0';
-    QString digits;
-    for (const char* p = buf; *p; ++p)
-        if (*p >= '0' && *p <= '9') digits += QLatin1Char(*p);
-    while (digits.size() > 1 && digits.endsWith(u'0')) digits.chop(1);
-    const QString sign = value < 0 ? QStringLiteral("-") : QString();
-    if (exp10 >= 15 || exp10 < -4) {
-        QString mant = digits.left(1);
-        if (digits.size() > 1) mant += u'.' + digits.mid(1);
-        return sign + mant + u'E' + QString::number(exp10);
+int FormatGeneral(double value, char* out) {
+    if (!std::isfinite(value)) {
+        const char* word = std::isnan(value) ? "NAN" : value > 0 ? "INF" : "-INF";
+        std::strcpy(out, word);
+        return int(std::strlen(word));
     }
-    if (exp10 < 0) return sign + QStringLiteral("0.") + QString(-exp10 - 1, u'0') + digits;
-    if (digits.size() <= exp10 + 1) return sign + digits + QString(exp10 + 1 - digits.size(), u'0');
-    return sign + digits.left(exp10 + 1) + u'.' + digits.mid(exp10 + 1);
+    if (value == 0.0) {  // -0 too
+        out[0] = '0';
+        return 1;
+    }
+    // printf's %.15g: 15 significant digits, trailing zeros dropped, exponent form below
+    // 1E-4 and from 1E15 on; only the exponent is spelt differently ("e-05" -> "E-5").
+    char* end = std::to_chars(out, out + kGeneralFormSize, value, std::chars_format::general, 15).ptr;
+    char* e = std::find(out, end, 'e');
+    if (e == end) return int(end - out);
+    const char* exp = e + 1;
+    const bool negative = *exp == '-';
+    if (*exp == '+' || *exp == '-') ++exp;
+    while (*exp == '0' && exp + 1 < end) ++exp;
+    char* w = e;
+    *w++ = 'E';
+    if (negative) *w++ = '-';
+    w = std::copy(exp, static_cast<const char*>(end), w);  // moves left only
+    return int(w - out);
+}
+
+QString FormatGeneral(double value) {
+    char buf[kGeneralFormSize];
+    return QString::fromLatin1(buf, FormatGeneral(value, buf));
 }
 
 QString FormatNumber(int decimals, bool isSigned, double value) {

@@ -29,6 +29,12 @@ QString FormatNumber(int decimals, bool isSigned, double value);
 /// form ("1E-5", "1.5E20") for very small or very large magnitudes.
 QString FormatGeneral(double value);
 
+/// Room that FormatGeneral(value, out) needs.
+inline constexpr int kGeneralFormSize = 32;
+/// The same general form written as ASCII into out (kGeneralFormSize chars at least), for
+/// writers of large files; returns its length.
+int FormatGeneral(double value, char* out);
+
 /// Reads text as a number with "." as decimal point: leading blanks, a sign and an
 /// exponent are allowed; an empty text gives 0; any character left over gives def.
 double TextToFloat(const QString& text, double def);

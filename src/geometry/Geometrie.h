@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <memory_resource>
+#include <utility>
 #include <vector>
 
 // ---------------------------------------------------------------------------------------
@@ -34,6 +35,12 @@ public:
     gPoint() = default;
     gPoint(double x, double y, double z, QString text = {})
         : X(x), Y(y), Z(z), Text(std::move(text)) {}
+    gPoint(const gPoint&) = default;
+    gPoint(gPoint&&) = default;
+    gPoint& operator=(const gPoint&) = default;
+    gPoint& operator=(gPoint&&) = default;
+    /// Lists free their points through gPoint*: derived records (code entries) need this.
+    virtual ~gPoint() = default;
 
     double X = 0, Y = 0, Z = 0;
     int32_t Slot[8] = {0, 0, 0, 0, 0, 0, 0, 0};
@@ -101,7 +108,14 @@ public:
     gPoint* FindByName(const QString& name) const;
     /// The point nearest to X, Y within tolerance, visiting only the X strip; of two points
     /// at the same distance the one later in X order wins; exactly at tolerance is accepted.
-    gPoint* Nearest(double x, double y, double tolerance) const;
+    gPoint* Nearest(double x, double y, double tolerance) const {
+        return NearestWhere(x, y, tolerance, [](const gPoint&) { return true; });
+    }
+    /// Nearest, considering only the points that accept(const gPoint&) takes. accept is
+    /// asked only about a point that would become the best so far, so a costly test runs
+    /// on few points.
+    template <typename Accept>
+    gPoint* NearestWhere(double x, double y, double tolerance, Accept&& accept) const;
     gPoint* AtPosition(double x, double y) const { return Nearest(x, y, 0); }
 
     /// Walks the X index with the list's cursor; null at the end.
@@ -130,6 +144,23 @@ private:
     gPoint::NameIndex m_byName;
     gPoint::XIndex::const_iterator m_cursor;
 };
+
+template <typename Accept>
+gPoint* gNodes::NearestWhere(double x, double y, double tolerance, Accept&& accept) const {
+    gPoint* best = nullptr;
+    double bestDistance = tolerance;
+    for (auto it = m_byX.lower_bound(x - tolerance); it != m_byX.end(); ++it) {
+        if (it->first > x + tolerance) break;
+        gPoint* p = it->second;
+        const double d = Distance(p->X - x, p->Y - y);
+        if (d <= bestDistance && accept(std::as_const(*p))) {
+            best = p;
+            bestDistance = d;
+            if (d == 0) break;
+        }
+    }
+    return best;
+}
 
 // ---------------------------------------------------------------------------------------
 // Bearings, lines, segments and circles

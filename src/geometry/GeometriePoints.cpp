@@ -113,21 +113,6 @@ gPoint* gNodes::FindByName(const QString& name) const {
     return it == m_byName.end() ? nullptr : it->second;
 }
 
-gPoint* gNodes::Nearest(double x, double y, double tolerance) const {
-    gPoint* best = nullptr;
-    double bestDistance = tolerance;
-    for (auto it = m_byX.lower_bound(x - tolerance); it != m_byX.end(); ++it) {
-        if (it->first > x + tolerance) break;
-        const double d = Distance(it->second->X - x, it->second->Y - y);
-        if (d <= bestDistance) {
-            best = it->second;
-            bestDistance = d;
-            if (d == 0) break;
-        }
-    }
-    return best;
-}
-
 gPoint* gNodes::FirstByX() {
     m_cursor = m_byX.begin();
     return m_cursor == m_byX.end() ? nullptr : m_cursor->second;
