@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QString>
 
+class cLTopo;
+
 /// Identity and workspace values, set at start-up and read-only afterwards.
 struct Workspace {
     QString programFolder;  ///< folder of the running executable, with a trailing separator
@@ -20,6 +22,7 @@ struct AppContext {
     UserInterface* ui = nullptr;  ///< never null once installed
     QLocale locale = QLocale::c();  ///< the regional settings captured at start-up
     Workspace workspace;
+    cLTopo* LTopo = nullptr;  ///< the point stores; the main window creates and owns them
 };
 
 /// The current context. A default one with a batch user interface exists before start-up.

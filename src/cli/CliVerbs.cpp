@@ -2,10 +2,12 @@
 #include "CliVerbs.h"
 
 int RunWorkspace(const QStringList& args);
+int RunPoints(const QStringList& args);
 
 std::span<const CliVerb> CliVerbs() {
     static const CliVerb verbs[] = {
         {"workspace", "workspace [--json]", RunWorkspace},
+        {"points", "points info FILE.PTS [--json]\npoints check FILE.PTS [--to OUT.PTS]", RunPoints},
     };
     return verbs;
 }

@@ -1,0 +1,72 @@
+// "points": reads a points file and reports its count and extent ("info"), or writes it
+// back in the file's own layout ("check", to normalise a file from a script).
+#include "CliVerbs.h"
+
+#include "app/Tools.h"
+#include "app/UserInterface.h"
+#include "topo/Ctopo.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
+namespace {
+
+// Loads path into store; false after telling why.
+bool loadStore(cTopo& store, const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        ShowInformation(QStringLiteral("Fichier des points introuvable :\n") + path);
+        return false;
+    }
+    store.PointsFile = path;
+    return store.LoadPoints() == 1;
+}
+
+int runInfo(cTopo& store, bool json) {
+    const gExtent e = store.GetExtent();
+    const bool any = e.Count > 0;
+    const struct {
+        const char* key;
+        double value;
+    } bounds[] = {{"xmin", e.XMin}, {"xmax", e.XMax}, {"ymin", e.YMin},
+                  {"ymax", e.YMax}, {"zmin", e.ZMin}, {"zmax", e.ZMax}};
+    if (json) {
+        QJsonObject o{{"count", e.Count}};
+        for (const auto& b : bounds) o[QLatin1String(b.key)] = any ? QJsonValue(b.value) : QJsonValue();
+        PrintLine(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented)).trimmed());
+        return kExitOk;
+    }
+    PrintLine(QStringLiteral("count\t") + QString::number(e.Count));
+    if (any)
+        for (const auto& b : bounds)
+            PrintLine(QLatin1String(b.key) + u'\t' + FormatGeneral(b.value));
+    return kExitOk;
+}
+
+int runCheck(cTopo& store, const QString& output) {
+    if (!output.isEmpty()) {
+        store.PointsFile = output;
+        if (store.SavePoints() != 1) return kExitFailure;
+    }
+    PrintLine(QString::number(store.Count()) + QStringLiteral(" points"));
+    return kExitOk;
+}
+
+}  // namespace
+
+int RunPoints(const QStringList& args) {
+    CliArgs cli(args);
+    const bool json = cli.flag(QStringLiteral("--json"));
+    const QString output = cli.option(QStringLiteral("--to"));
+    const QStringList rest = cli.positional();
+    if (cli.bad() || rest.size() != 2) return UsageError();
+    const QString& action = rest[0];
+    const bool info = action == QStringLiteral("info");
+    if ((!info && action != QStringLiteral("check")) || (info && !output.isEmpty()) ||
+        (!info && json))
+        return UsageError();
+    cTopo store;
+    if (!loadStore(store, rest[1])) return kExitFailure;
+    return info ? runInfo(store, json) : runCheck(store, output);
+}

@@ -1,0 +1,109 @@
+// The point store of a drawing and the list of stores.
+#include "Ctopo.h"
+
+#include "PointsFile.h"
+#include "app/AppContext.h"
+#include "app/TextFile.h"
+
+#include <QFileInfo>
+
+cTopo::cTopo(int displayMode) : DisplayMode(displayMode) { LoadCodeTables(); }
+
+void cTopo::LoadCodeTables() {
+    for (int table = 1; table <= 3; ++table) Codes(table).LoadCodeTable(table);
+}
+
+gPoint* cTopo::AddPointFromFields(const QString& number, const QString& code1,
+                                  const QString& code2, const QString& code3,
+                                  const QString& comment, double x, double y, double z) {
+    const QString text = number + u'|' + code1 + u'|' + code2 + u'|' + code3 + u'|' + comment;
+    return AddPoint(std::make_unique<gPoint>(x, y, z, text));
+}
+
+gPoint* cTopo::AddPoint(std::unique_ptr<gPoint> point) {
+    gPoint* added = Add(std::move(point));
+    if (added && m_windows && m_windows->PointWindowShowing()) m_windows->AppendPointRow(added);
+    return added;
+}
+
+bool cTopo::IsPointVisible(const gPoint& point) const {
+    for (int table = 1; table <= 3; ++table) {
+        const QString code = point.Field(table + 1);
+        if (code.isEmpty()) continue;
+        const cUnCode* entry = Codes(table).FindCode(code);
+        if (entry && !entry->Visible()) return false;
+    }
+    return true;
+}
+
+gPoint* cTopo::NearestVisible(double x, double y, double tolerance) const {
+    if (!Codes(1).HasHidden() && !Codes(2).HasHidden() && !Codes(3).HasHidden())
+        return Nearest(x, y, tolerance);
+    return NearestWhere(x, y, tolerance, [this](const gPoint& p) { return IsPointVisible(p); });
+}
+
+int cTopo::LoadPoints() {
+    if (!QFileInfo::exists(PointsFile)) {
+        Clear();
+        return 0;
+    }
+    Ui().SetStatus(QStringLiteral("Lecture des points Topo"));
+    // Read everything before touching the store, so that a failed read leaves it as it was.
+    PointList points;
+    QString error;
+    if (!ReadPointsFile(PointsFile, points, error)) {
+        Ui().SetStatus({});
+        ShowInformation(ReadFailureMessage(PointsFile, error));
+        return 0;
+    }
+    Clear();
+    Reserve(points.size());
+    for (auto& point : points) AddPoint(std::move(point));
+    Ui().SetStatus(QString::number(Count()) + QStringLiteral(" points"));
+    return 1;
+}
+
+int cTopo::SavePoints() {
+    if (Count() == 0) {
+        ShowInformation(QStringLiteral("Fichier des points vide !"));
+        return 0;
+    }
+    QString error;
+    if (!WriteFileAtomically(PointsFile, PointsFileBytes(*this), &error)) {
+        ShowInformation(WriteFailureMessage(PointsFile, error));
+        return 0;
+    }
+    return 1;
+}
+
+void cTopo::SetWindows(std::unique_ptr<cTopoWindows> windows) { m_windows = std::move(windows); }
+
+void cTopo::ShowPointWindow() {
+    if (m_windows) m_windows->ShowPointWindow();
+}
+
+void cTopo::OpenImport() {
+    if (m_windows) m_windows->OpenImport();
+}
+
+void cTopo::ShowCodeWindow() {
+    if (m_windows) m_windows->ShowCodeWindow();
+}
+
+// ---------------------------------------------------------------------------------------
+
+cTopo* cLTopo::CreateStore(cV* document) {
+    m_stores.push_back(std::make_unique<cTopo>(1));
+    m_stores.back()->Document = document;
+    return m_stores.back().get();
+}
+
+cTopo* cLTopo::StoreAt(int index) const {
+    return index >= 0 && index < Count() ? m_stores[std::size_t(index)].get() : nullptr;
+}
+
+bool cLTopo::PointFromPrompt(const QString& typed, const cTopo* store, gPoint*& point) {
+    if (!typed.startsWith(u':')) return false;
+    point = store ? store->FindByName(typed.mid(1).trimmed()) : nullptr;
+    return true;
+}

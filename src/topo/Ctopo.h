@@ -1,0 +1,94 @@
+// The point store of one drawing (its surveyed points, its points file and its three code
+// tables) and the list of every store of the application.
+#pragma once
+
+#include "Ccode.h"
+#include "geometry/Geometrie.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class cV;
+
+/// What the windows of a store do for it. The application plugs in its windows; a store
+/// without them (batch, tests) simply has none showing.
+class cTopoWindows {
+public:
+    virtual ~cTopoWindows() = default;
+    /// True while the point window of the store is on screen.
+    virtual bool PointWindowShowing() const = 0;
+    /// Appends a row for a point just added to the store.
+    virtual void AppendPointRow(gPoint* point) = 0;
+    virtual void ShowPointWindow() = 0;
+    /// The import window, modally; afterwards the point window and a zoom to extents.
+    virtual void OpenImport() = 0;
+    /// The code window, modally, with no table chosen.
+    virtual void ShowCodeWindow() = 0;
+};
+
+/// The surveyed points of one drawing. Text fields of a point: 1 number (its key), 2 to 4
+/// codes 1 to 3, 5 comment, 6 extra. Slot 0 is 0 for a point; the other slots hold the
+/// handles of what draws it.
+class cTopo : public gNodes {
+public:
+    /// A store in display mode 1 (point entities and texts) or 2 (block insertions), with its
+    /// three code tables loaded from the general folder.
+    explicit cTopo(int displayMode = 1);
+
+    QString PointsFile;      ///< full path of the ".PTS" file; empty until the document sets it
+    cV* Document = nullptr;  ///< the drawing document whose points these are
+    int DisplayMode = 1;
+
+    /// Code table 1, 2 or 3.
+    cCode& Codes(int table) { return m_codes[table - 1]; }
+    const cCode& Codes(int table) const { return m_codes[table - 1]; }
+    /// Reloads the three code tables from the standard files.
+    void LoadCodeTables();
+
+    /// Adds a point whose text is number, the three codes and comment as given, joined by
+    /// "|"; the new point, or null when its number is taken (the store keeps its own).
+    gPoint* AddPointFromFields(const QString& number, const QString& code1,
+                               const QString& code2, const QString& code3,
+                               const QString& comment, double x, double y, double z);
+    /// Adds a point built elsewhere (readers): as AddPointFromFields once the text is built.
+    gPoint* AddPoint(std::unique_ptr<gPoint> point);
+
+    /// True unless code 1, 2 or 3 of the point is an entry marked hidden in its table.
+    bool IsPointVisible(const gPoint& point) const;
+    /// As Nearest, skipping the points that their codes hide.
+    gPoint* NearestVisible(double x, double y, double tolerance) const;
+
+    /// Replaces the points by those of the points file: 1 when it was read, 0 when it does
+    /// not exist or cannot be read (then the user is told and the points stay as they were).
+    int LoadPoints();
+    /// Writes the points file in list order: 1 when written; 0 for an empty store or a
+    /// failed write, after telling the user (the file on disk is then left as it was).
+    int SavePoints();
+
+    void SetWindows(std::unique_ptr<cTopoWindows> windows);
+    void ShowPointWindow();
+    void OpenImport();
+    void ShowCodeWindow();
+
+private:
+    cCode m_codes[3];
+    std::unique_ptr<cTopoWindows> m_windows;
+};
+
+/// Every store created, in creation order; the list owns them.
+class cLTopo {
+public:
+    /// A new store in display mode 1 for document, appended to the list.
+    cTopo* CreateStore(cV* document);
+    /// The store at index, null outside the list.
+    cTopo* StoreAt(int index) const;
+    int Count() const { return int(m_stores.size()); }
+
+    /// A command-prompt text that begins with ":" names a point of store: true, with the
+    /// point of that number (null when there is none); false for any other text.
+    static bool PointFromPrompt(const QString& typed, const cTopo* store, gPoint*& point);
+
+private:
+    std::vector<std::unique_ptr<cTopo>> m_stores;
+};

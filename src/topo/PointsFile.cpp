@@ -1,0 +1,152 @@
+// Reading and writing the points file, straight from and to bytes: files of a million points
+// are common, so lines are cut and numbers read without building a string per field.
+#include "PointsFile.h"
+
+#include "app/TextCodec.h"
+#include "app/Tools.h"
+
+#include <QFile>
+#include <cstring>
+#include <string>
+
+namespace {
+
+using Decoder = QString (*)(const char*, qsizetype);
+
+QString decodeCp1252(const char* data, qsizetype size) { return DecodeCp1252(data, size); }
+QString decodeUtf8(const char* data, qsizetype size) { return QString::fromUtf8(data, size); }
+
+/// Turns lines of bytes into points.
+class LineParser {
+public:
+    LineParser(Decoder decode, PointList& out) : m_decode(decode), m_out(out) {}
+
+    /// Parses every line of [begin, end); lines end with CR LF, LF or CR, the last one may
+    /// lack its end.
+    void parseBlock(const char* begin, const char* end) {
+        const char* p = begin;
+        while (p < end) {
+            const char* q = p;
+            while (q < end && *q != '\n' && *q != '\r') ++q;
+            parseLine(p, q);
+            if (q == end) break;
+            p = q + ((*q == '\r' && q + 1 < end && q[1] == '\n') ? 2 : 1);
+        }
+    }
+
+private:
+    void parseLine(const char* begin, const char* end) {
+        // Fields 1 to 7 end at a "|"; field 8, the comment, runs to the end of the line.
+        struct Span { const char* b = nullptr; const char* e = nullptr; };
+        Span f[8];
+        const char* p = begin;
+        for (int n = 0; n < 8 && p; ++n) {
+            const char* bar = n < 7 ? static_cast<const char*>(std::memchr(p, '|', size_t(end - p)))
+                                    : nullptr;
+            f[n] = {p, bar ? bar : end};
+            p = bar ? bar + 1 : nullptr;
+        }
+        m_text.assign(f[0].b, f[0].e);
+        for (int n = 4; n < 8; ++n) {
+            m_text += '|';
+            m_text.append(f[n].b, f[n].e);
+        }
+        const auto number = [&](int n) { return TextToFloat(f[n].b, f[n].e, 0.0); };
+        m_out.push_back(std::make_unique<gPoint>(number(1), number(2), number(3),
+                                                 m_decode(m_text.data(), qsizetype(m_text.size()))));
+    }
+
+    Decoder m_decode;
+    PointList& m_out;
+    std::string m_text;  // reused for every line
+};
+
+bool startsWithUtf16Mark(const QByteArray& head) {
+    return head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF");
+}
+
+}  // namespace
+
+PointList ParsePointsBytes(const QByteArray& bytes) {
+    PointList points;
+    if (startsWithUtf16Mark(bytes)) {
+        const QByteArray utf8 = DecodeTextBytes(bytes).toUtf8();
+        LineParser(decodeUtf8, points).parseBlock(utf8.constData(), utf8.constData() + utf8.size());
+    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
+        LineParser(decodeUtf8, points).parseBlock(bytes.constData() + 3, bytes.constData() + bytes.size());
+    } else {
+        LineParser(decodeCp1252, points).parseBlock(bytes.constData(), bytes.constData() + bytes.size());
+    }
+    return points;
+}
+
+bool ReadPointsFile(const QString& path, PointList& points, QString& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    const QByteArray head = file.peek(3);
+    if (startsWithUtf16Mark(head)) {
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFile::NoError) {
+            error = file.errorString();
+            return false;
+        }
+        for (auto& p : ParsePointsBytes(bytes)) points.push_back(std::move(p));
+        return true;
+    }
+    Decoder decode = decodeCp1252;
+    if (head.startsWith("\xEF\xBB\xBF")) {
+        file.skip(3);
+        decode = decodeUtf8;
+    }
+    // Block by block, so that the whole file never sits in memory beside its points.
+    LineParser parser(decode, points);
+    constexpr qint64 kBlock = qint64(1) << 22;
+    QByteArray pending;
+    QByteArray block(kBlock, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = file.read(block.data(), kBlock);
+        if (got < 0) {
+            error = file.errorString();
+            return false;
+        }
+        if (got == 0) break;
+        pending.append(block.constData(), got);
+        const qsizetype cut = pending.lastIndexOf('\n');
+        if (cut < 0) continue;
+        parser.parseBlock(pending.constData(), pending.constData() + cut + 1);
+        pending.remove(0, cut + 1);
+    }
+    parser.parseBlock(pending.constData(), pending.constData() + pending.size());
+    return true;
+}
+
+QByteArray PointsFileBytes(const gNodes& points) {
+    QByteArray out;
+    out.reserve(qsizetype(points.Count()) * 64);
+    char number[kGeneralFormSize];
+    for (int i = 0; i < points.Count(); ++i) {
+        const gPoint* p = points.At(i);
+        // Fields 1 to 5 of the text, trimmed, as gPoint::Field gives them.
+        QStringView field[5];
+        QStringView rest = p->Text;
+        for (int n = 0; n < 5 && !rest.isNull(); ++n) {
+            const qsizetype bar = rest.indexOf(u'|');
+            field[n] = (bar < 0 ? rest : rest.first(bar)).trimmed();
+            rest = bar < 0 ? QStringView() : rest.sliced(bar + 1);
+        }
+        AppendCp1252(out, field[0]);
+        for (const double v : {p->X, p->Y, p->Z}) {
+            out += '|';
+            out.append(number, FormatGeneral(v, number));
+        }
+        for (int n = 1; n < 5; ++n) {
+            out += '|';
+            AppendCp1252(out, field[n]);
+        }
+        out += "\r\n";
+    }
+    return out;
+}
