@@ -14,21 +14,24 @@ enum class ExportKind { CodeFile, Spreadsheet, Document, Html };
 
 struct ExportType {
     const char* extension;
+    const char* alias;  ///< another extension the user may type for this type
     ExportKind kind;
 };
 
 // In the order of the export filter; the first one serves names of no known type.
 constexpr ExportType kExportTypes[] = {
-    {".CD1", ExportKind::CodeFile},    {".CD2", ExportKind::CodeFile},
-    {".CD3", ExportKind::CodeFile},    {".TXT", ExportKind::CodeFile},
-    {".XLSX", ExportKind::Spreadsheet}, {".DOC", ExportKind::Document},
-    {".HTM", ExportKind::Html},
+    {".CD1", "", ExportKind::CodeFile},        {".CD2", "", ExportKind::CodeFile},
+    {".CD3", "", ExportKind::CodeFile},        {".TXT", "", ExportKind::CodeFile},
+    {".XLSX", ".XLS", ExportKind::Spreadsheet}, {".DOC", ".RTF", ExportKind::Document},
+    {".HTM", ".HTML", ExportKind::Html},
 };
 
 const ExportType& exportTypeOf(const QString& path) {
     const QString suffix = u'.' + QFileInfo(path).suffix();
     for (const ExportType& type : kExportTypes)
-        if (suffix.compare(QLatin1String(type.extension), Qt::CaseInsensitive) == 0) return type;
+        if (suffix.compare(QLatin1String(type.extension), Qt::CaseInsensitive) == 0 ||
+            suffix.compare(QLatin1String(type.alias), Qt::CaseInsensitive) == 0)
+            return type;
     return kExportTypes[0];
 }
 
