@@ -1,11 +1,10 @@
 // Text files: code pages, byte-order marks, line ends and atomic replacement.
 #include "app/TextCodec.h"
 #include "app/TextFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 #include <QFile>
-#include <csignal>
-#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 TEST(TextCodec, Cp1252RoundTripsItsCharactersAndReplacesOthers) {
@@ -50,17 +49,12 @@ TEST(TextFile, WritesCp1252WithCrLfAfterEveryLine) {
 TEST(TextFile, InterruptedWriteLeavesThePreviousFileIntact) {
     TempDir dir;
     dir.write("keep.txt", "old\r\n");
-    // A file-size limit makes the write fail half-way, whoever runs the test.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
     QString error;
-    const bool ok = WriteTextLines(dir.path("keep.txt"), QStringList(5000, "new line"), &error);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool ok = false;
+    {
+        FileSizeLimit limit;
+        ok = WriteTextLines(dir.path("keep.txt"), QStringList(5000, "new line"), &error);
+    }
     EXPECT_FALSE(ok);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(dir.read("keep.txt"), QByteArray("old\r\n"));

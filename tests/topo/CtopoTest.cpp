@@ -1,11 +1,8 @@
 // The point store: loading and saving its points file, its invariants, the visibility of
 // points through the code tables, and the list of stores.
 #include "TopoFixture.h"
+#include "support/FileSizeLimit.h"
 #include "topo/Ctopo.h"
-
-#include <QFile>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 QStringList numbersOf(const cTopo& store) {
@@ -102,16 +99,11 @@ TEST_F(Store, AFailedSaveKeepsTheOldFileAndTellsTheUserInFrench) {
     for (int i = 0; i < 500; ++i)
         store.AddPointFromFields(QStringLiteral("P%1").arg(i), "A", "B", "C", "un commentaire assez long", i, i, i);
     store.PointsFile = dir.write("a.PTS", "OLD|1|2|3\r\n");
-    // A file-size limit makes the write fail half-way, whoever runs the test.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    const int result = store.SavePoints();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    int result = 1;
+    {
+        FileSizeLimit limit;
+        result = store.SavePoints();
+    }
     EXPECT_EQ(result, 0);
     EXPECT_EQ(dir.read("a.PTS"), "OLD|1|2|3\r\n");
     ASSERT_EQ(ui.messages().size(), 1);
