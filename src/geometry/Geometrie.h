@@ -3,11 +3,14 @@
 // Angles are grads (400 to the turn); bearings run clockwise from north (+Y).
 #pragma once
 
+#include "PointXIndex.h"
+
 #include <QString>
+#include <QStringView>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <memory_resource>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -27,6 +30,16 @@ bool Between(double a, double b, double c);
 // Points
 
 class gNodes;
+class gPoint;
+
+/// Orders points by name, read from their live text, by ordinal comparison of UTF-16 code
+/// units; a name also compares with plain text.
+struct gPointNameLess {
+    using is_transparent = void;
+    bool operator()(const gPoint* a, const gPoint* b) const;
+    bool operator()(const gPoint* a, QStringView b) const;
+    bool operator()(QStringView a, const gPoint* b) const;
+};
 
 /// A point with coordinates, eight integer slots for its owner and a text of fields
 /// separated by "|" whose first field is the point's name.
@@ -51,18 +64,20 @@ public:
     /// Rebuilds the text as six fields with field n set to value (n from 1 to 6).
     void SetField(int n, const QString& value);
     /// Field 1, trimmed.
-    QString Name() const { return Field(1); }
+    QString Name() const { return NameView().toString(); }
+    /// Field n (from 1), trimmed, as a view into the text (valid while the text is unchanged).
+    QStringView FieldView(int n) const;
+    QStringView NameView() const { return FieldView(1); }
 
 private:
     friend class gNodes;
-    using XIndex = std::pmr::multimap<double, gPoint*>;
-    using NameIndex = std::pmr::multimap<QString, gPoint*>;
+    using NameIndex = std::pmr::multiset<gPoint*, gPointNameLess>;
     /// Where the point stands in its list's indexes; a copy stands nowhere.
     struct IndexLink {
         IndexLink() = default;
         IndexLink(const IndexLink&) {}
         IndexLink& operator=(const IndexLink&) { return *this; }
-        XIndex::iterator x{};
+        double x = 0;                ///< the X it was entered under in the X index
         NameIndex::iterator name{};  ///< the name index's end() when unnamed
     };
     IndexLink m_link;
@@ -80,8 +95,9 @@ struct gExtent {
     int Count = 0;
 };
 
-/// An owning list of points in insertion order, indexed by X and by non-empty name.
-/// No two points carry the same non-empty name.
+/// An owning list of points in insertion order, indexed by X (with each point's Y beside
+/// it) and by non-empty name. No two points carry the same non-empty name. After changing
+/// the name, X or Y of a point of the list, call Reindex.
 class gNodes {
 public:
     gNodes();
@@ -105,7 +121,8 @@ public:
     gPoint* At(int index) const;
     int IndexOf(const gPoint* point) const;
     /// The point of that name (as given; callers pass it trimmed), or null.
-    gPoint* FindByName(const QString& name) const;
+    gPoint* FindByName(QStringView name) const;
+    gPoint* FindByName(const QString& name) const { return FindByName(QStringView(name)); }
     /// The point nearest to X, Y within tolerance, visiting only the X strip; of two points
     /// at the same distance the one later in X order wins; exactly at tolerance is accepted.
     gPoint* Nearest(double x, double y, double tolerance) const {
@@ -125,7 +142,7 @@ public:
     /// 0 or 9999.999 are left out. Returns 1.
     int NamesInXOrder(std::vector<NamedPoint>& names, bool skipNoAltitude) const;
 
-    /// Enters a point whose name or X changed again in both indexes, and widens the extent.
+    /// Enters a point whose name, X or Y changed again in both indexes, and widens the extent.
     void Reindex(gPoint* point);
     void RebuildIndexes();
     void ComputeExtent();
@@ -140,25 +157,30 @@ private:
 
     std::pmr::unsynchronized_pool_resource m_pool;
     std::vector<gPoint*> m_points;
-    gPoint::XIndex m_byX;
+    PointXIndex m_byX;
     gPoint::NameIndex m_byName;
-    gPoint::XIndex::const_iterator m_cursor;
+    // The X cursor: the point it stands on and where, re-found when the index changed.
+    gPoint* m_cursorPoint = nullptr;
+    double m_cursorX = 0;
+    PointXIndex::Position m_cursorAt;
+    std::uint64_t m_cursorVersion = 0;
 };
 
 template <typename Accept>
 gPoint* gNodes::NearestWhere(double x, double y, double tolerance, Accept&& accept) const {
     gPoint* best = nullptr;
     double bestDistance = tolerance;
-    for (auto it = m_byX.lower_bound(x - tolerance); it != m_byX.end(); ++it) {
-        if (it->first > x + tolerance) break;
-        gPoint* p = it->second;
-        const double d = Distance(p->X - x, p->Y - y);
-        if (d <= bestDistance && accept(std::as_const(*p))) {
-            best = p;
+    const double last = x + tolerance;
+    m_byX.scanFrom(x - tolerance, [&](const PointXIndex::Entry& e) {
+        if (e.x > last) return false;
+        const double d = Distance(e.x - x, e.y - y);
+        if (d <= bestDistance && accept(std::as_const(*e.point))) {
+            best = e.point;
             bestDistance = d;
-            if (d == 0) break;
+            if (d == 0) return false;
         }
-    }
+        return true;
+    });
     return best;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 double Distance(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
 
@@ -28,7 +29,24 @@ bool Between(double a, double b, double c) {
 
 QString gPoint::Field(int n) const {
     if (n == 6) return GetField(Text, 6, u'|');
-    return GetField(Text, n, u'|').trimmed();
+    return FieldView(n).toString();
+}
+
+QStringView gPoint::FieldView(int n) const {
+    // Runs inside every comparison of the name index: a plain scan of short fields.
+    if (n < 1) return {};
+    const QChar* begin = Text.constData();
+    const QChar* const stop = begin + Text.size();
+    for (int field = 1; field < n; ++field) {
+        while (begin != stop && *begin != u'|') ++begin;
+        if (begin == stop) return {};
+        ++begin;
+    }
+    const QChar* end = begin;
+    while (end != stop && *end != u'|') ++end;
+    while (begin != end && begin->isSpace()) ++begin;
+    while (end != begin && end[-1].isSpace()) --end;
+    return QStringView(begin, end);
 }
 
 void gPoint::SetField(int n, const QString& value) {
@@ -38,36 +56,46 @@ void gPoint::SetField(int n, const QString& value) {
     Text = fields.join(u'|');
 }
 
+bool gPointNameLess::operator()(const gPoint* a, const gPoint* b) const {
+    return a->NameView() < b->NameView();
+}
+bool gPointNameLess::operator()(const gPoint* a, QStringView b) const { return a->NameView() < b; }
+bool gPointNameLess::operator()(QStringView a, const gPoint* b) const { return a < b->NameView(); }
+
 // ---------------------------------------------------------------------------------------
 
-gNodes::gNodes() : m_byX(&m_pool), m_byName(&m_pool), m_cursor(m_byX.end()) {}
+gNodes::gNodes() : m_byName(&m_pool) {}
 
 gNodes::~gNodes() { Clear(); }
 
 void gNodes::enter(gPoint* point) {
-    point->m_link.x = m_byX.emplace(point->X, point);
-    const QString name = point->Name();
-    point->m_link.name = name.isEmpty() ? m_byName.end() : m_byName.emplace(name, point);
+    m_byX.insert(point->X, point->Y, point);
+    point->m_link.x = point->X;
+    point->m_link.name = point->NameView().isEmpty() ? m_byName.end() : m_byName.insert(point);
 }
 
 void gNodes::leave(gPoint* point) {
-    if (m_cursor == point->m_link.x) m_cursor = m_byX.end();
-    m_byX.erase(point->m_link.x);
+    if (point == m_cursorPoint) m_cursorPoint = nullptr;
+    m_byX.erase(point->m_link.x, point);
     if (point->m_link.name != m_byName.end()) m_byName.erase(point->m_link.name);
 }
 
 gPoint* gNodes::Add(std::unique_ptr<gPoint> point) {
     if (!point) return nullptr;
-    const QString name = point->Name();
+    const QStringView name = point->NameView();
     auto slot = m_byName.end();
-    if (!name.isEmpty()) {
+    // Files often number their points in increasing order: a name past the last one needs
+    // no search.
+    const bool pastLast = m_byName.empty() || (*m_byName.rbegin())->NameView() < name;
+    if (!name.isEmpty() && !pastLast) {
         slot = m_byName.lower_bound(name);
-        if (slot != m_byName.end() && slot->first == name) return nullptr;
+        if (slot != m_byName.end() && (*slot)->NameView() == name) return nullptr;
     }
     gPoint* p = point.release();
     m_points.push_back(p);
-    p->m_link.x = m_byX.emplace(p->X, p);
-    p->m_link.name = name.isEmpty() ? m_byName.end() : m_byName.emplace_hint(slot, name, p);
+    m_byX.insert(p->X, p->Y, p);
+    p->m_link.x = p->X;
+    p->m_link.name = name.isEmpty() ? m_byName.end() : m_byName.emplace_hint(slot, p);
     return p;
 }
 
@@ -91,7 +119,8 @@ void gNodes::RemoveLast() {
 void gNodes::Clear() {
     m_byX.clear();
     m_byName.clear();
-    m_cursor = m_byX.end();
+    m_pool.release();
+    m_cursorPoint = nullptr;
     for (gPoint* p : m_points) delete p;
     m_points.clear();
 }
@@ -107,28 +136,42 @@ int gNodes::IndexOf(const gPoint* point) const {
     return -1;
 }
 
-gPoint* gNodes::FindByName(const QString& name) const {
+gPoint* gNodes::FindByName(QStringView name) const {
     if (name.isEmpty()) return nullptr;
     const auto it = m_byName.find(name);
-    return it == m_byName.end() ? nullptr : it->second;
+    return it == m_byName.end() ? nullptr : *it;
 }
 
 gPoint* gNodes::FirstByX() {
-    m_cursor = m_byX.begin();
-    return m_cursor == m_byX.end() ? nullptr : m_cursor->second;
+    m_cursorPoint = nullptr;
+    m_cursorAt = {};
+    if (m_byX.atEnd(m_cursorAt)) return nullptr;
+    m_cursorPoint = m_byX.at(m_cursorAt).point;
+    m_cursorX = m_byX.at(m_cursorAt).x;
+    m_cursorVersion = m_byX.version();
+    return m_cursorPoint;
 }
 
 gPoint* gNodes::NextByX() {
-    if (m_cursor == m_byX.end() || ++m_cursor == m_byX.end()) return nullptr;
-    return m_cursor->second;
+    if (!m_cursorPoint) return nullptr;
+    if (m_cursorVersion != m_byX.version()) m_cursorAt = m_byX.find(m_cursorX, m_cursorPoint);
+    m_cursorPoint = nullptr;
+    if (m_byX.atEnd(m_cursorAt)) return nullptr;
+    m_byX.next(m_cursorAt);
+    if (m_byX.atEnd(m_cursorAt)) return nullptr;
+    m_cursorPoint = m_byX.at(m_cursorAt).point;
+    m_cursorX = m_byX.at(m_cursorAt).x;
+    m_cursorVersion = m_byX.version();
+    return m_cursorPoint;
 }
 
 int gNodes::NamesInXOrder(std::vector<NamedPoint>& names, bool skipNoAltitude) const {
     names.clear();
-    for (const auto& [x, p] : m_byX) {
-        if (skipNoAltitude && IsNoAltitude(p->Z)) continue;
-        names.push_back({p->Name(), p});
-    }
+    names.reserve(m_byX.size());
+    m_byX.scanFrom(-std::numeric_limits<double>::infinity(), [&](const PointXIndex::Entry& e) {
+        if (!skipNoAltitude || !IsNoAltitude(e.point->Z)) names.push_back({e.point->Name(), e.point});
+        return true;
+    });
     return 1;
 }
 
@@ -148,10 +191,16 @@ void gNodes::Reindex(gPoint* point) {
 }
 
 void gNodes::RebuildIndexes() {
-    m_byX.clear();
     m_byName.clear();
-    m_cursor = m_byX.end();
-    for (gPoint* p : m_points) enter(p);
+    m_cursorPoint = nullptr;
+    std::vector<PointXIndex::Entry> entries;
+    entries.reserve(m_points.size());
+    for (gPoint* p : m_points) {
+        entries.push_back({p->X, p->Y, p});
+        p->m_link.x = p->X;
+        p->m_link.name = p->NameView().isEmpty() ? m_byName.end() : m_byName.insert(p);
+    }
+    m_byX.assign(std::move(entries));
 }
 
 void gNodes::ComputeExtent() {

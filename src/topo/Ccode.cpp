@@ -36,7 +36,7 @@ int cCode::LoadCodeTable(int table) {
     return Count();
 }
 
-cUnCode* cCode::FindCode(const QString& code) const {
+cUnCode* cCode::FindCode(QStringView code) const {
     return static_cast<cUnCode*>(FindByName(code.trimmed()));
 }
 

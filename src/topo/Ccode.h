@@ -27,7 +27,8 @@ public:
     /// entries, 0 for another table number or a missing file.
     int LoadCodeTable(int table);
     /// The entry whose number is code, trimmed; null when there is none.
-    cUnCode* FindCode(const QString& code) const;
+    cUnCode* FindCode(QStringView code) const;
+    cUnCode* FindCode(const QString& code) const { return FindCode(QStringView(code)); }
     /// The entry at index in file order, null outside the list.
     cUnCode* Entry(int index) const { return static_cast<cUnCode*>(At(index)); }
     /// True when some entry is hidden.

@@ -28,7 +28,7 @@ gPoint* cTopo::AddPoint(std::unique_ptr<gPoint> point) {
 
 bool cTopo::IsPointVisible(const gPoint& point) const {
     for (int table = 1; table <= 3; ++table) {
-        const QString code = point.Field(table + 1);
+        const QStringView code = point.FieldView(table + 1);
         if (code.isEmpty()) continue;
         const cUnCode* entry = Codes(table).FindCode(code);
         if (entry && !entry->Visible()) return false;

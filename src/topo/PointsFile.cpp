@@ -129,22 +129,14 @@ QByteArray PointsFileBytes(const gNodes& points) {
     char number[kGeneralFormSize];
     for (int i = 0; i < points.Count(); ++i) {
         const gPoint* p = points.At(i);
-        // Fields 1 to 5 of the text, trimmed, as gPoint::Field gives them.
-        QStringView field[5];
-        QStringView rest = p->Text;
-        for (int n = 0; n < 5 && !rest.isNull(); ++n) {
-            const qsizetype bar = rest.indexOf(u'|');
-            field[n] = (bar < 0 ? rest : rest.first(bar)).trimmed();
-            rest = bar < 0 ? QStringView() : rest.sliced(bar + 1);
-        }
-        AppendCp1252(out, field[0]);
+        AppendCp1252(out, p->FieldView(1));
         for (const double v : {p->X, p->Y, p->Z}) {
             out += '|';
             out.append(number, FormatGeneral(v, number));
         }
-        for (int n = 1; n < 5; ++n) {
+        for (int n = 2; n <= 5; ++n) {
             out += '|';
-            AppendCp1252(out, field[n]);
+            AppendCp1252(out, p->FieldView(n));
         }
         out += "\r\n";
     }

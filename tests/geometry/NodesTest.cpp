@@ -2,7 +2,10 @@
 #include "geometry/Geometrie.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 std::unique_ptr<gPoint> pt(double x, double y, const char* name, double z = 0) {
@@ -124,4 +127,94 @@ TEST(Nodes, ExtentSentinelsAndZeroAltitudes) {
     EXPECT_EQ(nodes.XMax, 8);
     EXPECT_EQ(nodes.YMin, 0);
     EXPECT_EQ(nodes.Centre.X, 4);
+}
+
+// Thousands of random additions, removals and moves, with many equal X so that runs of
+// equal X cross the index's blocks, checked against a plain model of the rules: X order
+// with equal X in order of entry, and the nearest-point tie rule.
+TEST(Nodes, XIndexFollowsAPlainModelThroughRandomChanges) {
+    struct Model {
+        gPoint* point;
+        double x, y;
+        long entered;
+    };
+    std::mt19937 rng(77);
+    std::uniform_int_distribution<int> coarse(0, 40);  // few distinct X: long equal runs
+    gNodes nodes;
+    std::vector<Model> model;
+    long clock = 0;
+    const auto ordered = [&] {
+        std::vector<Model> m = model;
+        std::sort(m.begin(), m.end(), [](const Model& a, const Model& b) {
+            return a.x != b.x ? a.x < b.x : a.entered < b.entered;
+        });
+        return m;
+    };
+    for (int step = 0; step < 6000; ++step) {
+        const int action = int(rng() % 10);
+        if (action < 6 || model.empty()) {
+            const double x = coarse(rng) * 0.5, y = coarse(rng) * 0.5;
+            gPoint* p = nodes.Add(std::make_unique<gPoint>(x, y, 0, QString::number(step)));
+            model.push_back({p, x, y, clock++});
+        } else {
+            const size_t i = rng() % model.size();
+            if (action < 8) {
+                nodes.Remove(model[i].point);
+                model.erase(model.begin() + std::ptrdiff_t(i));
+            } else {
+                model[i].point->X = model[i].x = coarse(rng) * 0.5;
+                model[i].point->Y = model[i].y = coarse(rng) * 0.5;
+                nodes.Reindex(model[i].point);
+                model[i].entered = clock++;
+            }
+        }
+        if (step % 500 != 499) continue;
+        const std::vector<Model> want = ordered();
+        std::vector<gPoint*> got;
+        for (gPoint* p = nodes.FirstByX(); p; p = nodes.NextByX()) got.push_back(p);
+        ASSERT_EQ(got.size(), want.size()) << step;
+        for (size_t i = 0; i < want.size(); ++i) ASSERT_EQ(got[i], want[i].point) << step << " at " << i;
+        for (int probe = 0; probe < 50; ++probe) {
+            const double qx = coarse(rng) * 0.5 + 0.1, qy = coarse(rng) * 0.5, tol = (rng() % 4) * 0.5;
+            gPoint* best = nullptr;
+            double bestDistance = tol;
+            for (const Model& m : want) {
+                if (m.x < qx - tol || m.x > qx + tol) continue;
+                const double d = Distance(m.x - qx, m.y - qy);
+                if (d <= bestDistance) best = m.point, bestDistance = d;
+                if (d == 0) break;
+            }
+            ASSERT_EQ(nodes.Nearest(qx, qy, tol), best) << step << " probe " << probe;
+        }
+    }
+    nodes.RebuildIndexes();  // bulk build: the same order again
+    std::vector<gPoint*> got;
+    for (gPoint* p = nodes.FirstByX(); p; p = nodes.NextByX()) got.push_back(p);
+    std::vector<Model> byList = model;  // rebuilt in list order: equal X by list position
+    std::stable_sort(byList.begin(), byList.end(), [](const Model& a, const Model& b) { return a.x < b.x; });
+    ASSERT_EQ(got.size(), byList.size());
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], byList[i].point) << i;
+}
+
+TEST(Nodes, CursorWalksOnWhenOtherPointsComeAndGoAndNaNGoesLast) {
+    gNodes nodes;
+    for (int i = 0; i < 600; ++i) nodes.Add(pt(i, 0, ""));
+    gPoint* p = nodes.FirstByX();
+    for (int i = 0; i < 300; ++i) p = nodes.NextByX();
+    EXPECT_EQ(p->X, 300);
+    nodes.Add(pt(300.5, 0, "new"));           // after the cursor: met next
+    nodes.Remove(nodes.At(0));                // before it: no effect on the walk
+    EXPECT_EQ(nodes.NextByX()->Name(), "new");
+    EXPECT_EQ(nodes.NextByX()->X, 301);
+    nodes.Remove(nodes.At(300));              // the point under the cursor (X 301): the walk ends
+    EXPECT_EQ(nodes.NextByX(), nullptr);
+
+    const int count = nodes.Count();
+    gPoint* odd = nodes.Add(pt(std::nan(""), 0, "nan"));
+    gPoint* last = nullptr;
+    for (gPoint* q = nodes.FirstByX(); q; q = nodes.NextByX()) last = q;
+    EXPECT_EQ(last, odd);  // a NaN X has no place in the order: it goes last
+    EXPECT_EQ(nodes.Nearest(0, 0, 1e300), nodes.At(0));
+    EXPECT_EQ(nodes.Remove(odd), count);  // found and freed despite its NaN X
+    EXPECT_EQ(nodes.FindByName("nan"), nullptr);
 }
