@@ -11,10 +11,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <malloc.h>
 #include <random>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 constexpr int kPoints = 1'000'000;
@@ -57,42 +61,57 @@ QString pointsFile(bool surveyOrder) {
     return path;
 }
 
-long peakRssKb() {
+// A /proc/self/status value in kB.
+long statusKb(const char* name) {
     long kb = 0;
     if (FILE* f = std::fopen("/proc/self/status", "r")) {
-        char key[64];
-        long value;
-        while (std::fscanf(f, "%63s %ld%*[^\n]", key, &value) == 2)
-            if (std::string(key) == "VmHWM:") kb = value;
+        char line[256];
+        const size_t length = std::strlen(name);
+        while (std::fgets(line, sizeof line, f))
+            if (std::strncmp(line, name, length) == 0) kb = std::atol(line + length);
         std::fclose(f);
     }
     return kb;
 }
 
-void resetPeakRss() {
-    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", f);
-        std::fclose(f);
+// How far the resident memory of a fresh process rises, at its peak, while it loads path:
+// measured in a child, whose high-water mark starts at what it inherits.
+double loadPeakRiseMB(const QString& path) {
+    int pipeFd[2];
+    if (pipe(pipeFd) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        malloc_trim(0);
+        const long before = statusKb("VmRSS:");
+        cTopo store;
+        store.PointsFile = path;
+        store.LoadPoints();
+        const long rise = statusKb("VmHWM:") - before;
+        if (write(pipeFd[1], &rise, sizeof rise) != sizeof rise) _exit(1);
+        _exit(0);
     }
+    long rise = -1000;
+    if (read(pipeFd[0], &rise, sizeof rise) != sizeof rise) rise = -1000;
+    waitpid(child, nullptr, 0);
+    close(pipeFd[0]);
+    close(pipeFd[1]);
+    return double(rise) / 1e3;
 }
 
 void BM_LoadPoints(benchmark::State& state) {
     const QString path = pointsFile(state.range(0) != 0);
-    malloc_trim(0);
+    state.counters["peak_rss_rise_MB"] = loadPeakRiseMB(path);
     for (auto _ : state) {
         state.PauseTiming();
         auto store = std::make_unique<cTopo>();
         store->PointsFile = path;
         malloc_trim(0);
         const size_t heapBefore = mallinfo2().uordblks;
-        resetPeakRss();
-        const long rssBefore = peakRssKb();
         state.ResumeTiming();
         store->LoadPoints();
         state.PauseTiming();
         state.counters["points"] = store->Count();
         state.counters["store_heap_MB"] = double(mallinfo2().uordblks - heapBefore) / 1e6;
-        state.counters["peak_rss_rise_MB"] = double(peakRssKb() - rssBefore) / 1e3;
         store.reset();
         state.ResumeTiming();
     }

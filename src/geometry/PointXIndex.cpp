@@ -13,6 +13,14 @@ constexpr std::size_t kBlockMax = 128;
 double key(double x) { return std::isnan(x) ? std::numeric_limits<double>::infinity() : x; }
 
 bool xBelow(const PointXIndex::Entry& e, double x) { return e.x < x; }
+
+// Blocks never grow past their bound plus the entry that makes them split: room for that
+// from the start, so that no block reallocates or keeps slack.
+std::vector<PointXIndex::Entry> newBlock() {
+    std::vector<PointXIndex::Entry> block;
+    block.reserve(kBlockMax + 1);
+    return block;
+}
 bool xAbove(double x, const PointXIndex::Entry& e) { return x < e.x; }
 }  // namespace
 
@@ -21,7 +29,8 @@ void PointXIndex::insert(double x, double y, gPoint* point) {
     ++m_version;
     ++m_size;
     if (m_blocks.empty()) {
-        m_blocks.push_back({{x, y, point}});
+        m_blocks.push_back(newBlock());
+        m_blocks.back().push_back({x, y, point});
         m_firstX.push_back(x);
         return;
     }
@@ -29,11 +38,15 @@ void PointXIndex::insert(double x, double y, gPoint* point) {
     std::size_t b = std::size_t(std::upper_bound(m_firstX.begin(), m_firstX.end(), x) - m_firstX.begin());
     if (b > 0) --b;
     std::vector<Entry>& block = m_blocks[b];
-    block.insert(std::upper_bound(block.begin(), block.end(), x, xAbove), Entry{x, y, point});
+    const auto at = block.insert(std::upper_bound(block.begin(), block.end(), x, xAbove), Entry{x, y, point});
     m_firstX[b] = block.front().x;
     if (block.size() <= kBlockMax) return;
-    std::vector<Entry> upper(block.begin() + std::ptrdiff_t(block.size() / 2), block.end());
-    block.resize(block.size() / 2);
+    // Split in halves; but points that arrive in X order leave full blocks behind them.
+    const bool appended = b + 1 == m_blocks.size() && at + 1 == block.end();
+    const std::size_t keep = appended ? kBlockMax : block.size() / 2;
+    std::vector<Entry> upper = newBlock();
+    upper.assign(block.begin() + std::ptrdiff_t(keep), block.end());
+    block.resize(keep);
     m_firstX.insert(m_firstX.begin() + std::ptrdiff_t(b + 1), upper.front().x);
     m_blocks.insert(m_blocks.begin() + std::ptrdiff_t(b + 1), std::move(upper));
 }
@@ -96,7 +109,8 @@ void PointXIndex::assign(std::vector<Entry> entries) {
     constexpr std::size_t kFill = kBlockMax * 3 / 4;
     for (std::size_t i = 0; i < entries.size(); i += kFill) {
         const auto first = entries.begin() + std::ptrdiff_t(i);
-        m_blocks.emplace_back(first, first + std::ptrdiff_t(std::min(kFill, entries.size() - i)));
+        m_blocks.push_back(newBlock());
+        m_blocks.back().assign(first, first + std::ptrdiff_t(std::min(kFill, entries.size() - i)));
         m_firstX.push_back(m_blocks.back().front().x);
     }
     m_size = entries.size();
