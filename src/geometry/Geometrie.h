@@ -5,9 +5,10 @@
 
 #include <QString>
 #include <cstdint>
-#include <map>
+#include "NameIndex.h"
+#include "OrderedIndex.h"
+
 #include <memory>
-#include <memory_resource>
 #include <vector>
 
 // ---------------------------------------------------------------------------------------
@@ -48,17 +49,8 @@ public:
 
 private:
     friend class gNodes;
-    using XIndex = std::pmr::multimap<double, gPoint*>;
-    using NameIndex = std::pmr::multimap<QString, gPoint*>;
-    /// Where the point stands in its list's indexes; a copy stands nowhere.
-    struct IndexLink {
-        IndexLink() = default;
-        IndexLink(const IndexLink&) {}
-        IndexLink& operator=(const IndexLink&) { return *this; }
-        XIndex::iterator x{};
-        NameIndex::iterator name{};  ///< the name index's end() when unnamed
-    };
-    IndexLink m_link;
+    double m_indexedX = 0;  ///< the X under which the owning list indexed the point
+    bool m_named = false;   ///< whether the owning list indexed the point under a name
 };
 
 /// One entry of NamesInXOrder: a name with its point.
@@ -73,7 +65,8 @@ struct gExtent {
     int Count = 0;
 };
 
-/// An owning list of points in insertion order, indexed by X and by non-empty name.
+/// An owning list of points in insertion order, indexed by X (ordered, equal X in insertion
+/// order) and by non-empty name (hashed: nothing reads points in name order).
 /// No two points carry the same non-empty name.
 class gNodes {
 public:
@@ -111,7 +104,7 @@ public:
     /// 0 or 9999.999 are left out. Returns 1.
     int NamesInXOrder(std::vector<NamedPoint>& names, bool skipNoAltitude) const;
 
-    /// Enters a point whose name or X changed again in both indexes, and widens the extent.
+    /// Enters a point whose name, X or Y changed again in both indexes, and widens the extent.
     void Reindex(gPoint* point);
     void RebuildIndexes();
     void ComputeExtent();
@@ -121,14 +114,23 @@ public:
     gPoint Centre;
 
 private:
+    /// An X index entry carries the point's Y too, so that a nearest-point search over the
+    /// strip reads only the index.
+    struct XEntry {
+        double Y;
+        gPoint* point;
+        bool operator==(const XEntry& other) const { return point == other.point; }
+    };
+    using XIndex = OrderedIndex<double, XEntry>;
+
+    void enterByX(gPoint* point);
     void enter(gPoint* point);
     void leave(gPoint* point);
 
-    std::pmr::unsynchronized_pool_resource m_pool;
     std::vector<gPoint*> m_points;
-    gPoint::XIndex m_byX;
-    gPoint::NameIndex m_byName;
-    gPoint::XIndex::const_iterator m_cursor;
+    XIndex m_byX;
+    NameIndex m_byName;
+    XIndex::Iterator m_cursor;
 };
 
 // ---------------------------------------------------------------------------------------

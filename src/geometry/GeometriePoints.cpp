@@ -40,34 +40,37 @@ void gPoint::SetField(int n, const QString& value) {
 
 // ---------------------------------------------------------------------------------------
 
-gNodes::gNodes() : m_byX(&m_pool), m_byName(&m_pool), m_cursor(m_byX.end()) {}
+gNodes::gNodes() = default;
 
 gNodes::~gNodes() { Clear(); }
 
+void gNodes::enterByX(gPoint* point) {
+    point->m_indexedX = point->X;
+    m_byX.insert(point->X, {point->Y, point});
+}
+
 void gNodes::enter(gPoint* point) {
-    point->m_link.x = m_byX.emplace(point->X, point);
+    enterByX(point);
     const QString name = point->Name();
-    point->m_link.name = name.isEmpty() ? m_byName.end() : m_byName.emplace(name, point);
+    point->m_named = !name.isEmpty();
+    if (point->m_named) m_byName.insert(name, point);
 }
 
 void gNodes::leave(gPoint* point) {
-    if (m_cursor == point->m_link.x) m_cursor = m_byX.end();
-    m_byX.erase(point->m_link.x);
-    if (point->m_link.name != m_byName.end()) m_byName.erase(point->m_link.name);
+    m_cursor = {};
+    m_byX.erase(point->m_indexedX, {0, point});
+    if (point->m_named) m_byName.erase(point->Name(), point);
 }
 
 gPoint* gNodes::Add(std::unique_ptr<gPoint> point) {
     if (!point) return nullptr;
     const QString name = point->Name();
-    auto slot = m_byName.end();
-    if (!name.isEmpty()) {
-        slot = m_byName.lower_bound(name);
-        if (slot != m_byName.end() && slot->first == name) return nullptr;
-    }
-    gPoint* p = point.release();
+    gPoint* p = point.get();
+    if (!name.isEmpty() && !m_byName.insertUnique(name, p)) return nullptr;
+    point.release();
     m_points.push_back(p);
-    p->m_link.x = m_byX.emplace(p->X, p);
-    p->m_link.name = name.isEmpty() ? m_byName.end() : m_byName.emplace_hint(slot, name, p);
+    p->m_named = !name.isEmpty();
+    enterByX(p);
     return p;
 }
 
@@ -91,7 +94,7 @@ void gNodes::RemoveLast() {
 void gNodes::Clear() {
     m_byX.clear();
     m_byName.clear();
-    m_cursor = m_byX.end();
+    m_cursor = {};
     for (gPoint* p : m_points) delete p;
     m_points.clear();
 }
@@ -109,38 +112,38 @@ int gNodes::IndexOf(const gPoint* point) const {
 
 gPoint* gNodes::FindByName(const QString& name) const {
     if (name.isEmpty()) return nullptr;
-    const auto it = m_byName.find(name);
-    return it == m_byName.end() ? nullptr : it->second;
+    return m_byName.find(name);
 }
 
 gPoint* gNodes::Nearest(double x, double y, double tolerance) const {
     gPoint* best = nullptr;
     double bestDistance = tolerance;
-    for (auto it = m_byX.lower_bound(x - tolerance); it != m_byX.end(); ++it) {
-        if (it->first > x + tolerance) break;
-        const double d = Distance(it->second->X - x, it->second->Y - y);
-        if (d <= bestDistance) {
-            best = it->second;
-            bestDistance = d;
-            if (d == 0) break;
-        }
+    for (auto it = m_byX.lowerBound(x - tolerance); !it.atEnd(); ++it) {
+        if (it.key() > x + tolerance) break;
+        const XEntry entry = it.value();
+        const double d = Distance(it.key() - x, entry.Y - y);
+        if (d > bestDistance) continue;
+        best = entry.point;
+        bestDistance = d;
+        if (d == 0) break;
     }
     return best;
 }
 
 gPoint* gNodes::FirstByX() {
     m_cursor = m_byX.begin();
-    return m_cursor == m_byX.end() ? nullptr : m_cursor->second;
+    return m_cursor.atEnd() ? nullptr : m_cursor.value().point;
 }
 
 gPoint* gNodes::NextByX() {
-    if (m_cursor == m_byX.end() || ++m_cursor == m_byX.end()) return nullptr;
-    return m_cursor->second;
+    if (m_cursor.atEnd() || (++m_cursor).atEnd()) return nullptr;
+    return m_cursor.value().point;
 }
 
 int gNodes::NamesInXOrder(std::vector<NamedPoint>& names, bool skipNoAltitude) const {
     names.clear();
-    for (const auto& [x, p] : m_byX) {
+    for (auto it = m_byX.begin(); !it.atEnd(); ++it) {
+        gPoint* p = it.value().point;
         if (skipNoAltitude && IsNoAltitude(p->Z)) continue;
         names.push_back({p->Name(), p});
     }
@@ -165,7 +168,7 @@ void gNodes::Reindex(gPoint* point) {
 void gNodes::RebuildIndexes() {
     m_byX.clear();
     m_byName.clear();
-    m_cursor = m_byX.end();
+    m_cursor = {};
     for (gPoint* p : m_points) enter(p);
 }
 
