@@ -9,6 +9,7 @@
 #include "OrderedIndex.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 // ---------------------------------------------------------------------------------------
@@ -35,6 +36,12 @@ public:
     gPoint() = default;
     gPoint(double x, double y, double z, QString text = {})
         : X(x), Y(y), Z(z), Text(std::move(text)) {}
+    gPoint(const gPoint&) = default;
+    gPoint(gPoint&&) = default;
+    gPoint& operator=(const gPoint&) = default;
+    gPoint& operator=(gPoint&&) = default;
+    /// Lists free their points through gPoint*: derived records (code entries) need this.
+    virtual ~gPoint() = default;
 
     double X = 0, Y = 0, Z = 0;
     int32_t Slot[8] = {0, 0, 0, 0, 0, 0, 0, 0};
@@ -94,7 +101,14 @@ public:
     gPoint* FindByName(const QString& name) const;
     /// The point nearest to X, Y within tolerance, visiting only the X strip; of two points
     /// at the same distance the one later in X order wins; exactly at tolerance is accepted.
-    gPoint* Nearest(double x, double y, double tolerance) const;
+    gPoint* Nearest(double x, double y, double tolerance) const {
+        return NearestWhere(x, y, tolerance, [](const gPoint&) { return true; });
+    }
+    /// Nearest, considering only the points that accept(const gPoint&) takes. accept is
+    /// asked only about a point that would become the best so far, so a costly test runs
+    /// on few points.
+    template <typename Accept>
+    gPoint* NearestWhere(double x, double y, double tolerance, Accept&& accept) const;
     gPoint* AtPosition(double x, double y) const { return Nearest(x, y, 0); }
 
     /// Walks the X index with the list's cursor; null at the end.
@@ -132,6 +146,22 @@ private:
     NameIndex m_byName;
     XIndex::Iterator m_cursor;
 };
+
+template <typename Accept>
+gPoint* gNodes::NearestWhere(double x, double y, double tolerance, Accept&& accept) const {
+    gPoint* best = nullptr;
+    double bestDistance = tolerance;
+    for (auto it = m_byX.lowerBound(x - tolerance); !it.atEnd(); ++it) {
+        if (it.key() > x + tolerance) break;
+        const XEntry entry = it.value();
+        const double d = Distance(it.key() - x, entry.Y - y);
+        if (d > bestDistance || !accept(std::as_const(*entry.point))) continue;
+        best = entry.point;
+        bestDistance = d;
+        if (d == 0) break;
+    }
+    return best;
+}
 
 // ---------------------------------------------------------------------------------------
 // Bearings, lines, segments and circles

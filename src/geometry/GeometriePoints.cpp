@@ -115,21 +115,6 @@ gPoint* gNodes::FindByName(const QString& name) const {
     return m_byName.find(name);
 }
 
-gPoint* gNodes::Nearest(double x, double y, double tolerance) const {
-    gPoint* best = nullptr;
-    double bestDistance = tolerance;
-    for (auto it = m_byX.lowerBound(x - tolerance); !it.atEnd(); ++it) {
-        if (it.key() > x + tolerance) break;
-        const XEntry entry = it.value();
-        const double d = Distance(it.key() - x, entry.Y - y);
-        if (d > bestDistance) continue;
-        best = entry.point;
-        bestDistance = d;
-        if (d == 0) break;
-    }
-    return best;
-}
-
 gPoint* gNodes::FirstByX() {
     m_cursor = m_byX.begin();
     return m_cursor.atEnd() ? nullptr : m_cursor.value().point;
