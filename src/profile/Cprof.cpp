@@ -64,7 +64,9 @@ int cProf::Ajoute(std::unique_ptr<cLProf> row) {
     // The rows are sorted: the first strictly greater distance is found by bisection.
     const auto at = std::upper_bound(m_lignes.begin(), m_lignes.end(), row->Distance,
                                      DistanceBefore);
-    return int(m_lignes.insert(at, std::move(row)) - m_lignes.begin());
+    const auto index = at - m_lignes.begin();
+    m_lignes.insert(at, std::move(row));
+    return int(index);
 }
 
 cLProf* cProf::Ajoute(const QString& nom, int type, double ecartAngle, double altitude,
