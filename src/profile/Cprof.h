@@ -6,6 +6,7 @@
 #include "ProfileSurroundings.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>

@@ -49,6 +49,8 @@ bool cProf::Ouvre(int n, bool show) {
         m_fenetre->RemplitTable();
         Libelle = m_fenetre->LibelleSelection();
     }
+    // The file is written with the drawing's dossier number: the profile now belongs to it.
+    Nom = drawing->DossierNumber();
     const bool written = Ecrit();
     if (m_fenetre) {
         m_fenetre->ListeProfils();

@@ -196,6 +196,16 @@ TEST_F(OpeningFixture, AProfileOfAnotherDrawingIsClosedNotWrittenOver) {
     EXPECT_EQ(dir.read("ligne.P01"), kept);
 }
 
+TEST_F(OpeningFixture, AFileFromAnotherDossierBelongsToTheDrawingThatOpensIt) {
+    dir.write("ligne.P02", "KOR PROFIL 1\r\nNom:D-000\r\nP:1|1|0|100|0|||\r\n");
+    ASSERT_TRUE(prof.Ouvre(2, false));
+    EXPECT_EQ(prof.Nom, "D-042");
+    EXPECT_TRUE(dir.read("ligne.P02").contains("Nom:D-042\r\n"));
+    prof.Montre(1);
+    EXPECT_EQ(prof.Count(), 1);
+    EXPECT_EQ(window.shown.back(), Tab::Gestion);
+}
+
 TEST_F(OpeningFixture, NothingOpensWithoutACurrentDrawing) {
     prof.SetDessinCourant([] { return nullptr; });
     EXPECT_FALSE(prof.Ouvre(1, true));
