@@ -60,7 +60,7 @@ QString LitCle(const QString& path, const QString& key);
 /// The current profile: rows kept in ascending Distance, equal distances in insertion order.
 class cProf {
 public:
-    QString Nom;          ///< dossier number of the drawing the profile belongs to
+    QString Nom;          ///< dossier number of the drawing the profile belongs to (Ouvre)
     int Numero = 0;       ///< profile number, 1 to 99
     QString Fic;          ///< full path of the profile file
     QString Proto;        ///< prototype used for the drawing

@@ -116,10 +116,9 @@ int cProf::Lit() {
 }
 
 bool cProf::Ecrit() {
-    const ProfileDrawing* drawing = DessinCourant();
     QStringList lines;
     lines.reserve(Count() + 9);
-    lines << kMagic << QStringLiteral("Nom:") + (drawing ? drawing->DossierNumber() : Nom)
+    lines << kMagic << QStringLiteral("Nom:") + Nom
           << QStringLiteral("Numero:") + QString::number(Numero) << QStringLiteral("Fic:") + Fic
           << QStringLiteral("Proto:") + Proto << QStringLiteral("Libelle:") + Libelle
           << QStringLiteral("Dessin:") + Dessin

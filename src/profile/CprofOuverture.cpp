@@ -49,7 +49,7 @@ bool cProf::Ouvre(int n, bool show) {
         m_fenetre->RemplitTable();
         Libelle = m_fenetre->LibelleSelection();
     }
-    // The file is written with the drawing's dossier number: the profile now belongs to it.
+    // The profile now belongs to the current drawing, and its file says so.
     Nom = drawing->DossierNumber();
     const bool written = Ecrit();
     if (m_fenetre) {

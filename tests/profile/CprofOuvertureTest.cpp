@@ -196,6 +196,22 @@ TEST_F(OpeningFixture, AProfileOfAnotherDrawingIsClosedNotWrittenOver) {
     EXPECT_EQ(dir.read("ligne.P01"), kept);
 }
 
+TEST_F(OpeningFixture, AnEditedProfileIsSavedAsItsOwnDrawingsBeforeOpeningAnotherDrawings) {
+    ASSERT_TRUE(prof.Ouvre(1, false));
+    drawing.file = dir.path("autre.lcd");
+    drawing.dossier = "D-043";
+    window.table = {{"10", 5}};
+    window.modified = true;
+    ui.answerYesNo(kYes);
+    window.selections = {"1"};
+    ASSERT_EQ(prof.Choisit(false), 1);
+    const QByteArray first = dir.read("ligne.P01");
+    EXPECT_TRUE(first.contains("Nom:D-042\r\n")) << first.constData();
+    EXPECT_TRUE(first.contains("P:10|1|5.000|")) << first.constData();
+    EXPECT_EQ(prof.Fic, dir.path("autre.P01"));
+    EXPECT_EQ(prof.Nom, "D-043");
+}
+
 TEST_F(OpeningFixture, AFileFromAnotherDossierBelongsToTheDrawingThatOpensIt) {
     dir.write("ligne.P02", "KOR PROFIL 1\r\nNom:D-000\r\nP:1|1|0|100|0|||\r\n");
     ASSERT_TRUE(prof.Ouvre(2, false));
