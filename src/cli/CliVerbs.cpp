@@ -2,10 +2,12 @@
 #include "CliVerbs.h"
 
 int RunWorkspace(const QStringList& args);
+int RunProfile(const QStringList& args);
 
 std::span<const CliVerb> CliVerbs() {
     static const CliVerb verbs[] = {
         {"workspace", "workspace [--json]", RunWorkspace},
+        {"profile", "profile show FILE [--json]\nprofile tarvenis SRC --to FILE.Pnn", RunProfile},
     };
     return verbs;
 }
