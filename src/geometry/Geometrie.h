@@ -3,14 +3,13 @@
 // Angles are grads (400 to the turn); bearings run clockwise from north (+Y).
 #pragma once
 
-#include "PointXIndex.h"
-
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include "NameIndex.h"
+#include "OrderedIndex.h"
+
 #include <memory>
-#include <memory_resource>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -30,16 +29,6 @@ bool Between(double a, double b, double c);
 // Points
 
 class gNodes;
-class gPoint;
-
-/// Orders points by name, read from their live text, by ordinal comparison of UTF-16 code
-/// units; a name also compares with plain text.
-struct gPointNameLess {
-    using is_transparent = void;
-    bool operator()(const gPoint* a, const gPoint* b) const;
-    bool operator()(const gPoint* a, QStringView b) const;
-    bool operator()(QStringView a, const gPoint* b) const;
-};
 
 /// A point with coordinates, eight integer slots for its owner and a text of fields
 /// separated by "|" whose first field is the point's name.
@@ -71,16 +60,8 @@ public:
 
 private:
     friend class gNodes;
-    using NameIndex = std::pmr::multiset<gPoint*, gPointNameLess>;
-    /// Where the point stands in its list's indexes; a copy stands nowhere.
-    struct IndexLink {
-        IndexLink() = default;
-        IndexLink(const IndexLink&) {}
-        IndexLink& operator=(const IndexLink&) { return *this; }
-        double x = 0;                ///< the X it was entered under in the X index
-        NameIndex::iterator name{};  ///< the name index's end() when unnamed
-    };
-    IndexLink m_link;
+    double m_indexedX = 0;  ///< the X under which the owning list indexed the point
+    bool m_named = false;   ///< whether the owning list indexed the point under a name
 };
 
 /// One entry of NamesInXOrder: a name with its point.
@@ -95,9 +76,9 @@ struct gExtent {
     int Count = 0;
 };
 
-/// An owning list of points in insertion order, indexed by X (with each point's Y beside
-/// it) and by non-empty name. No two points carry the same non-empty name. After changing
-/// the name, X or Y of a point of the list, call Reindex.
+/// An owning list of points in insertion order, indexed by X (ordered, equal X in insertion
+/// order) and by non-empty name (hashed: nothing reads points in name order).
+/// No two points carry the same non-empty name.
 class gNodes {
 public:
     gNodes();
@@ -152,35 +133,38 @@ public:
     gPoint Centre;
 
 private:
+    /// An X index entry carries the point's Y too, so that a nearest-point search over the
+    /// strip reads only the index.
+    struct XEntry {
+        double Y;
+        gPoint* point;
+        bool operator==(const XEntry& other) const { return point == other.point; }
+    };
+    using XIndex = OrderedIndex<double, XEntry>;
+
+    void enterByX(gPoint* point);
     void enter(gPoint* point);
     void leave(gPoint* point);
 
-    std::pmr::unsynchronized_pool_resource m_pool;
     std::vector<gPoint*> m_points;
-    PointXIndex m_byX;
-    gPoint::NameIndex m_byName;
-    // The X cursor: the point it stands on and where, re-found when the index changed.
-    gPoint* m_cursorPoint = nullptr;
-    double m_cursorX = 0;
-    PointXIndex::Position m_cursorAt;
-    std::uint64_t m_cursorVersion = 0;
+    XIndex m_byX;
+    NameIndex m_byName;
+    XIndex::Iterator m_cursor;
 };
 
 template <typename Accept>
 gPoint* gNodes::NearestWhere(double x, double y, double tolerance, Accept&& accept) const {
     gPoint* best = nullptr;
     double bestDistance = tolerance;
-    const double last = x + tolerance;
-    m_byX.scanFrom(x - tolerance, [&](const PointXIndex::Entry& e) {
-        if (e.x > last) return false;
-        const double d = Distance(e.x - x, e.y - y);
-        if (d <= bestDistance && accept(std::as_const(*e.point))) {
-            best = e.point;
-            bestDistance = d;
-            if (d == 0) return false;
-        }
-        return true;
-    });
+    for (auto it = m_byX.lowerBound(x - tolerance); !it.atEnd(); ++it) {
+        if (it.key() > x + tolerance) break;
+        const XEntry entry = it.value();
+        const double d = Distance(it.key() - x, entry.Y - y);
+        if (!(d <= bestDistance) || !accept(std::as_const(*entry.point))) continue;  // NaN too
+        best = entry.point;
+        bestDistance = d;
+        if (d == 0) break;
+    }
     return best;
 }
 

@@ -33,7 +33,7 @@ QString gPoint::Field(int n) const {
 }
 
 QStringView gPoint::FieldView(int n) const {
-    // Runs inside every comparison of the name index: a plain scan of short fields.
+    // Runs in every name look-up: a plain scan of short fields.
     if (n < 1) return {};
     const QChar* begin = Text.constData();
     const QChar* const stop = begin + Text.size();
@@ -56,46 +56,40 @@ void gPoint::SetField(int n, const QString& value) {
     Text = fields.join(u'|');
 }
 
-bool gPointNameLess::operator()(const gPoint* a, const gPoint* b) const {
-    return a->NameView() < b->NameView();
-}
-bool gPointNameLess::operator()(const gPoint* a, QStringView b) const { return a->NameView() < b; }
-bool gPointNameLess::operator()(QStringView a, const gPoint* b) const { return a < b->NameView(); }
-
 // ---------------------------------------------------------------------------------------
 
-gNodes::gNodes() : m_byName(&m_pool) {}
+gNodes::gNodes() = default;
 
 gNodes::~gNodes() { Clear(); }
 
+void gNodes::enterByX(gPoint* point) {
+    // NaN has no place in an order (and would be lost to removal): such points go last.
+    point->m_indexedX = std::isnan(point->X) ? std::numeric_limits<double>::infinity() : point->X;
+    m_byX.insert(point->m_indexedX, {point->Y, point});
+}
+
 void gNodes::enter(gPoint* point) {
-    m_byX.insert(point->X, point->Y, point);
-    point->m_link.x = point->X;
-    point->m_link.name = point->NameView().isEmpty() ? m_byName.end() : m_byName.insert(point);
+    enterByX(point);
+    const QStringView name = point->NameView();
+    point->m_named = !name.isEmpty();
+    if (point->m_named) m_byName.insert(name, point);
 }
 
 void gNodes::leave(gPoint* point) {
-    if (point == m_cursorPoint) m_cursorPoint = nullptr;
-    m_byX.erase(point->m_link.x, point);
-    if (point->m_link.name != m_byName.end()) m_byName.erase(point->m_link.name);
+    m_cursor = {};
+    m_byX.erase(point->m_indexedX, {0, point});
+    if (point->m_named) m_byName.erase(point->NameView(), point);
 }
 
 gPoint* gNodes::Add(std::unique_ptr<gPoint> point) {
     if (!point) return nullptr;
     const QStringView name = point->NameView();
-    auto slot = m_byName.end();
-    // Files often number their points in increasing order: a name past the last one needs
-    // no search.
-    const bool pastLast = m_byName.empty() || (*m_byName.rbegin())->NameView() < name;
-    if (!name.isEmpty() && !pastLast) {
-        slot = m_byName.lower_bound(name);
-        if (slot != m_byName.end() && (*slot)->NameView() == name) return nullptr;
-    }
-    gPoint* p = point.release();
+    gPoint* p = point.get();
+    if (!name.isEmpty() && !m_byName.insertUnique(name, p)) return nullptr;
+    point.release();
     m_points.push_back(p);
-    m_byX.insert(p->X, p->Y, p);
-    p->m_link.x = p->X;
-    p->m_link.name = name.isEmpty() ? m_byName.end() : m_byName.emplace_hint(slot, p);
+    p->m_named = !name.isEmpty();
+    enterByX(p);
     return p;
 }
 
@@ -119,8 +113,7 @@ void gNodes::RemoveLast() {
 void gNodes::Clear() {
     m_byX.clear();
     m_byName.clear();
-    m_pool.release();
-    m_cursorPoint = nullptr;
+    m_cursor = {};
     for (gPoint* p : m_points) delete p;
     m_points.clear();
 }
@@ -138,40 +131,26 @@ int gNodes::IndexOf(const gPoint* point) const {
 
 gPoint* gNodes::FindByName(QStringView name) const {
     if (name.isEmpty()) return nullptr;
-    const auto it = m_byName.find(name);
-    return it == m_byName.end() ? nullptr : *it;
+    return m_byName.find(name);
 }
 
 gPoint* gNodes::FirstByX() {
-    m_cursorPoint = nullptr;
-    m_cursorAt = {};
-    if (m_byX.atEnd(m_cursorAt)) return nullptr;
-    m_cursorPoint = m_byX.at(m_cursorAt).point;
-    m_cursorX = m_byX.at(m_cursorAt).x;
-    m_cursorVersion = m_byX.version();
-    return m_cursorPoint;
+    m_cursor = m_byX.begin();
+    return m_cursor.atEnd() ? nullptr : m_cursor.value().point;
 }
 
 gPoint* gNodes::NextByX() {
-    if (!m_cursorPoint) return nullptr;
-    if (m_cursorVersion != m_byX.version()) m_cursorAt = m_byX.find(m_cursorX, m_cursorPoint);
-    m_cursorPoint = nullptr;
-    if (m_byX.atEnd(m_cursorAt)) return nullptr;
-    m_byX.next(m_cursorAt);
-    if (m_byX.atEnd(m_cursorAt)) return nullptr;
-    m_cursorPoint = m_byX.at(m_cursorAt).point;
-    m_cursorX = m_byX.at(m_cursorAt).x;
-    m_cursorVersion = m_byX.version();
-    return m_cursorPoint;
+    if (m_cursor.atEnd() || (++m_cursor).atEnd()) return nullptr;
+    return m_cursor.value().point;
 }
 
 int gNodes::NamesInXOrder(std::vector<NamedPoint>& names, bool skipNoAltitude) const {
     names.clear();
-    names.reserve(m_byX.size());
-    m_byX.scanFrom(-std::numeric_limits<double>::infinity(), [&](const PointXIndex::Entry& e) {
-        if (!skipNoAltitude || !IsNoAltitude(e.point->Z)) names.push_back({e.point->Name(), e.point});
-        return true;
-    });
+    for (auto it = m_byX.begin(); !it.atEnd(); ++it) {
+        gPoint* p = it.value().point;
+        if (skipNoAltitude && IsNoAltitude(p->Z)) continue;
+        names.push_back({p->Name(), p});
+    }
     return 1;
 }
 
@@ -191,16 +170,10 @@ void gNodes::Reindex(gPoint* point) {
 }
 
 void gNodes::RebuildIndexes() {
+    m_byX.clear();
     m_byName.clear();
-    m_cursorPoint = nullptr;
-    std::vector<PointXIndex::Entry> entries;
-    entries.reserve(m_points.size());
-    for (gPoint* p : m_points) {
-        entries.push_back({p->X, p->Y, p});
-        p->m_link.x = p->X;
-        p->m_link.name = p->NameView().isEmpty() ? m_byName.end() : m_byName.insert(p);
-    }
-    m_byX.assign(std::move(entries));
+    m_cursor = {};
+    for (gPoint* p : m_points) enter(p);
 }
 
 void gNodes::ComputeExtent() {

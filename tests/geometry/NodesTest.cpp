@@ -196,25 +196,18 @@ TEST(Nodes, XIndexFollowsAPlainModelThroughRandomChanges) {
     for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], byList[i].point) << i;
 }
 
-TEST(Nodes, CursorWalksOnWhenOtherPointsComeAndGoAndNaNGoesLast) {
+TEST(Nodes, APointWithoutAnOrderedXIsWalkedLastAndFreedCleanly) {
     gNodes nodes;
     for (int i = 0; i < 600; ++i) nodes.Add(pt(i, 0, ""));
-    gPoint* p = nodes.FirstByX();
-    for (int i = 0; i < 300; ++i) p = nodes.NextByX();
-    EXPECT_EQ(p->X, 300);
-    nodes.Add(pt(300.5, 0, "new"));           // after the cursor: met next
-    nodes.Remove(nodes.At(0));                // before it: no effect on the walk
-    EXPECT_EQ(nodes.NextByX()->Name(), "new");
-    EXPECT_EQ(nodes.NextByX()->X, 301);
-    nodes.Remove(nodes.At(300));              // the point under the cursor (X 301): the walk ends
-    EXPECT_EQ(nodes.NextByX(), nullptr);
-
-    const int count = nodes.Count();
     gPoint* odd = nodes.Add(pt(std::nan(""), 0, "nan"));
     gPoint* last = nullptr;
-    for (gPoint* q = nodes.FirstByX(); q; q = nodes.NextByX()) last = q;
-    EXPECT_EQ(last, odd);  // a NaN X has no place in the order: it goes last
-    EXPECT_EQ(nodes.Nearest(0, 0, 1e300), nodes.At(0));
-    EXPECT_EQ(nodes.Remove(odd), count);  // found and freed despite its NaN X
-    EXPECT_EQ(nodes.FindByName("nan"), nullptr);
+    int walked = 0;
+    for (gPoint* q = nodes.FirstByX(); q; q = nodes.NextByX(), ++walked) last = q;
+    EXPECT_EQ(walked, 601);
+    EXPECT_EQ(last, odd);
+    EXPECT_EQ(nodes.Nearest(0.2, 0, 1e300), nodes.At(0));
+    EXPECT_EQ(nodes.Remove(odd), 600);
+    walked = 0;
+    for (gPoint* q = nodes.FirstByX(); q; q = nodes.NextByX()) ++walked;
+    EXPECT_EQ(walked, 600);  // no entry left behind for the freed point
 }

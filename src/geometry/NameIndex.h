@@ -1,0 +1,39 @@
+// The name index of a point list: an open-addressing hash multimap from a point's name to
+// the point. A look-up reads one slot run and the few points whose names share its hash, so
+// finding a name among a million costs a handful of memory reads. Points of the same name
+// are found in the order they were entered.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class gPoint;
+
+class NameIndex {
+public:
+    /// The first point entered under name, or null.
+    gPoint* find(QStringView name) const;
+    /// Enters point under name (not empty).
+    void insert(QStringView name, gPoint* point);
+    /// Enters point under name unless a point of that name is there: false then.
+    bool insertUnique(QStringView name, gPoint* point);
+    /// Takes point out, looking first under name; false when it was not entered.
+    bool erase(QStringView name, gPoint* point);
+    void clear();
+    std::size_t size() const { return m_size; }
+
+private:
+    struct Slot {
+        gPoint* point;  ///< null marks a free slot
+        uint32_t hash;
+    };
+    static uint32_t hashOf(QStringView name);
+    std::size_t mask() const { return m_slots.size() - 1; }
+    void grow();
+    void place(uint32_t hash, gPoint* point);
+    void removeAt(std::size_t slot);
+
+    std::vector<Slot> m_slots;
+    std::size_t m_size = 0;
+};

@@ -1,0 +1,146 @@
+// The longitudinal profile: its rows in ascending distance, its header values, its file,
+// the TARVENIS import and the opening of a drawing's profiles.
+#pragma once
+
+#include "CprofNoeuds.h"
+#include "ProfileSurroundings.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+/// Point type codes of a profile row.
+enum TypePoint {
+    tpPC = 0,            ///< change of comparison plane; the altitude is the new plane's
+    tpAxe = 1,           ///< ground point on the axis
+    tpAngle = 2,         ///< angle point, a vertex of the axis
+    tpPylone = 3,        ///< pylon foot
+    tpAuDessus = 4,      ///< point above the ground, overflown by the line
+    tpBandePlani = 5,    ///< plan-band point, shown by its offset
+    tpAccrBas = 6,       ///< lower attachment on a pylon
+    tpContreProfil = 7,  ///< side-profile point
+    tpAccrPylone = 8,    ///< attachment on a pylon
+    tpSommetPyl = 9,     ///< pylon top
+    tpBordRoute = 21,
+    tpCloture = 22,
+    tpHaie = 23,         ///< hedge, 2 m high
+    tpLimite = 24,
+};
+
+/// The label of a type code as the profile window lists it ("3 - Pylone"), or
+/// "** inconnu " for a code that is not used.
+QString LibelleType(int type);
+/// The labels of every used type code, in list order.
+const QStringList& LibellesTypes();
+
+/// One row of a profile.
+struct cLProf {
+    QString Nom;            ///< point number; empty for a plane change
+    double Distance = 0;    ///< cumulative distance along the axis, m
+    double Altitude = 0;    ///< m; 0 and 9999.999 mean no altitude
+    int Type = tpPC;
+    QString Code2, Code3;
+    double EcartAngle = 0;  ///< the vertex angle in grads for type 2, else the signed offset, m
+    QString Commentaire;
+    cDProf* Noeud = nullptr;   ///< first drawing node
+    cDProf* Noeud2 = nullptr;  ///< second drawing node (inner angle, row before a plane change)
+};
+
+/// The profile file of profile n of the drawing file drawingPath: its extension replaced by
+/// ".P" and n on at least two digits (ligne.lcd, 3 -> ligne.P03).
+QString FichierProfil(const QString& drawingPath, int n);
+
+/// The value of header key (upper case) of a profile file, read without loading it: the text
+/// after the first ":" of the last line with that key. Empty when the file is missing, empty
+/// or not a profile file.
+QString LitCle(const QString& path, const QString& key);
+
+/// The current profile: rows kept in ascending Distance, equal distances in insertion order.
+class cProf {
+public:
+    QString Nom;          ///< dossier number of the drawing the profile belongs to (Ouvre)
+    int Numero = 0;       ///< profile number, 1 to 99
+    QString Fic;          ///< full path of the profile file
+    QString Proto;        ///< prototype used for the drawing
+    QString Libelle;
+    QString Dessin;       ///< drawing name recorded with the profile, kept as read
+    double Format = 0;    ///< page height, cm
+    EngineHandle Axe = nullptr;  ///< the axis polyline, whose entity key is Numero
+    cLDProf Noeuds;
+
+    cProf();
+    ~cProf();
+    cProf(const cProf&) = delete;
+    cProf& operator=(const cProf&) = delete;
+
+    // Rows ------------------------------------------------------------------------------
+
+    int Count() const { return int(m_lignes.size()); }
+    /// Row i; out of range, a blank row (empty texts, type -1, zeros).
+    const cLProf& Ligne(int i) const;
+    /// Row i for editing; null out of range.
+    cLProf* At(int i);
+    /// Inserts the row before the first row of strictly greater distance; returns its index.
+    int Ajoute(std::unique_ptr<cLProf> row);
+    /// Builds a row with empty codes and comment, adds it and returns it.
+    cLProf* Ajoute(const QString& nom, int type, double ecartAngle, double altitude,
+                   double distance);
+    /// Frees every row and every drawing node.
+    void Vide();
+
+    /// Number of rows of type 2.
+    int NbAngles() const;
+    /// Index of the first row of type 2 after row i, or -1.
+    int AngleSuivant(int i) const;
+    /// Distance of the first row that is not a plane change, or 0.
+    double PremiereDistance() const;
+    /// Distance of the last row, or 0 for an empty profile.
+    double DerniereDistance() const;
+
+    // Files -----------------------------------------------------------------------------
+
+    /// Reads Fic into the emptied profile: 0 read, 1 no such file, 2 empty file, 3 not a
+    /// profile file. Shows no message.
+    int Lit();
+    /// Writes the profile to Fic, replacing the file atomically. False, after telling the
+    /// user, when the file cannot be written.
+    bool Ecrit();
+    /// Reads a TARVENIS profile file into the emptied profile: 0 read, 1 missing file, 2 not a
+    /// profile, 3 read error; the user is told of each failure and the profile stays empty.
+    int ImporteTarvenis(const QString& path);
+
+    // Opening ---------------------------------------------------------------------------
+
+    /// The window the profile drives; none in batch use.
+    void SetFenetre(ProfileWindow* window) { m_fenetre = window; }
+    /// How the profile finds the current drawing (null when there is none).
+    void SetDessinCourant(std::function<ProfileDrawing*()> current) {
+        m_dessinCourant = std::move(current);
+    }
+
+    /// Opens profile n of the current drawing, creating its file when missing, and shows the
+    /// window when show is set. False without a current drawing or when the file cannot be
+    /// written.
+    bool Ouvre(int n, bool show);
+    /// Takes as axis the polyline of the current drawing whose key is Numero, if any.
+    void RetrouveAxe();
+    /// Lets the user choose a profile in the selection dialog and opens it: 1, or 0 when
+    /// cancelled or when the number is not one of 1 to 99.
+    int Choisit(bool show = true);
+    /// Shows the window: mode 2 on "Calcul profil" after a choice, mode 3 on "Visualisation"
+    /// after a choice, other modes on "Gestion" (choosing first when no profile is open).
+    void Montre(int mode);
+
+private:
+    ProfileDrawing* DessinCourant() const;
+    /// Asks to save the edited table of the open profile, and saves it on yes.
+    void ProposeEnregistrement();
+    /// Replaces the rows by rows, ordered as adding them one by one would.
+    void PrendLignes(std::vector<std::unique_ptr<cLProf>> rows);
+
+    std::vector<std::unique_ptr<cLProf>> m_lignes;
+    ProfileWindow* m_fenetre = nullptr;
+    std::function<ProfileDrawing*()> m_dessinCourant;
+};
