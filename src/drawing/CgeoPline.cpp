@@ -1,0 +1,115 @@
+// Polylines and multilines: vertex points, the preview of a polyline and its rebuilding.
+#include "drawing/Cgeo.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+/// Vertex index of a polyline or multiline of count vertices; index = count reaches vertex 0
+/// again when closed.
+int VertexIndex(int index, int count, bool closed) {
+    if (index >= 0 && index < count) return index;
+    return index == count && closed && count > 0 ? 0 : -1;
+}
+
+void ReadVertex(lcHandle ver, bool withFlag, cEntPoint& p) {
+    p.x = lcPropGetFloat(ver, LC_PROP_VER_X);
+    p.y = lcPropGetFloat(ver, LC_PROP_VER_Y);
+    p.z = lcPropGetFloat(ver, LC_PROP_VER_Z);
+    p.extra = withFlag && lcPropGetBool(ver, LC_PROP_VER_GAP) ? 1 : 0;
+}
+
+void WriteVertex(lcHandle ver, const cEntPoint& p) {
+    lcPropPutFloat(ver, LC_PROP_VER_X, p.x);
+    lcPropPutFloat(ver, LC_PROP_VER_Y, p.y);
+    lcPropPutFloat(ver, LC_PROP_VER_Z, p.z);
+}
+}  // namespace
+
+// ---- Polyline ----
+
+lcHandle cPline::GetVer(int index) const {
+    m_ver = Ok() ? lcPlineGetVer(m_h, index) : nullptr;
+    return m_ver;
+}
+
+int cPline::GetPoint(int index, cEntPoint& p) const {
+    const int i = VertexIndex(index, VertexCount(), IsClosed());
+    if (i < 0 || !GetVer(i)) return -1;
+    ReadVertex(m_ver, true, p);
+    return index + 1;
+}
+
+int cPline::SetPoint(int index, const cEntPoint& p) {
+    if (index < 0 || index >= VertexCount() || !GetVer(index)) return -1;
+    WriteVertex(m_ver, p);
+    lcPropPutBool(m_ver, LC_PROP_VER_GAP, p.extra != 0);
+    lcEntUpdate(m_h);
+    return index + 1;
+}
+
+void cPline::DrawPreview(QPainter& painter, const ToWindow& toWindow, double width,
+                         const QColor& colour) const {
+    if (!Ok()) return;
+    const bool wasSimple = lcPlineSimple(m_h, true);
+    QPainterPath path;
+    const int count = VertexCount();
+    for (int i = 0; i < count; ++i) {
+        const lcHandle ver = GetVer(i);
+        const QPointF at = toWindow(lcPropGetFloat(ver, LC_PROP_VER_X), lcPropGetFloat(ver, LC_PROP_VER_Y));
+        if (i == 0 || lcPropGetBool(ver, LC_PROP_VER_GAP))
+            path.moveTo(at);
+        else
+            path.lineTo(at);
+    }
+    lcPlineSimple(m_h, wasSimple);
+    painter.save();
+    painter.setPen(QPen(colour, width, Qt::SolidLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    painter.restore();
+}
+
+cEnt* cPline::Rebuild() {
+    if (!Ok()) return this;
+    QList<cPlineVertex> vertices;
+    for (int i = 0; i < VertexCount(); ++i) {
+        const lcHandle ver = GetVer(i);
+        vertices << cPlineVertex{lcPropGetFloat(ver, LC_PROP_VER_X), lcPropGetFloat(ver, LC_PROP_VER_Y),
+                                 lcPropGetFloat(ver, LC_PROP_VER_Z),
+                                 lcPropGetFloat(ver, LC_PROP_VER_BULGE),
+                                 lcPropGetBool(ver, LC_PROP_VER_GAP)};
+    }
+    const lcHandle fresh = AddPolyline(Block(), vertices, IsClosed(), m_h);
+    if (!fresh) return this;
+    lcPropPutFloat(fresh, LC_PROP_PLINE_WIDTH, lcPropGetFloat(m_h, LC_PROP_PLINE_WIDTH));
+    lcPropPutInt(fresh, LC_PROP_ENT_KEY, lcPropGetInt(m_h, LC_PROP_ENT_KEY));
+    lcPropPutStr(fresh, LC_PROP_ENT_XDATA, lcPropGetStr(m_h, LC_PROP_ENT_XDATA));
+    const bool events = lcEventsEnable(false);
+    lcEntErase(m_h, true);
+    lcEventsEnable(events);
+    m_h = fresh;
+    m_ver = nullptr;
+    return this;
+}
+
+// ---- Multiline ----
+
+lcHandle cMline::GetVer(int index) const {
+    m_ver = Ok() ? lcMlineGetVer(m_h, index) : nullptr;
+    return m_ver;
+}
+
+int cMline::GetPoint(int index, cEntPoint& p) const {
+    const int i = VertexIndex(index, VertexCount(), IsClosed());
+    if (i < 0 || !GetVer(i)) return -1;
+    ReadVertex(m_ver, false, p);
+    return index + 1;
+}
+
+int cMline::SetPoint(int index, const cEntPoint& p) {
+    if (index < 0 || index >= VertexCount() || !GetVer(index)) return -1;
+    WriteVertex(m_ver, p);
+    lcEntUpdate(m_h);
+    return index + 1;
+}
