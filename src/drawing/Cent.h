@@ -123,8 +123,17 @@ private:
     int m_code;
 };
 
+/// Wrapper of an entity type whose class adds nothing to cEnt but the type check.
+template <int Code>
+class cPlainEnt : public cEnt {
+public:
+    explicit cPlainEnt(lcHandle h = nullptr) : cEnt(h, Code) {}
+};
+
 /// A new wrapper of the class of the entity's type code; null for any other code.
 std::unique_ptr<cEnt> CreateEntity(lcHandle h);
+/// A new wrapper of the class of type code around h; null for a code of no class.
+std::unique_ptr<cEnt> MakeWrapper(int code, lcHandle h);
 
 /// Key of the extended-data entry that lists the members of a composite symbol group.
 inline const QString kSymbolGroupKey = QStringLiteral("SCO");

@@ -9,8 +9,11 @@ template <class T> std::unique_ptr<cEnt> Make(lcHandle h) { return std::make_uni
 }  // namespace
 
 std::unique_ptr<cEnt> CreateEntity(lcHandle h) {
-    if (!h) return nullptr;
-    switch (lcPropGetInt(h, LC_PROP_ENT_TYPE)) {
+    return h ? MakeWrapper(lcPropGetInt(h, LC_PROP_ENT_TYPE), h) : nullptr;
+}
+
+std::unique_ptr<cEnt> MakeWrapper(int code, lcHandle h) {
+    switch (code) {
     case LC_ENT_LINE: return Make<cLine>(h);
     case LC_ENT_POLYLINE: return Make<cPline>(h);
     case LC_ENT_CIRCLE: return Make<cCercle>(h);

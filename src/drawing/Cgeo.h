@@ -241,35 +241,11 @@ protected:
 };
 
 /// Entity types the engine does not describe by properties: they keep the default behaviour.
-class cECW : public cEnt {
-public:
-    explicit cECW(lcHandle h = nullptr) : cEnt(h, LC_ENT_ECW) {}
-};
-class cBezier : public cEnt {
-public:
-    explicit cBezier(lcHandle h = nullptr) : cEnt(h, LC_ENT_BEZIER) {}
-};
-class cRoadPlan : public cEnt {
-public:
-    explicit cRoadPlan(lcHandle h = nullptr) : cEnt(h, LC_ENT_ROADPLAN) {}
-};
-class cDimRot : public cEnt {
-public:
-    explicit cDimRot(lcHandle h = nullptr) : cEnt(h, LC_ENT_DIMROT) {}
-};
-class cDimAli : public cEnt {
-public:
-    explicit cDimAli(lcHandle h = nullptr) : cEnt(h, LC_ENT_DIMALI) {}
-};
-class cDimOrd : public cEnt {
-public:
-    explicit cDimOrd(lcHandle h = nullptr) : cEnt(h, LC_ENT_DIMORD) {}
-};
-class cDimRad : public cEnt {
-public:
-    explicit cDimRad(lcHandle h = nullptr) : cEnt(h, LC_ENT_DIMRAD) {}
-};
-class cDimDia : public cEnt {
-public:
-    explicit cDimDia(lcHandle h = nullptr) : cEnt(h, LC_ENT_DIMDIA) {}
-};
+using cECW = cPlainEnt<LC_ENT_ECW>;
+using cBezier = cPlainEnt<LC_ENT_BEZIER>;
+using cRoadPlan = cPlainEnt<LC_ENT_ROADPLAN>;
+using cDimRot = cPlainEnt<LC_ENT_DIMROT>;
+using cDimAli = cPlainEnt<LC_ENT_DIMALI>;
+using cDimOrd = cPlainEnt<LC_ENT_DIMORD>;
+using cDimRad = cPlainEnt<LC_ENT_DIMRAD>;
+using cDimDia = cPlainEnt<LC_ENT_DIMDIA>;

@@ -19,10 +19,28 @@ void ReadVertex(lcHandle ver, bool withFlag, cEntPoint& p) {
     p.extra = withFlag && lcPropGetBool(ver, LC_PROP_VER_GAP) ? 1 : 0;
 }
 
-void WriteVertex(lcHandle ver, const cEntPoint& p) {
+/// Characteristic point index of a polyline or multiline (T): its vertex, with the flag
+/// when asked.
+template <class T>
+int ReadVertexPoint(const T& e, int index, bool withFlag, cEntPoint& p) {
+    const int i = VertexIndex(index, e.VertexCount(), e.IsClosed());
+    const lcHandle ver = i < 0 ? nullptr : e.GetVer(i);
+    if (!ver) return -1;
+    ReadVertex(ver, withFlag, p);
+    return index + 1;
+}
+
+/// Writes vertex index (never the repeated closing vertex), with the flag when asked.
+template <class T>
+int WriteVertexPoint(const T& e, int index, bool withFlag, const cEntPoint& p) {
+    const lcHandle ver = index >= 0 && index < e.VertexCount() ? e.GetVer(index) : nullptr;
+    if (!ver) return -1;
     lcPropPutFloat(ver, LC_PROP_VER_X, p.x);
     lcPropPutFloat(ver, LC_PROP_VER_Y, p.y);
     lcPropPutFloat(ver, LC_PROP_VER_Z, p.z);
+    if (withFlag) lcPropPutBool(ver, LC_PROP_VER_GAP, p.extra != 0);
+    lcEntUpdate(e.EngineHandle());
+    return index + 1;
 }
 }  // namespace
 
@@ -33,20 +51,9 @@ lcHandle cPline::GetVer(int index) const {
     return m_ver;
 }
 
-int cPline::GetPoint(int index, cEntPoint& p) const {
-    const int i = VertexIndex(index, VertexCount(), IsClosed());
-    if (i < 0 || !GetVer(i)) return -1;
-    ReadVertex(m_ver, true, p);
-    return index + 1;
-}
+int cPline::GetPoint(int index, cEntPoint& p) const { return ReadVertexPoint(*this, index, true, p); }
 
-int cPline::SetPoint(int index, const cEntPoint& p) {
-    if (index < 0 || index >= VertexCount() || !GetVer(index)) return -1;
-    WriteVertex(m_ver, p);
-    lcPropPutBool(m_ver, LC_PROP_VER_GAP, p.extra != 0);
-    lcEntUpdate(m_h);
-    return index + 1;
-}
+int cPline::SetPoint(int index, const cEntPoint& p) { return WriteVertexPoint(*this, index, true, p); }
 
 void cPline::DrawPreview(QPainter& painter, const ToWindow& toWindow, double width,
                          const QColor& colour) const {
@@ -100,16 +107,6 @@ lcHandle cMline::GetVer(int index) const {
     return m_ver;
 }
 
-int cMline::GetPoint(int index, cEntPoint& p) const {
-    const int i = VertexIndex(index, VertexCount(), IsClosed());
-    if (i < 0 || !GetVer(i)) return -1;
-    ReadVertex(m_ver, false, p);
-    return index + 1;
-}
+int cMline::GetPoint(int index, cEntPoint& p) const { return ReadVertexPoint(*this, index, false, p); }
 
-int cMline::SetPoint(int index, const cEntPoint& p) {
-    if (index < 0 || index >= VertexCount() || !GetVer(index)) return -1;
-    WriteVertex(m_ver, p);
-    lcEntUpdate(m_h);
-    return index + 1;
-}
+int cMline::SetPoint(int index, const cEntPoint& p) { return WriteVertexPoint(*this, index, false, p); }

@@ -68,15 +68,6 @@ private:
 };
 
 /// Entity types with no characteristic point: they keep the default behaviour.
-class cArcText : public cEnt {
-public:
-    explicit cArcText(lcHandle h = nullptr) : cEnt(h, LC_ENT_ARCTEXT) {}
-};
-class cAtt : public cEnt {
-public:
-    explicit cAtt(lcHandle h = nullptr) : cEnt(h, LC_ENT_ATTDEF) {}
-};
-class cViewport : public cEnt {
-public:
-    explicit cViewport(lcHandle h = nullptr) : cEnt(h, LC_ENT_VIEWPORT) {}
-};
+using cArcText = cPlainEnt<LC_ENT_ARCTEXT>;
+using cAtt = cPlainEnt<LC_ENT_ATTDEF>;
+using cViewport = cPlainEnt<LC_ENT_VIEWPORT>;

@@ -18,11 +18,12 @@ ccVec::~ccVec() {
 
 bool ccVec::New(const QString& name) {
     const lcHandle drw = Drawing();
-    if (!lcDrwNew(drw, name, m_wnd)) return false;
     lcPropPutInt(drw, LC_PROP_DRW_COLORBACK, 16777215);
     lcPropPutInt(drw, LC_PROP_DRW_COLORFORE, 0);
     lcPropPutInt(drw, LC_PROP_DRW_COLORCURSOR, 255);
+    if (!lcDrwNew(drw, name, m_wnd)) return false;
     lcPropPutBool(lcPropGetHandle(drw, LC_PROP_DRW_VIEW), LC_PROP_VIEW_GRID, false);
+    lcPropPutBool(drw, LC_PROP_DRW_MODIFIED, false);  // a new drawing has nothing to save
     return true;
 }
 

@@ -27,8 +27,10 @@ int SwitchProperty(int column) {
     }
 }
 
+/// A layer made without a line type is drawn continuous.
 QString LineTypeName(lcHandle layer) {
-    return lcPropGetStr(lcPropGetHandle(layer, LC_PROP_LAYER_LINETYPE), LC_PROP_OBJ_NAME);
+    const lcHandle type = lcPropGetHandle(layer, LC_PROP_LAYER_LINETYPE);
+    return type ? lcPropGetStr(type, LC_PROP_OBJ_NAME) : QStringLiteral("Continuous");
 }
 }  // namespace
 
@@ -181,28 +183,24 @@ int LayerGrid::Add() {
     return row;
 }
 
-bool LayerGrid::Delete(int row) {
+bool LayerGrid::ChangeLayer(int row, bool (*change)(lcHandle), const QString& failure) {
     const lcHandle layer = Layer(row);
     if (!layer) return false;
-    if (!DeleteLayer(layer)) {
-        ShowInformation(QStringLiteral("Impossible de supprimer le Layer ") + lcPropGetStr(layer, LC_PROP_LAYER_NAME));
+    if (!change(layer)) {
+        ShowInformation(failure + lcPropGetStr(layer, LC_PROP_LAYER_NAME));
         return false;
     }
-    Refill();
     emit redrawRequested();
+    Refill();
     return true;
 }
 
+bool LayerGrid::Delete(int row) {
+    return ChangeLayer(row, DeleteLayer, QStringLiteral("Impossible de supprimer le Layer "));
+}
+
 bool LayerGrid::Empty(int row) {
-    const lcHandle layer = Layer(row);
-    if (!layer) return false;
-    if (!EmptyLayer(layer)) {
-        ShowInformation(QStringLiteral("Impossible de vider le Layer : ") + lcPropGetStr(layer, LC_PROP_LAYER_NAME));
-        return false;
-    }
-    emit redrawRequested();
-    Refill();
-    return true;
+    return ChangeLayer(row, EmptyLayer, QStringLiteral("Impossible de vider le Layer : "));
 }
 
 void LayerGrid::SetColour(int row, const QColor& colour) {

@@ -69,6 +69,9 @@ private:
     bool ShowsName(const QString& name) const;
     QString FreeLayerName() const;
     void RowChanged(int row);
+    /// Applies change to the layer of the row; on success redraws and refills, else tells
+    /// failure followed by the layer's name.
+    bool ChangeLayer(int row, bool (*change)(lcHandle), const QString& failure);
 
     lcHandle m_drw = nullptr;
     QList<lcHandle> m_layers;
