@@ -1,16 +1,14 @@
 // Extended data of an entity.
 #include "drawing/CentXData.h"
 
-#include <QStringList>
-
 namespace {
-QString KeyOf(const QString& item) { return item.left(item.indexOf(u'=')); }
+QStringView KeyOf(QStringView item) { return item.left(item.indexOf(u'=')); }
 }  // namespace
 
 QString cXData::Find(const QString& key) const {
     const QString wanted = key.trimmed();
-    for (const QString& item : m_text.split(kItemEnd, Qt::SkipEmptyParts))
-        if (KeyOf(item) == wanted) return item;
+    for (QStringView item : QStringView(m_text).tokenize(kItemEnd, Qt::SkipEmptyParts))
+        if (KeyOf(item) == wanted) return item.toString();
     return {};
 }
 
@@ -25,8 +23,9 @@ QString cXData::Get(const QString& key) const {
 void cXData::Remove(const QString& key) {
     const QString wanted = key.trimmed();
     QString kept;
-    for (const QString& item : m_text.split(kItemEnd, Qt::SkipEmptyParts))
-        if (KeyOf(item) != wanted) kept += item + kItemEnd;
+    kept.reserve(m_text.size());
+    for (QStringView item : QStringView(m_text).tokenize(kItemEnd, Qt::SkipEmptyParts))
+        if (KeyOf(item) != wanted) kept.append(item).append(kItemEnd);
     m_text = kept;
 }
 
