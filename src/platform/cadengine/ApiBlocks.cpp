@@ -25,6 +25,13 @@ Entity* InBlock(Block* b, lcHandle hEnt) {
     return e;
 }
 
+lcHandle NextAfter(lcHandle hBlock, lcHandle hEnt, bool selectedOnly) {
+    ClearError();
+    Block* b = AsBlock(hBlock);
+    Entity* e = b ? InBlock(b, hEnt) : nullptr;
+    return e ? LiveFrom(*b, e->index + 1, selectedOnly) : nullptr;
+}
+
 bool Shown(const Entity& e) { return !e.has(Entity::Hidden) && (!e.layer || e.layer->visible); }
 
 }  // namespace
@@ -55,12 +62,7 @@ lcHandle lcBlockGetFirstEnt(lcHandle hBlock) {
     return b ? LiveFrom(*b, 0, false) : nullptr;
 }
 
-lcHandle lcBlockGetNextEnt(lcHandle hBlock, lcHandle hEnt) {
-    ClearError();
-    Block* b = AsBlock(hBlock);
-    Entity* e = b ? InBlock(b, hEnt) : nullptr;
-    return e ? LiveFrom(*b, e->index + 1, false) : nullptr;
-}
+lcHandle lcBlockGetNextEnt(lcHandle hBlock, lcHandle hEnt) { return NextAfter(hBlock, hEnt, false); }
 
 lcHandle lcBlockGetEntByID(lcHandle hBlock, int id) {
     ClearError();
@@ -107,12 +109,7 @@ lcHandle lcBlockGetFirstSel(lcHandle hBlock) {
     return b ? LiveFrom(*b, 0, true) : nullptr;
 }
 
-lcHandle lcBlockGetNextSel(lcHandle hBlock, lcHandle hEnt) {
-    ClearError();
-    Block* b = AsBlock(hBlock);
-    Entity* e = b ? InBlock(b, hEnt) : nullptr;
-    return e ? LiveFrom(*b, e->index + 1, true) : nullptr;
-}
+lcHandle lcBlockGetNextSel(lcHandle hBlock, lcHandle hEnt) { return NextAfter(hBlock, hEnt, true); }
 
 QList<lcHandle> lcBlockGetEntsByRect(lcHandle hBlock, double xmin, double ymin, double xmax, double ymax,
                                      bool inside) {
@@ -123,7 +120,7 @@ QList<lcHandle> lcBlockGetEntsByRect(lcHandle hBlock, double xmin, double ymin, 
     const Box q{std::min(xmin, xmax), std::min(ymin, ymax), std::max(xmin, xmax), std::max(ymin, ymax)};
     std::vector<Entity*> found;
     b->index.query(q, [&](Entity* e, const Box& box) {
-        if (Shown(*e) && (!inside || box.inside(q))) found.push_back(e);
+        if (Shown(*e) && (inside ? box.inside(q) : box.bounded() || e->crosses(q))) found.push_back(e);
     });
     std::sort(found.begin(), found.end(), [](Entity* a, Entity* c) { return a->index < c->index; });
     QList<lcHandle> out;

@@ -75,6 +75,16 @@ lcHandle AddVertex(Entity* e, lcHandle hVerAfter, double x, double y, double bul
     });
 }
 
+/// The item after the one a handle names, in an entity's own list.
+template <class T>
+lcHandle NextIn(const OwnedList<T>& list, lcHandle hItem, Kind kind) {
+    Object* o = Resolve(hItem);
+    if (!o || o->kind() != kind) return nullptr;
+    const int i = list.indexOf(static_cast<T*>(o));
+    if (i < 0 || std::size_t(i + 1) >= list.items.size()) return nullptr;
+    return list.items[size_t(i + 1)]->handle();
+}
+
 lcHandle VertexAt(Entity* e, int index) {
     OwnedList<Vertex>* list = e ? VerticesOf(e) : nullptr;
     if (!list || index < 0 || std::size_t(index) >= list->items.size()) return nullptr;
@@ -265,11 +275,7 @@ lcHandle lcBlkRefGetFirstAtt(lcHandle hRef) {
 lcHandle lcBlkRefGetNextAtt(lcHandle hRef, lcHandle hAtt) {
     ClearError();
     auto* r = AsEntityOf<BlockRef>(hRef, LC_ENT_BLOCKREF);
-    Object* o = Resolve(hAtt);
-    if (!r || !o || o->kind() != Kind::Attrib) return nullptr;
-    const int i = r->g.atts.indexOf(static_cast<Attrib*>(o));
-    if (i < 0 || std::size_t(i + 1) >= r->g.atts.items.size()) return nullptr;
-    return r->g.atts.items[size_t(i + 1)]->handle();
+    return r ? NextIn(r->g.atts, hAtt, Kind::Attrib) : nullptr;
 }
 
 lcHandle lcBlkRefGetAtt(lcHandle hRef, const QString& tag) {
@@ -340,9 +346,5 @@ lcHandle lcTinPointGetFirst(lcHandle hTin) {
 lcHandle lcTinPointGetNext(lcHandle hTin, lcHandle hPoint) {
     ClearError();
     auto* t = AsEntityOf<Tin>(hTin, LC_ENT_TIN);
-    Object* o = Resolve(hPoint);
-    if (!t || !o || o->kind() != Kind::TinPoint) return nullptr;
-    const int i = t->g.pts.indexOf(static_cast<TinPoint*>(o));
-    if (i < 0 || std::size_t(i + 1) >= t->g.pts.items.size()) return nullptr;
-    return t->g.pts.items[size_t(i + 1)]->handle();
+    return t ? NextIn(t->g.pts, hPoint, Kind::TinPoint) : nullptr;
 }

@@ -163,7 +163,7 @@ int lcDrwSaveMem(lcHandle hDrw, char* buffer, int bufSize) {
     Model* m = AsModel(hDrw);
     if (!m) return 0;
     const QByteArray bytes = WriteLcd(*m);
-    if (bytes.size() > std::numeric_limits<int>::max()) return Fail(LC_ERR_BAD_ARG, Str(26, "Dessin trop gros")), 0;
+    if (bytes.size() > std::numeric_limits<int>::max()) return Fail(LC_ERR_BAD_ARG, Str(34, "Dessin trop gros")), 0;
     if (!buffer) return int(bytes.size());
     if (bufSize < bytes.size()) return Fail(LC_ERR_BAD_ARG, Str(30, "Tampon trop petit")), 0;
     std::memcpy(buffer, bytes.constData(), size_t(bytes.size()));

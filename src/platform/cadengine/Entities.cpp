@@ -155,6 +155,20 @@ double Xline::distance(double x, double y) const {
     if (g.ray && along < 0) return std::hypot(x - g.x, y - g.y);
     return std::fabs((x - g.x) * uy - (y - g.y) * ux);
 }
+bool Xline::crosses(const Box& b) const {
+    // Clips the line (or ray) x + t d against the box, t in [t0, t1].
+    double t0 = g.ray ? 0 : -std::numeric_limits<double>::infinity();
+    double t1 = std::numeric_limits<double>::infinity();
+    auto clip = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double r = q / p;
+        if (p < 0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+        return t0 <= t1;
+    };
+    return clip(-g.dx, g.x - b.x0) && clip(g.dx, b.x1 - g.x) && clip(-g.dy, g.y - b.y0) && clip(g.dy, b.y1 - g.y);
+}
+
 void Xline::transform(const Affine& t) {
     t.apply(g.x, g.y);
     const double dx = t.a * g.dx + t.b * g.dy, dy = t.c * g.dx + t.d * g.dy;
@@ -272,17 +286,27 @@ Value Rect::derived(int prop) const {
 }
 
 // ---- Texts ----
-Box Text::extents() const {
-    const double w = TextAdvance(g.str, FontOf(g.style)) * g.h * g.wscale;
-    return BoxOf(TextCorners(g.x, g.y, w, g.h, g.align, g.angle));
+namespace {
+
+/// Width of a one-line text whose geometry has str, style, h and wscale.
+template <class G>
+double LineWidth(const G& g) {
+    return TextAdvance(g.str, FontOf(g.style)) * g.h * g.wscale;
 }
-void Text::transform(const Affine& t) {
+
+template <class G>
+void TransformAnchored(G& g, const Affine& t) {
     t.apply(g.x, g.y);
     g.h *= t.factor();
     g.angle = t.angle(g.angle);
 }
+
+}  // namespace
+
+Box Text::extents() const { return BoxOf(TextCorners(g.x, g.y, LineWidth(g), g.h, g.align, g.angle)); }
+void Text::transform(const Affine& t) { TransformAnchored(g, t); }
 Value Text::derived(int prop) const {
-    const double w = TextAdvance(g.str, FontOf(g.style)) * g.h * g.wscale;
+    const double w = LineWidth(g);
     const auto c = TextCorners(g.x, g.y, w, g.h, g.align, g.angle);
     switch (prop) {
     case LC_PROP_TEXT_WIDTH: return w;
@@ -294,17 +318,10 @@ Value Text::derived(int prop) const {
     }
 }
 
-Box TextWin::extents() const {
-    const double w = TextAdvance(g.str, FontOf(g.style)) * g.h * g.wscale;
-    return BoxOf(TextCorners(g.x, g.y, w, g.h, g.align, g.angle));
-}
-void TextWin::transform(const Affine& t) {
-    t.apply(g.x, g.y);
-    g.h *= t.factor();
-    g.angle = t.angle(g.angle);
-}
+Box TextWin::extents() const { return BoxOf(TextCorners(g.x, g.y, LineWidth(g), g.h, g.align, g.angle)); }
+void TextWin::transform(const Affine& t) { TransformAnchored(g, t); }
 Value TextWin::derived(int prop) const {
-    if (prop == LC_PROP_TEXTW_WIDTH) return TextAdvance(g.str, FontOf(g.style)) * g.h * g.wscale;
+    if (prop == LC_PROP_TEXTW_WIDTH) return LineWidth(g);
     return {};
 }
 
@@ -317,21 +334,15 @@ Box MText::extents() const {
     return BoxOf(TextCorners(g.x, g.y, w, h, std::clamp(g.align, 0, 8) % 3 + 6, g.angle));
 }
 void MText::transform(const Affine& t) {
-    t.apply(g.x, g.y);
-    g.h *= t.factor();
+    TransformAnchored(g, t);
     g.boxw *= t.factor();
-    g.angle = t.angle(g.angle);
 }
 
 Box AttDef::extents() const {
     const double w = TextAdvance(g.tag, {}) * g.h;
     return BoxOf(TextCorners(g.x, g.y, w, g.h, g.align, g.angle));
 }
-void AttDef::transform(const Affine& t) {
-    t.apply(g.x, g.y);
-    g.h *= t.factor();
-    g.angle = t.angle(g.angle);
-}
+void AttDef::transform(const Affine& t) { TransformAnchored(g, t); }
 
 // ---- Block reference ----
 Affine BlockRef::placement() const {

@@ -53,6 +53,7 @@ public:
         {LC_PROP_XLINE_RAY, "ray", &XlineG::ray}};
     Box extents() const override;
     double distance(double x, double y) const override;
+    bool crosses(const Box& b) const override;
     void transform(const Affine& t) override;
 };
 

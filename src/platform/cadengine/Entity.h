@@ -48,6 +48,8 @@ public:
     virtual Box extents() const = 0;
     /// Distance from a point to the entity's outline (0 inside a filled area).
     virtual double distance(double x, double y) const { return extents().distance(x, y); }
+    /// Whether the entity meets a box that its extents meet (exact for unbounded ones).
+    virtual bool crosses(const Box&) const { return true; }
     virtual void transform(const Affine& t) = 0;
     /// Geometry property by number; monostate when the number is not this type's.
     virtual Value getProp(int prop) const = 0;

@@ -194,11 +194,11 @@ bool Reader::entities() {
             e->weight = std::int16_t(lw);
             e->ltscale = float(lts);
             e->flags = std::uint16_t(flags);
-            for (const char* k : {"tag", "xd"}) {
+            for (const char* k : {"etag", "xd"}) {
                 const QJsonValue v = o.value(QLatin1String(k));
                 if (v.isUndefined()) continue;
                 if (!v.isString()) return m_ctx.fail(QStringLiteral("texte attendu pour \"%1\"").arg(QLatin1String(k)));
-                k[0] == 't' ? e->setTag(v.toString()) : e->setXdata(v.toString());
+                k[0] == 'e' ? e->setTag(v.toString()) : e->setXdata(v.toString());
             }
             if (!e->readGeometry(o, m_ctx)) return false;
             if (!e->valid()) return m_ctx.fail(QStringLiteral("géométrie hors limites"));

@@ -129,7 +129,7 @@ void WriteEntity(JsonOut& w, const Entity& e) {
     w.key("ui");
     w.value(e.userInt);
     if (!e.tag().isEmpty()) {
-        w.key("tag");
+        w.key("etag");
         w.value(e.tag());
     }
     if (!e.xdata().isEmpty()) {

@@ -1,7 +1,7 @@
 // Reading line type files.
 #include "platform/cadengine/LineTypeFile.h"
 
-#include <QFile>
+#include "platform/cadengine/SupportFile.h"
 
 namespace lc {
 
@@ -21,20 +21,11 @@ bool ValidLineTypeDefinition(const QString& definition) {
 
 QList<LineTypeDef> ReadLineTypes(const QString& fileName) {
     QList<LineTypeDef> out;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > 16 * 1024 * 1024) return out;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1String(";;"))) continue;
-        if (line.startsWith(u'*')) {
-            const qsizetype comma = line.indexOf(u',');
-            LineTypeDef def;
-            def.name = (comma < 0 ? line.mid(1) : line.mid(1, comma - 1)).trimmed();
-            def.description = comma < 0 ? QString() : line.mid(comma + 1).trimmed();
-            out.append(def);
-        } else if (!out.isEmpty() && out.last().definition.isEmpty() && ValidLineTypeDefinition(line)) {
+    for (const QString& line : ReadSupportLines(fileName, QStringLiteral(";;"))) {
+        LineTypeDef def;
+        if (ParseHeading(line, def.name, def.description)) out.append(def);
+        else if (!out.isEmpty() && out.last().definition.isEmpty() && ValidLineTypeDefinition(line))
             out.last().definition = line;
-        }
     }
     return out;
 }
