@@ -43,3 +43,10 @@ TEST(EngineStartUp, ShutdownDeletesTheDrawingsLeft) {
     }
     EXPECT_FALSE(lcDrwNew(drw, QString()));
 }
+
+TEST(EngineStartUp, TheProgramFolderHoldsEverySupportFile) {
+    ScriptedUserInterface ui;
+    ScopedContext context(ui);
+    cGlobal engine(QStringLiteral(VOLTRACE_BIN_DIR "/"));
+    EXPECT_TRUE(ui.messages().isEmpty());
+}
