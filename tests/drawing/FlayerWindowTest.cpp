@@ -13,7 +13,7 @@ class LayerTreeTest : public ::testing::Test {
 protected:
     LayerTreeTest() { doc.Activate(); }
 
-    /// A layer of that group, hidden or not.
+    /// A new layer of that group.
     lcHandle Layer(const QString& name, int group) {
         const lcHandle l = lcDrwAddLayer(drw, name, "7");
         lcPropPutInt(l, LC_PROP_LAYER_GROUP, group);
