@@ -2,6 +2,8 @@
 // undo and redo, and the colour helpers.
 #include "platform/cadengine/Engine.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 using namespace lc;
