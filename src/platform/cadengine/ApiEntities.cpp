@@ -223,7 +223,7 @@ lcHandle lcBlockAddHatch(lcHandle hBlock, const QString& patternName, double sca
         if (name.compare(QLatin1String("SOLID"), Qt::CaseInsensitive) != 0 && QFileInfo::exists(file) &&
             !FindPattern(file, name, def))
             return Fail(LC_ERR_BAD_ARG, Str(10, "Motif de hachure %1 absent de %2").arg(name, file));
-        if (st.boundBlock == &b && !st.boundOpen && !st.boundLoops.empty()) {
+        if (st.boundBlock == b.handle() && !st.boundOpen && !st.boundLoops.empty()) {
             g.loops = std::move(st.boundLoops);
         } else {
             for (const auto& e : b.ents)
@@ -298,7 +298,7 @@ bool lcHatchBoundStart(lcHandle hBlock) {
     Block* b = AsBlock(hBlock);
     if (!b) return false;
     EngineState& st = Engine();
-    st.boundBlock = b;
+    st.boundBlock = hBlock;
     st.boundLoops.assign(1, {});
     st.boundOpen = true;
     return true;

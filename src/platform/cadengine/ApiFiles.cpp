@@ -100,7 +100,6 @@ bool Adopt(Drawing& d, std::unique_ptr<Model> m, const QString& fileName) {
     m->undo.enabled = Engine().settings.undo;
     m->undo.clear();
     d.swapModel(m);
-    if (Engine().boundBlock && Engine().boundBlock->model == m.get()) Engine().boundBlock = nullptr;
     return true;
 }
 

@@ -204,7 +204,7 @@ public:
     void transform(const Affine& t) override;
     Value derived(int prop) const;
     void writeExtra(JsonOut& out) const;
-    bool readExtra(const QJsonObject& o, LoadContext& ctx);
+    bool readExtra(const JObject& o, LoadContext& ctx);
     void adopt() { g.atts.adopt(this); }
     /// From the block's coordinates to the reference's.
     Affine placement() const;
@@ -259,7 +259,7 @@ public:
     void transform(const Affine& t) override;
     Value derived(int prop) const;
     void writeExtra(JsonOut& out) const;
-    bool readExtra(const QJsonObject& o, LoadContext& ctx);
+    bool readExtra(const JObject& o, LoadContext& ctx);
 };
 
 // ---- Angular dimension ----
@@ -300,7 +300,7 @@ public:
     Value derived(int prop) const;
     bool putSpecial(int prop, const Value& v);
     void writeExtra(JsonOut& out) const;
-    bool readExtra(const QJsonObject& o, LoadContext& ctx);
+    bool readExtra(const JObject& o, LoadContext& ctx);
 };
 
 // ---- Face ----
@@ -334,7 +334,7 @@ public:
     void transform(const Affine& t) override;
     Value derived(int prop) const;
     void writeExtra(JsonOut& out) const;
-    bool readExtra(const QJsonObject& o, LoadContext& ctx);
+    bool readExtra(const JObject& o, LoadContext& ctx);
     void adopt() { g.vers.adopt(this); }
     double length() const;
     double area() const;
@@ -351,7 +351,7 @@ public:
     void transform(const Affine& t) override;
     Value derived(int prop) const;
     void writeExtra(JsonOut& out) const;
-    bool readExtra(const QJsonObject& o, LoadContext& ctx);
+    bool readExtra(const JObject& o, LoadContext& ctx);
     void adopt() { g.vers.adopt(this); }
 };
 
@@ -364,7 +364,7 @@ public:
     void transform(const Affine& t) override;
     Value derived(int prop) const;
     void writeExtra(JsonOut& out) const;
-    bool readExtra(const QJsonObject& o, LoadContext& ctx);
+    bool readExtra(const JObject& o, LoadContext& ctx);
     void adopt() { g.pts.adopt(this); }
 };
 
