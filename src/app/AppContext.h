@@ -4,8 +4,14 @@
 
 #include "UserInterface.h"
 
+#include <QList>
 #include <QLocale>
 #include <QString>
+
+class ccVec;
+class cV;
+class TFGlobal;
+class LayerWindowModel;
 
 /// Identity and workspace values, set at start-up and read-only afterwards.
 struct Workspace {
@@ -20,6 +26,10 @@ struct AppContext {
     UserInterface* ui = nullptr;  ///< never null once installed
     QLocale locale = QLocale::c();  ///< the regional settings captured at start-up
     Workspace workspace;
+    cV* V = nullptr;                 ///< the current drawing document
+    TFGlobal* G = nullptr;           ///< the global tool panel
+    QList<ccVec*> documents;         ///< the open drawing documents, in creation order
+    LayerWindowModel* layerWindow = nullptr;  ///< the model of the one layer window
 };
 
 /// The current context. A default one with a batch user interface exists before start-up.

@@ -3,11 +3,13 @@
 
 int RunWorkspace(const QStringList& args);
 int RunProfile(const QStringList& args);
+int RunDrawing(const QStringList& args);
 
 std::span<const CliVerb> CliVerbs() {
     static const CliVerb verbs[] = {
         {"workspace", "workspace [--json]", RunWorkspace},
         {"profile", "profile show FILE [--json]\nprofile tarvenis SRC --to FILE.Pnn", RunProfile},
+        {"drawing", "drawing info FILE.LCD [--json]", RunDrawing},
     };
     return verbs;
 }
