@@ -2,10 +2,13 @@
 #include "CliVerbs.h"
 
 int RunWorkspace(const QStringList& args);
+int RunDrawing(const QStringList& args);
 
 std::span<const CliVerb> CliVerbs() {
     static const CliVerb verbs[] = {
         {"workspace", "workspace [--json]", RunWorkspace},
+        {"drawing", "drawing render FILE --view NAME|--model (--pdf|--svg|--png) OUT [--dpi N]",
+         RunDrawing},
     };
     return verbs;
 }
