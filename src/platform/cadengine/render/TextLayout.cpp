@@ -12,11 +12,13 @@ namespace render {
 namespace {
 
 constexpr int kReferencePixels = 100;
+/// Distance between the base lines of a multiline text, in text heights.
+constexpr double kLinePitch = 1.5;
 
 struct FontEntry {
     QFont font;
     QFontMetricsF metrics;
-    double capHeight;
+    double height;  ///< ascent + descent at the reference size: a text's height
 };
 
 void SubstituteMetricFonts() {
@@ -42,9 +44,7 @@ const FontEntry& Entry(const QString& family, bool bold, bool italic) {
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
     QFontMetricsF metrics(font);
-    double cap = metrics.capHeight();
-    if (!(cap > 0)) cap = metrics.ascent() * 0.72;
-    auto entry = std::make_shared<FontEntry>(FontEntry{font, metrics, cap});
+    auto entry = std::make_shared<FontEntry>(FontEntry{font, metrics, metrics.height()});
     cache.insert(key, entry);
     return *entry;
 }
@@ -63,12 +63,12 @@ QFont FontFor(const QString& family, bool bold, bool italic) {
 double TextWidth(const QString& text, const QString& family, double height, bool bold,
                  bool italic) {
     const FontEntry& e = Entry(family, bold, italic);
-    return e.metrics.horizontalAdvance(text) * height / e.capHeight;
+    return e.metrics.horizontalAdvance(text) * height / e.height;
 }
 
 TextPlacement PlaceText(const TextSpec& spec) {
     const FontEntry& e = Entry(spec.font, spec.bold, spec.italic);
-    const double k = spec.height / e.capHeight;
+    const double k = spec.height / e.height;
     const double ws = spec.widthScale > 0 ? spec.widthScale : 1;
     const double width = e.metrics.horizontalAdvance(spec.text) * k * ws;
     const TextAlign al = AlignOf(spec.align);
@@ -119,20 +119,14 @@ std::vector<TextSpec> MultilineText(const TextSpec& spec, double boxWidth) {
         if (boxWidth > 0) lines << Wrap(line, spec, boxWidth);
         else lines << line;
     }
-    const TextAlign al = AlignOf(spec.align);
-    const double pitch = spec.height * 5.0 / 3.0;
-    const double blockHeight = (lines.size() - 1) * pitch + spec.height;
-    // The block runs from the last base line up to the first cap line; the insertion point
-    // lies at fraction fy of it.
-    const double top = blockHeight * (1 - al.fy);
     const double co = std::cos(spec.angle), si = std::sin(spec.angle);
     std::vector<TextSpec> out;
     for (int i = 0; i < lines.size(); ++i) {
-        // Up offset of this line's base line from the insertion point.
-        const double up = top - spec.height - i * pitch;
+        // Up offset of this line's base line from the insertion point, the block's top.
+        const double up = -spec.height * (1 + kLinePitch * i);
         TextSpec s = spec;
         s.text = lines[i];
-        s.align = int(std::lround(al.fx * 2));
+        s.align = spec.align < 0 || spec.align > 8 ? 0 : spec.align % 3;
         s.x = spec.x - si * up;
         s.y = spec.y + co * up;
         out.push_back(s);

@@ -28,7 +28,11 @@ namespace render {
 /// | 7    | centre     | top                              |                                             |
 /// | 8    | right      | top                              |                                             |
 ///
-/// The height of a text is the height of its capitals; any other code reads as 0.
+/// The height of a text is the height of its font's cell (ascent and descent), as window fonts
+/// are sized; its box runs from the base line to that height above it, the width being the
+/// font's advance at that height. The engine measures texts the same way (text width and
+/// extents), so what the renderer draws fills the box the engine reports. Any other code
+/// reads as 0.
 struct TextAlign {
     double fx = 0;
     double fy = 0;
@@ -68,8 +72,8 @@ double TextWidth(const QString& text, const QString& family, double height, bool
 TextPlacement PlaceText(const TextSpec& spec);
 
 /// The lines of a multiline text: its "\n" lines, wrapped at boxWidth when it is above 0,
-/// placed one under the other (line pitch 5/3 of the height) so that the block as a whole
-/// sits on the insertion point as its alignment code says.
+/// one under the other (base lines 1.5 heights apart) with the top of the block on the
+/// insertion point, each line aligned left, centre or right as the code's column says.
 std::vector<TextSpec> MultilineText(const TextSpec& spec, double boxWidth);
 
 }  // namespace render
