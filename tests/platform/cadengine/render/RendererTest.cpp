@@ -145,8 +145,8 @@ TEST_F(RenderFixture, HatchesFillOrPatternTheirBoundaryOnly) {
     for (int y = 0; y < inside.height(); ++y)
         for (int x = 0; x < inside.width(); ++x) dark += inside.pixelColor(x, y) == QColor(Qt::black);
     const double share = double(dark) / (inside.width() * inside.height());
-    EXPECT_GT(share, 0.1);
-    EXPECT_LT(share, 0.4);
+    EXPECT_GT(share, 0.03);  // one pixel lines 12.7 pixels apart
+    EXPECT_LT(share, 0.15);
     EXPECT_TRUE(blank(image, 91, 0, 100, 100));
 }
 
