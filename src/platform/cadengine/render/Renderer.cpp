@@ -14,43 +14,22 @@ namespace {
 
 /// Deeper nesting of references is taken for a loop and not drawn.
 constexpr int kMaxDepth = 16;
-/// A view that shows less than this share of a block's extents reads it through the
-/// spatial index; otherwise the whole block is walked.
-constexpr double kCullShare = 0.5;
 /// Width of the paper shadow, in screen pixels.
 constexpr double kShadowPixels = 6;
 
-QRectF Box(lcHandle h, int xmin, int ymin, int xmax, int ymax) {
-    const double x0 = lcPropGetFloat(h, xmin), y0 = lcPropGetFloat(h, ymin);
-    const double x1 = lcPropGetFloat(h, xmax), y1 = lcPropGetFloat(h, ymax);
+QRectF BlockExtents(lcHandle block) {
+    const double x0 = lcPropGetFloat(block, LC_PROP_BLOCK_XMIN), y0 = lcPropGetFloat(block, LC_PROP_BLOCK_YMIN);
+    const double x1 = lcPropGetFloat(block, LC_PROP_BLOCK_XMAX), y1 = lcPropGetFloat(block, LC_PROP_BLOCK_YMAX);
     if (!(x0 <= x1 && y0 <= y1) || !std::isfinite(x0 + x1 + y0 + y1)) return {};
     return QRectF(QPointF(x0, y0), QPointF(x1, y1));
 }
 
-QRectF BlockExtents(lcHandle block) {
-    return Box(block, LC_PROP_BLOCK_XMIN, LC_PROP_BLOCK_YMIN, LC_PROP_BLOCK_XMAX, LC_PROP_BLOCK_YMAX);
-}
-
-/// A box that may be flat (a horizontal line) still counts.
-bool Meets(const QRectF& a, const QRectF& b) {
-    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
-           b.top() <= a.bottom();
-}
-
-/// The entities of the block that can show in the device area, in drawing order.
+/// The entities of the block that can show in the device area, in drawing order, read
+/// through the block's spatial index.
 void DrawBlockEntities(Pass& pass, const Frame& frame, lcHandle block) {
-    const QRectF extents = BlockExtents(block);
     const QRectF shown = frame.toDevice.inverted().mapRect(pass.deviceRect);
-    const double extentArea = extents.width() * extents.height();
-    const QRectF common = extents.intersected(shown);
-    const bool cull = extents.isValid() && extentArea > 0 &&
-                      common.width() * common.height() < kCullShare * extentArea;
-    if (!cull) {
-        ForEachEntity(block, [&](lcHandle e) { DrawEntity(pass, frame, e); });
-        return;
-    }
-    QList<lcHandle> ents = lcBlockGetEntsByRect(block, shown.left(), shown.top(), shown.right(),
-                                                shown.bottom());
+    const QList<lcHandle> ents =
+        lcBlockGetEntsByRect(block, shown.left(), shown.top(), shown.right(), shown.bottom());
     // IDs grow with creation, which is the drawing order of a block.
     std::vector<std::pair<int, lcHandle>> ordered;
     ordered.reserve(std::size_t(ents.size()));
@@ -147,8 +126,6 @@ void DrawEntity(Pass& pass, const Frame& frame, lcHandle ent) {
 void DrawBlockRef(Pass& pass, const Frame& frame, lcHandle ent, const Style& style) {
     const lcHandle block = lcPropGetHandle(ent, LC_PROP_BLKREF_BLOCK);
     if (!block || frame.depth >= kMaxDepth) return;
-    const QRectF ext = Box(ent, LC_PROP_ENT_XMIN, LC_PROP_ENT_YMIN, LC_PROP_ENT_XMAX, LC_PROP_ENT_YMAX);
-    if (ext.isValid() && !Meets(frame.toDevice.mapRect(ext), pass.deviceRect)) return;
     QTransform local;
     local.translate(lcPropGetFloat(ent, LC_PROP_BLKREF_X), lcPropGetFloat(ent, LC_PROP_BLKREF_Y));
     local.rotateRadians(lcPropGetFloat(ent, LC_PROP_BLKREF_ANGLE));

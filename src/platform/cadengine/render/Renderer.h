@@ -16,7 +16,7 @@ namespace render {
 /// when asked) and the entities of its paper block; for the model view the background and
 /// the model space. worldToDevice maps drawing co-ordinates (y up) to the painter's device
 /// co-ordinates; the painter's own transform is not used. Only the entities whose extents
-/// meet the area shown are read when the view shows a small part of the drawing.
+/// meet the area shown are read, through the block's spatial index.
 void RenderView(QPainter& painter, lcHandle view, const QTransform& worldToDevice,
                 const QRectF& deviceRect, const RenderOptions& options);
 
