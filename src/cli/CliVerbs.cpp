@@ -7,7 +7,10 @@ int RunDrawing(const QStringList& args);
 std::span<const CliVerb> CliVerbs() {
     static const CliVerb verbs[] = {
         {"workspace", "workspace [--json]", RunWorkspace},
-        {"drawing", "drawing render FILE --view NAME|--model (--pdf|--svg|--png) OUT [--dpi N]",
+        {"drawing",
+         "drawing info FILE.LCD [--json]
+"
+         "drawing render FILE --view NAME|--model (--pdf|--svg|--png) OUT [--dpi N]",
          RunDrawing},
     };
     return verbs;
