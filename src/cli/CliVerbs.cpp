@@ -8,8 +8,7 @@ std::span<const CliVerb> CliVerbs() {
     static const CliVerb verbs[] = {
         {"workspace", "workspace [--json]", RunWorkspace},
         {"drawing",
-         "drawing info FILE.LCD [--json]
-"
+         "drawing info FILE.LCD [--json]\n"
          "drawing render FILE --view NAME|--model (--pdf|--svg|--png) OUT [--dpi N]",
          RunDrawing},
     };

@@ -14,7 +14,7 @@ namespace {
 QString SavedDrawing(const TempDir& dir) {
     lcInitialize();
     const lcHandle drw = lcCreateDrawing();
-    if (!drw || !lcDrwNew(drw, {})) return {};
+    if (!lcDrwNew(drw, {})) return {};
     const lcHandle model = lcPropGetHandle(lcDrwGetObjectByName(drw, LC_OBJ_VIEW, QStringLiteral("Model")),
                                            LC_PROP_VIEW_BLOCK);
     lcBlockAddLine(model, 0, 0, 300, 100);
@@ -39,7 +39,7 @@ QString PdfInfo(const QString& path) {
 TEST(CliDrawingRender, WritesTheLayoutOrTheModelInEachFormat) {
     CliRunner cli;
     const QString file = SavedDrawing(cli.home());
-    if (file.isEmpty()) GTEST_SKIP() << "the engine cannot save drawings";
+    ASSERT_FALSE(file.isEmpty());
     const QString pdf = cli.home().path(QStringLiteral("f.pdf"));
     CliResult r = cli.run({"drawing", "render", file, "--view", "profil 1", "--pdf", pdf});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
@@ -64,7 +64,7 @@ TEST(CliDrawingRender, FailuresExitOneWithAFrenchMessage) {
     EXPECT_TRUE(r.err.contains(QStringLiteral("Impossible d'ouvrir le dessin"))) << r.err.toStdString();
 
     const QString file = SavedDrawing(cli.home());
-    if (file.isEmpty()) GTEST_SKIP() << "the engine cannot save drawings";
+    ASSERT_FALSE(file.isEmpty());
     r = cli.run({"drawing", "render", file, "--view", "PROFIL 9", "--pdf", out});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Vue PROFIL 9 inconnue"))) << r.err.toStdString();

@@ -19,14 +19,15 @@ double Dot(QPointF a, QPointF b) { return a.x() * b.x() + a.y() * b.y(); }
 
 /// Draws one family of lines over the box (drawing co-ordinates), each line's dashes
 /// starting at its own base point; false when it would be too dense to draw.
-bool DrawFamily(Pass& pass, const Frame& frame, const QRectF& box, const HatchLine& fam,
+bool DrawFamily(Pass& pass, const Frame& frame, const QRectF& box, const lc::PatternLine& fam,
                 double scale, double angle, const Style& style) {
+    if (std::fabs(fam.dy) < 1e-12) return true;  // a family without spacing draws nothing
     const double a = fam.angle * kPi / 180 + angle;
     const QPointF u(std::cos(a), std::sin(a)), n(-u.y(), u.x());
     const double co = std::cos(angle), si = std::sin(angle);
-    const QPointF origin(scale * (fam.x0 * co - fam.y0 * si), scale * (fam.x0 * si + fam.y0 * co));
-    const double spacing = std::fabs(fam.spacing * scale);
-    const QPointF step = u * fam.shift * scale + n * fam.spacing * scale;
+    const QPointF origin(scale * (fam.x * co - fam.y * si), scale * (fam.x * si + fam.y * co));
+    const double spacing = std::fabs(fam.dy * scale);
+    const QPointF step = u * fam.dx * scale + n * fam.dy * scale;
     const double across = Dot(step, n);  // signed spacing
     double smin = 1e300, smax = -1e300, tmin = 1e300, tmax = -1e300;
     for (const QPointF& c : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
@@ -39,7 +40,7 @@ bool DrawFamily(Pass& pass, const Frame& frame, const QRectF& box, const HatchLi
     const double kmin = std::min(k0, k1), kmax = std::max(k0, k1);
     double period = 0;
     for (double d : fam.dashes) period += std::fabs(d) * scale;
-    const double pieces = (kmax - kmin + 1) * (period > 0 ? (tmax - tmin) / period * fam.dashes.size() : 1);
+    const double pieces = (kmax - kmin + 1) * (period > 0 ? (tmax - tmin) / period * double(fam.dashes.size()) : 1);
     if (spacing * frame.scale < kMinSpacingPixels * pass.canvas.pixel() || pieces > kMaxPieces) return false;
     const QTransform& t = frame.toDevice;
     for (double k = kmin; k <= kmax; ++k) {
@@ -51,7 +52,7 @@ bool DrawFamily(Pass& pass, const Frame& frame, const QRectF& box, const HatchLi
             continue;
         }
         double pos = std::floor(from / period) * period;
-        for (std::size_t i = 0; pos < to; i = (i + 1) % fam.dashes.size()) {
+        for (qsizetype i = 0; pos < to; i = (i + 1) % fam.dashes.size()) {
             const double d = fam.dashes[i] * scale;
             if (d >= 0 && pos + d >= from) {
                 const double len = std::max(d, 0.5 * pass.canvas.pixel() / frame.scale);
@@ -86,7 +87,7 @@ void DrawHatch(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {
         return;
     }
     QString file = lcPropGetStr(e, LC_PROP_HATCH_PATFILE);
-    const HatchPattern* pattern = FindHatchPattern(file, name);
+    const lc::PatternDef* pattern = FindHatchPattern(file, name);
     if (!pattern) pattern = FindHatchPattern(lcPropGetStr(nullptr, LC_PROP_G_HATCHFILE), name);
     Style lines = style;
     lines.dashes = nullptr;
@@ -100,7 +101,7 @@ void DrawHatch(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {
     QPainter& painter = pass.canvas.painter();
     painter.save();
     painter.setClipPath(device, Qt::IntersectClip);
-    for (const HatchLine& fam : pattern->lines) {
+    for (const lc::PatternLine& fam : pattern->lines) {
         if (!DrawFamily(pass, frame, loops.boundingRect(), fam, scale, angle, lines)) {
             pass.canvas.fill(device, style.color);
             break;

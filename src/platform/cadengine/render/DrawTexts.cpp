@@ -1,5 +1,5 @@
 // Drawers of texts: single-line texts in their style's font, window-font texts, multiline
-// texts and attribute definitions.
+// texts and attribute definitions, each read through its own property numbers.
 #include "platform/cadengine/render/DrawContext.h"
 
 namespace render {
@@ -9,7 +9,31 @@ namespace {
 /// Below this height on the device a text is not drawn (screen pixels).
 constexpr double kMinTextPixels = 0.7;
 
+constexpr TextProps kText{LC_PROP_TEXT_STR,   LC_PROP_TEXT_STYLE,   LC_PROP_TEXT_X,
+                          LC_PROP_TEXT_Y,     LC_PROP_TEXT_H,       LC_PROP_TEXT_WSCALE,
+                          LC_PROP_TEXT_ANGLE, LC_PROP_TEXT_OBLIQUE, LC_PROP_TEXT_ALIGN};
+constexpr TextProps kTextWin{LC_PROP_TEXTW_STR, LC_PROP_TEXTW_STYLE,  LC_PROP_TEXTW_X,
+                             LC_PROP_TEXTW_Y,   LC_PROP_TEXTW_H,      LC_PROP_TEXTW_WSCALE,
+                             LC_PROP_TEXTW_ANGLE, 0,                  LC_PROP_TEXTW_ALIGN};
+constexpr TextProps kMText{LC_PROP_MTEXT_STR, LC_PROP_MTEXT_STYLE,  LC_PROP_MTEXT_X,
+                           LC_PROP_MTEXT_Y,   LC_PROP_MTEXT_H,      LC_PROP_MTEXT_WSCALE,
+                           LC_PROP_MTEXT_ANGLE, 0,                  LC_PROP_MTEXT_ALIGN};
+
 }  // namespace
+
+TextSpec ReadText(Pass& pass, lcHandle e, const TextProps& props) {
+    TextSpec s;
+    s.text = lcPropGetStr(e, props.str);
+    if (props.style) s.font = pass.styles.fontOf(lcPropGetHandle(e, props.style));
+    s.x = lcPropGetFloat(e, props.x);
+    s.y = lcPropGetFloat(e, props.y);
+    s.height = lcPropGetFloat(e, props.height);
+    if (props.widthScale) s.widthScale = lcPropGetFloat(e, props.widthScale);
+    s.angle = lcPropGetFloat(e, props.angle);
+    if (props.oblique) s.oblique = lcPropGetFloat(e, props.oblique);
+    s.align = lcPropGetInt(e, props.align);
+    return s;
+}
 
 void PaintText(Pass& pass, const Frame& frame, const TextSpec& spec, const QColor& color) {
     if (spec.text.isEmpty() || spec.height * frame.scale < kMinTextPixels * pass.canvas.pixel()) return;
@@ -24,57 +48,23 @@ void PaintText(Pass& pass, const Frame& frame, const TextSpec& spec, const QColo
 }
 
 void DrawText(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {
-    TextSpec s;
-    s.text = lcPropGetStr(e, LC_PROP_TEXT_STR);
-    s.font = pass.styles.fontOf(lcPropGetHandle(e, LC_PROP_TEXT_STYLE));
-    s.x = lcPropGetFloat(e, LC_PROP_TEXT_X);
-    s.y = lcPropGetFloat(e, LC_PROP_TEXT_Y);
-    s.height = lcPropGetFloat(e, LC_PROP_TEXT_H);
-    s.widthScale = lcPropGetFloat(e, LC_PROP_TEXT_WSCALE);
-    s.angle = lcPropGetFloat(e, LC_PROP_TEXT_ANGLE);
-    s.oblique = lcPropGetFloat(e, LC_PROP_TEXT_OBLIQUE);
-    s.align = lcPropGetInt(e, LC_PROP_TEXT_ALIGN);
-    PaintText(pass, frame, s, style.color);
+    PaintText(pass, frame, ReadText(pass, e, kText), style.color);
 }
 
 void DrawTextWin(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {
-    TextSpec s;
-    s.text = lcPropGetStr(e, LC_PROP_TEXTW_STR);
-    s.font = pass.styles.fontOf(lcPropGetHandle(e, LC_PROP_TEXTW_STYLE));
+    TextSpec s = ReadText(pass, e, kTextWin);
     s.bold = lcPropGetBool(e, LC_PROP_TEXTW_BOLD);
     s.italic = lcPropGetBool(e, LC_PROP_TEXTW_ITALIC);
-    s.x = lcPropGetFloat(e, LC_PROP_TEXTW_X);
-    s.y = lcPropGetFloat(e, LC_PROP_TEXTW_Y);
-    s.height = lcPropGetFloat(e, LC_PROP_TEXTW_H);
-    s.widthScale = lcPropGetFloat(e, LC_PROP_TEXTW_WSCALE);
-    s.angle = lcPropGetFloat(e, LC_PROP_TEXTW_ANGLE);
-    s.align = lcPropGetInt(e, LC_PROP_TEXTW_ALIGN);
     PaintText(pass, frame, s, style.color);
 }
 
 void DrawMText(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {
-    TextSpec s;
-    s.text = lcPropGetStr(e, LC_PROP_MTEXT_STR);
-    s.font = pass.styles.fontOf(lcPropGetHandle(e, LC_PROP_MTEXT_STYLE));
-    s.x = lcPropGetFloat(e, LC_PROP_MTEXT_X);
-    s.y = lcPropGetFloat(e, LC_PROP_MTEXT_Y);
-    s.height = lcPropGetFloat(e, LC_PROP_MTEXT_H);
-    s.widthScale = lcPropGetFloat(e, LC_PROP_MTEXT_WSCALE);
-    s.angle = lcPropGetFloat(e, LC_PROP_MTEXT_ANGLE);
-    s.align = lcPropGetInt(e, LC_PROP_MTEXT_ALIGN);
-    for (const TextSpec& line : MultilineText(s, lcPropGetFloat(e, LC_PROP_MTEXT_BOXW)))
+    for (const TextSpec& line : MultilineText(ReadText(pass, e, kMText), lcPropGetFloat(e, LC_PROP_MTEXT_BOXW)))
         PaintText(pass, frame, line, style.color);
 }
 
 void DrawAttDef(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {
-    TextSpec s;
-    s.text = lcPropGetStr(e, LC_PROP_ATTDEF_TAG);
-    s.x = lcPropGetFloat(e, LC_PROP_ATTDEF_X);
-    s.y = lcPropGetFloat(e, LC_PROP_ATTDEF_Y);
-    s.height = lcPropGetFloat(e, LC_PROP_ATTDEF_H);
-    s.angle = lcPropGetFloat(e, LC_PROP_ATTDEF_ANGLE);
-    s.align = lcPropGetInt(e, LC_PROP_ATTDEF_ALIGN);
-    PaintText(pass, frame, s, style.color);
+    PaintText(pass, frame, ReadText(pass, e, kAttDefProps), style.color);
 }
 
 }  // namespace render

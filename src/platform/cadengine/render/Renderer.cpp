@@ -73,13 +73,8 @@ void DrawAttributes(Pass& pass, const Frame& inside, lcHandle ref, lcHandle bloc
         if (!lcPropGetBool(att, LC_PROP_ATT_VISIBLE)) continue;
         const lcHandle def = AttDefOf(pass, block, lcPropGetStr(att, LC_PROP_ATT_TAG));
         if (!def || lcPropGetBool(def, LC_PROP_ATTDEF_HIDDEN) || !pass.styles.drawn(def)) continue;
-        TextSpec spec;
+        TextSpec spec = ReadText(pass, def, kAttDefProps);
         spec.text = lcPropGetStr(att, LC_PROP_ATT_VALUE);
-        spec.x = lcPropGetFloat(def, LC_PROP_ATTDEF_X);
-        spec.y = lcPropGetFloat(def, LC_PROP_ATTDEF_Y);
-        spec.height = lcPropGetFloat(def, LC_PROP_ATTDEF_H);
-        spec.angle = lcPropGetFloat(def, LC_PROP_ATTDEF_ANGLE);
-        spec.align = lcPropGetInt(def, LC_PROP_ATTDEF_ALIGN);
         PaintText(pass, inside, spec, pass.styles.resolve(def, inside.byBlock).color);
     }
 }

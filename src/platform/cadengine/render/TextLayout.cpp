@@ -41,8 +41,6 @@ const FontEntry& Entry(const QString& family, bool bold, bool italic) {
     font.setPixelSize(kReferencePixels);
     font.setBold(bold);
     font.setItalic(italic);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setKerning(false);
     QFontMetricsF metrics(font);
     auto entry = std::make_shared<FontEntry>(FontEntry{font, metrics, metrics.height()});
     cache.insert(key, entry);

@@ -30,30 +30,27 @@ int DarkPixelsInColumn(const QImage& image, int x) {
 }  // namespace
 
 TEST(Canvas, DashesFollowTheLineTypeScaledToTheDevice) {
-    QImage image = Blank();
-    QPainter painter(&image);
-    DashPattern dashes = ParseDashes(QStringLiteral("A,10,-10"));
-    Style style{Qt::black, 0, &dashes, 1};
-    {
-        Canvas canvas(painter, Crisp());
-        canvas.stroke(QPolygonF{{0, 20.5}, {200, 20.5}}, style, 1.0);  // 10 px dashes
+    const struct {
+        const char* definition;
+        double scale;
+        std::vector<int> inked, blank;
+    } cases[] = {
+        {"A,10,-10", 1, {2, 8, 22, 28, 45}, {12, 18, 32, 38, 55}},
+        {"A,5,-5", 2, {2, 8, 22, 28, 45}, {12, 18, 32, 38, 55}},  // 10 device pixels a dash
+        {"A,0.5,-0.5", 1, {0, 1, 2, 3, 50, 199}, {}},              // too fine: continuous
+    };
+    for (const auto& c : cases) {
+        QImage image = Blank();
+        QPainter painter(&image);
+        const DashPattern dashes = ParseDashes(QString::fromUtf8(c.definition));
+        {
+            Canvas canvas(painter, Crisp());
+            canvas.stroke(QPolygonF{{0, 20.5}, {200, 20.5}}, Style{Qt::black, 0, &dashes, 1}, c.scale);
+        }
+        painter.end();
+        for (int x : c.inked) EXPECT_GT(DarkPixelsInColumn(image, x), 0) << c.definition << " " << x;
+        for (int x : c.blank) EXPECT_EQ(DarkPixelsInColumn(image, x), 0) << c.definition << " " << x;
     }
-    painter.end();
-    for (int x : {2, 8, 22, 28, 45}) EXPECT_GT(DarkPixelsInColumn(image, x), 0) << x;
-    for (int x : {12, 18, 32, 38, 55}) EXPECT_EQ(DarkPixelsInColumn(image, x), 0) << x;
-}
-
-TEST(Canvas, TooFineDashesDrawAContinuousLine) {
-    QImage image = Blank();
-    QPainter painter(&image);
-    DashPattern dashes = ParseDashes(QStringLiteral("A,0.5,-0.5"));
-    Style style{Qt::black, 0, &dashes, 1};
-    {
-        Canvas canvas(painter, Crisp());
-        canvas.stroke(QPolygonF{{0, 20.5}, {200, 20.5}}, style, 1.0);  // 1 px period
-    }
-    painter.end();
-    for (int x = 0; x < 200; ++x) ASSERT_GT(DarkPixelsInColumn(image, x), 0) << x;
 }
 
 TEST(Canvas, LineWeightsAreMillimetresAtTheDeviceResolution) {

@@ -1,4 +1,4 @@
-// Line type definitions and hatch pattern files.
+// Line type definitions and the hatch patterns of a pattern file.
 #include "platform/cadengine/render/HatchPatterns.h"
 #include "platform/cadengine/render/Style.h"
 
@@ -25,31 +25,12 @@ TEST(Dashes, DefinitionsReadAsDashesGapsAndDots) {
     }
 }
 
-TEST(HatchPatterns, FileGivesFamiliesByName) {
-    const auto patterns = ParseHatchPatterns(QStringLiteral(
-        ";; a comment\n"
-        "*ANSI31, ANSI Iron, Brick, Stone masonry\n"
-        "45, 0,0, 0,3.175\n"
-        "*DASHED2,Two families\n"
-        "0, 0,0, 0,1, 0.5,-0.5 ; trailing comment\n"
-        "90, 1,2, 0.5,2, 1,-0.25,0,-0.25\n"
-        "90, 0,0, 0,0\n"));
-    ASSERT_EQ(patterns.size(), 2u);
-    EXPECT_EQ(patterns[0].name, QStringLiteral("ANSI31"));
-    ASSERT_EQ(patterns[0].lines.size(), 1u);
-    EXPECT_DOUBLE_EQ(patterns[0].lines[0].angle, 45);
-    EXPECT_DOUBLE_EQ(patterns[0].lines[0].spacing, 3.175);
-    EXPECT_TRUE(patterns[0].lines[0].dashes.empty());
-    ASSERT_EQ(patterns[1].lines.size(), 2u);  // the family without spacing is dropped
-    EXPECT_EQ(patterns[1].lines[1].dashes, (std::vector<double>{1, -0.25, 0, -0.25}));
-    EXPECT_DOUBLE_EQ(patterns[1].lines[1].x0, 1);
-    EXPECT_DOUBLE_EQ(patterns[1].lines[1].shift, 0.5);
-}
-
 TEST(HatchPatterns, FoundByNameInAFileWhateverTheCase) {
     TempDir dir;
-    const QString file = dir.write(QStringLiteral("hatches.pat"), "*ANSI31,x\r\n45,0,0,0,3.175\r\n");
-    ASSERT_NE(FindHatchPattern(file, QStringLiteral("ansi31")), nullptr);
+    QString file = dir.write(QStringLiteral("hatches.pat"), "*ANSI31,x\r\n45,0,0,0,3.175\r\n");
+    const lc::PatternDef* p = FindHatchPattern(file, QStringLiteral("ansi31"));
+    ASSERT_NE(p, nullptr);
+    EXPECT_DOUBLE_EQ(p->lines.value(0).dy, 3.175);
     EXPECT_EQ(FindHatchPattern(file, QStringLiteral("ANSI37")), nullptr);
     EXPECT_EQ(FindHatchPattern(dir.path(QStringLiteral("missing.pat")), QStringLiteral("ANSI31")), nullptr);
 }

@@ -10,7 +10,8 @@ using namespace render;
 void RenderFixture::SetUp() {
     lcInitialize();
     drw = lcCreateDrawing();
-    if (!drw || !lcDrwNew(drw, {})) GTEST_SKIP() << "the engine gives no drawing";
+    ASSERT_NE(drw, nullptr);
+    ASSERT_TRUE(lcDrwNew(drw, {}));
     model = lcPropGetHandle(modelView(), LC_PROP_VIEW_BLOCK);
     ASSERT_NE(model, nullptr);
 }

@@ -153,12 +153,9 @@ TEST_F(RenderFixture, HatchesFillOrPatternTheirBoundaryOnly) {
 TEST_F(RenderFixture, TextsFillTheBoxOfTheirAlignment) {
     for (int align = 0; align <= 8; ++align) {
         lcBlockClear(model);
-        const lcHandle text =
-            lcBlockAddText2(model, QStringLiteral("HXH"), 50, 50, align, 10, 1, 0, 0);
+        lcBlockAddText2(model, QStringLiteral("HXH"), 50, 50, align, 10, 1, 0, 0);
         const TextPlacement p = PlaceText({QStringLiteral("HXH"), QStringLiteral("Arial"), false, false,
                                            50, 50, 10, 1, 0, 0, align});
-        // The engine measures the text as the renderer draws it.
-        EXPECT_NEAR(lcPropGetFloat(text, LC_PROP_TEXT_WIDTH), p.width, 1e-6) << align;
         const QRect ink = Ink(renderModel());
         const QRectF box = p.box.boundingRect();
         // Capitals stand on the base line and reach the font's cap height; the width is the
@@ -170,6 +167,24 @@ TEST_F(RenderFixture, TextsFillTheBoxOfTheirAlignment) {
         EXPECT_NEAR(ink.left(), pixelOf(box.left(), 0).x(), 2 + fm.leftBearing(u'H') * k * 2) << align;
         EXPECT_NEAR(ink.right() + 1, pixelOf(box.right(), 0).x(), 2 + 2 * std::fabs(fm.rightBearing(u'H')) * k)
             << align;
+    }
+}
+
+TEST_F(RenderFixture, TheEngineMeasuresTextsAsTheyAreDrawn) {
+    // Layout rules read the engine's width and box; the renderer must fill exactly that.
+    const lcHandle style = lcDrwAddTextStyle(drw, QStringLiteral("SERIF"), QStringLiteral("Times New Roman"));
+    for (const QString& s : {QStringLiteral("AVATAR 12.50"), QStringLiteral("Alignement de 250.00m")}) {
+        for (const auto& [font, hStyle] : {std::pair{QStringLiteral("Arial"), lcHandle()},
+                                           std::pair{QStringLiteral("Times New Roman"), style}}) {
+            const lcHandle text = lcBlockAddText2(model, s, 10, 20, LC_TA_RIGCEN, 2.5, 0.8, 0.3, 0);
+            if (hStyle) lcPropPutHandle(text, LC_PROP_TEXT_STYLE, hStyle);
+            const TextPlacement p = PlaceText({s, font, false, false, 10, 20, 2.5, 0.8, 0.3, 0, LC_TA_RIGCEN});
+            EXPECT_NEAR(lcPropGetFloat(text, LC_PROP_TEXT_WIDTH), p.width, 1e-9) << s.toStdString();
+            EXPECT_NEAR(lcPropGetFloat(text, LC_PROP_TEXT_XMIN), p.box[0].x(), 1e-9) << s.toStdString();
+            EXPECT_NEAR(lcPropGetFloat(text, LC_PROP_TEXT_YMIN), p.box[0].y(), 1e-9) << s.toStdString();
+            EXPECT_NEAR(lcPropGetFloat(text, LC_PROP_TEXT_XMAX), p.box[2].x(), 1e-9) << s.toStdString();
+            EXPECT_NEAR(lcPropGetFloat(text, LC_PROP_TEXT_YMAX), p.box[2].y(), 1e-9) << s.toStdString();
+        }
     }
 }
 
