@@ -134,6 +134,14 @@ void DrawBlockRef(Pass& pass, const Frame& frame, lcHandle ent, const Style& sty
     DrawAttributes(pass, inside, ent, block);
 }
 
+RenderOptions ScreenOptions(lcHandle drawing) {
+    RenderOptions o;
+    o.background = ColorFromValue(lcPropGetInt(drawing, LC_PROP_DRW_COLORBACK));
+    o.lineWeights = lcPropGetBool(nullptr, LC_PROP_G_LWEIGHTSHOW);
+    o.paperShadow = lcPropGetBool(nullptr, LC_PROP_G_PAPERSHADOW);
+    return o;
+}
+
 bool IsPaperLayout(lcHandle view) {
     return view && !lcPropGetBool(view, LC_PROP_VIEW_MODEL);
 }

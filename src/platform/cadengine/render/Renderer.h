@@ -24,6 +24,10 @@ void RenderView(QPainter& painter, lcHandle view, const QTransform& worldToDevic
 void RenderBlock(QPainter& painter, lcHandle block, const QTransform& worldToDevice,
                  const QRectF& deviceRect, const RenderOptions& options);
 
+/// The options of a drawing on the screen: its background colour (414) and the engine's
+/// settings for line weights (85) and the paper shadow (46).
+RenderOptions ScreenOptions(lcHandle drawing);
+
 /// Whether the view is a paper layout (not the model view).
 bool IsPaperLayout(lcHandle view);
 

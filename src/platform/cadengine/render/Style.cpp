@@ -5,9 +5,9 @@
 
 namespace render {
 
-namespace {
+QColor ColorFromValue(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
 
-QColor FromRgbValue(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+namespace {
 
 bool IsExplicitRgb(const QString& text) {
     return text.contains(u',') || text.startsWith(u'#');
@@ -54,7 +54,7 @@ const StyleResolver::ColorEntry& StyleResolver::colorEntry(const QString& text) 
         // Palette white (colour 7, by number or name) is the foreground: it flips with the
         // background. An explicit "r,g,b" white stays white.
         if (v < 0 || (v == 0xFFFFFF && !IsExplicitRgb(t))) e.color = m_foreground;
-        else e.color = FromRgbValue(v);
+        else e.color = ColorFromValue(v);
     }
     return *m_colors.insert(text, e);
 }

@@ -54,8 +54,10 @@ TEST_F(RenderFixture, ColoursResolveThroughLayersReferencesAndTheBackground) {
     EXPECT_TRUE(colourNear(white, 60, 45, Qt::black));
     EXPECT_TRUE(colourNear(white, 60, 20, Qt::red));    // the reference's colour is its layer's
 
-    RenderOptions dark = crisp();
-    dark.background = Qt::black;
+    lcPropPutInt(drw, LC_PROP_DRW_COLORBACK, 0);
+    RenderOptions dark = ScreenOptions(drw);
+    EXPECT_EQ(dark.background, QColor(Qt::black));
+    dark.antialias = false;
     const QImage black = renderModel(dark);
     EXPECT_TRUE(colourNear(black, 20, 60, Qt::white));  // colour 7 flips
     EXPECT_TRUE(colourNear(black, 20, 50, Qt::white));
