@@ -111,9 +111,7 @@ QStringList Wrap(const QString& line, const TextSpec& spec, double boxWidth) {
 
 std::vector<TextSpec> MultilineText(const TextSpec& spec, double boxWidth) {
     QStringList lines;
-    QString all = spec.text;
-    all.replace(QStringLiteral("\\P"), QStringLiteral("\n"));
-    for (const QString& line : all.split(u'\n')) {
+    for (const QString& line : spec.text.split(u'\n')) {
         if (boxWidth > 0) lines << Wrap(line, spec, boxWidth);
         else lines << line;
     }

@@ -102,6 +102,41 @@ TEST_F(RenderFixture, LineTypesDashInDrawingUnitsTimesTheirScale) {
     for (double x : {15.0, 35.0}) EXPECT_TRUE(blank(image, x - 1, 19, x + 1, 21)) << x;
 }
 
+TEST_F(RenderFixture, PolylinesFollowTheirBulgesGapsAndWidth) {
+    // A half circle from (10, 50) to (50, 50) bulging down, then a segment whose start vertex
+    // opens a gap, then a last segment.
+    const lcHandle p = lcBlockAddPolyline(model, 0, false, 0);
+    lcPlineAddVer2(p, nullptr, 10, 50, 1);
+    lcPropPutBool(lcPlineAddVer(p, nullptr, 50, 50), LC_PROP_VER_GAP, true);
+    lcPlineAddVer(p, nullptr, 70, 50);
+    lcPlineAddVer(p, nullptr, 90, 50);
+    lcPropPutStr(p, LC_PROP_ENT_COLOR, QStringLiteral("1"));
+    const lcHandle wide = lcBlockAddPolyline(model, 0, false, 4);
+    lcPlineAddVer(wide, nullptr, 10, 90);
+    lcPlineAddVer(wide, nullptr, 90, 90);
+    const QImage image = renderModel();
+    EXPECT_TRUE(colourNear(image, 30, 30, Qt::red));  // bottom of the half circle
+    EXPECT_TRUE(blank(image, 20, 52, 40, 60));
+    EXPECT_TRUE(blank(image, 52, 48, 68, 52));         // the gap
+    EXPECT_TRUE(colourNear(image, 80, 50, Qt::red));
+    for (double y : {88.5, 90.0, 91.5}) EXPECT_TRUE(colourNear(image, 50, y, Qt::black)) << y;
+    EXPECT_TRUE(blank(image, 10, 93, 90, 100));
+}
+
+TEST_F(RenderFixture, PointsAndAngularDimensionsDrawWhereTheyStand) {
+    lcPropPutStr(lcBlockAddPoint2(model, 20, 80, 2, 10), LC_PROP_ENT_COLOR, QStringLiteral("1"));  // 10 px cross
+    const lcHandle big = lcBlockAddPoint2(model, 60, 80, 3, 10);                                   // 10 units x
+    lcPropPutBool(big, LC_PROP_POINT_ABSSIZE, true);
+    lcPropPutStr(lcBlockAddDimAng(model, 20, 20, 60, 20, 20, 60, 45, 45), LC_PROP_ENT_COLOR,
+                 QStringLiteral("5"));
+    const QImage image = renderModel();
+    EXPECT_TRUE(colourNear(image, 22, 80, Qt::red));   // within 5 px = 2.5 units
+    EXPECT_TRUE(blank(image, 24, 78, 30, 82));
+    EXPECT_TRUE(colourNear(image, 64, 84, Qt::black));  // the x reaches 5 units out
+    const double r = std::hypot(25, 25);                // the arc passes through (45, 45)
+    for (double a : {0.1, kPi / 4, 1.4}) EXPECT_TRUE(colourNear(image, 20 + r * std::cos(a), 20 + r * std::sin(a), Qt::blue)) << a;
+}
+
 TEST_F(RenderFixture, ReferencesPlaceTheirBlockAndTheirAttributes) {
     const lcHandle block = lcDrwAddBlock(drw, QStringLiteral("PYL"), 5, 5);
     line(block, 5, 5, 15, 5, QStringLiteral("1"));

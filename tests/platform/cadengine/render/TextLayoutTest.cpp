@@ -90,7 +90,7 @@ TEST(TextLayout, VerticalTextRunsUpFromItsInsertionPoint) {
 
 TEST(TextLayout, MultilineTextStacksLinesUnderTheTop) {
     TextSpec s;
-    s.text = QStringLiteral("one\ntwo\\Pthree");
+    s.text = QStringLiteral("one\ntwo\nthree");
     s.x = 5;
     s.y = 100;
     s.height = 2;
