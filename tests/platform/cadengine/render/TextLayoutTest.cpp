@@ -56,13 +56,7 @@ TEST(TextLayout, AlignmentCodesPlaceTheBoxAroundTheInsertionPoint) {
 }
 
 TEST(TextLayout, FontPixelsMapOntoTheBox) {
-    TextSpec s;
-    s.text = QStringLiteral("PC 123.45");
-    s.x = 10;
-    s.y = 20;
-    s.height = 4;
-    s.widthScale = 0.8;
-    s.align = 2;
+    const TextSpec s{.text = QStringLiteral("PC 123.45"), .x = 10, .y = 20, .height = 4, .widthScale = 0.8, .align = 2};
     const TextPlacement p = PlaceText(s);
     const QFontMetricsF fm(p.font);
     // Base line start, base line end and the font's cell height land on the box corners.
@@ -76,11 +70,8 @@ TEST(TextLayout, FontPixelsMapOntoTheBox) {
 }
 
 TEST(TextLayout, VerticalTextRunsUpFromItsInsertionPoint) {
-    TextSpec s;
-    s.text = QStringLiteral("245.30");
-    s.height = 2;
-    s.angle = kPi / 2;
-    s.align = 2;  // right: the text ends on the point, so it lies below it
+    // Right-aligned: the text ends on the point, so it lies below it.
+    const TextSpec s{.text = QStringLiteral("245.30"), .height = 2, .angle = kPi / 2, .align = 2};
     const TextPlacement p = PlaceText(s);
     EXPECT_NEAR(p.box[1].x(), 0, 1e-9);
     EXPECT_NEAR(p.box[1].y(), 0, 1e-9);
@@ -89,11 +80,7 @@ TEST(TextLayout, VerticalTextRunsUpFromItsInsertionPoint) {
 }
 
 TEST(TextLayout, MultilineTextStacksLinesUnderTheTop) {
-    TextSpec s;
-    s.text = QStringLiteral("one\ntwo\nthree");
-    s.x = 5;
-    s.y = 100;
-    s.height = 2;
+    TextSpec s{.text = QStringLiteral("one\ntwo\nthree"), .x = 5, .y = 100, .height = 2};
     for (const auto& [align, lineAlign] : {std::pair{6, 0}, std::pair{1, 1}, std::pair{5, 2}}) {
         s.align = align;
         const auto lines = MultilineText(s, 0);
