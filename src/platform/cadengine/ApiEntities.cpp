@@ -90,10 +90,12 @@ lcHandle lcBlockAddPoint2(lcHandle hBlock, double x, double y, int mode, double 
 }
 
 lcHandle lcBlockAddXline(lcHandle hBlock, double x, double y, double angle) {
-    return Add<Xline>(hBlock, [&](Block&, XlineG& g) {
+    const lcHandle h = Add<Xline>(hBlock, [&](Block&, XlineG& g) {
         g.x = x, g.y = y, g.dx = std::cos(angle), g.dy = std::sin(angle);
         return true;
     });
+    if (h) static_cast<Entity*>(Resolve(h))->set(Entity::Construct, true);
+    return h;
 }
 
 lcHandle lcBlockAddPolyline(lcHandle hBlock, int fit, bool closed, double width) {

@@ -82,6 +82,9 @@ public:
     double distance(double x, double y) const override;
     void transform(const Affine& t) override;
     Value derived(int prop) const;
+    /// Moving the start point turns the arc's start and sets its radius; moving the end
+    /// point sets its sweep (same direction).
+    bool putSpecial(int prop, const Value& v);
 };
 
 // ---- Ellipse ----
@@ -99,6 +102,9 @@ public:
     double distance(double x, double y) const override;
     void transform(const Affine& t) override;
     Value derived(int prop) const;
+    /// Moving the end of the first axis sets the rotation and first radius; of the second,
+    /// the second radius.
+    bool putSpecial(int prop, const Value& v);
     /// Points along the outline.
     std::vector<QPointF> outline(int n) const;
 };
