@@ -14,7 +14,7 @@ using namespace lc;
 
 namespace {
 
-constexpr qint64 kMaxFileSize = qint64(1) << 30;
+constexpr qint64 kMaxFileSize = qint64(512) << 20;
 
 struct Format {
     lcFileReader reader;

@@ -90,12 +90,16 @@ private:
                 if (isObject) {
                     if (m_p == m_end || *m_p != '"') return fail("nom de membre attendu");
                     bool escaped = false;
-                    if (!string(child.keyOffset, child.keyLength, escaped)) return false;
+                    std::uint32_t keyLength = 0;
+                    if (!string(child.keyOffset, keyLength, escaped)) return false;
+                    if (keyLength > 0xFFFF) return fail("nom de membre trop long");
+                    child.keyLength = std::uint16_t(keyLength);
                     skip();
                     if (m_p == m_end || *m_p != ':') return fail("« : » attendu");
                     ++m_p;
                 }
                 if (!value(child, depth + 1)) return false;
+                if (m_stack.size() + m_doc.m_nodes.size() >= kMaxNodes) return fail("trop de valeurs");
                 m_stack.push_back(child);
                 skip();
                 if (m_p != m_end && *m_p == ',') {
@@ -110,8 +114,8 @@ private:
             }
         }
         n.type = isObject ? Value::kObject : Value::kArray;
-        n.a = std::uint32_t(m_doc.m_nodes.size());
-        n.b = std::uint32_t(m_stack.size() - mark);
+        n.span.a = std::uint32_t(m_doc.m_nodes.size());
+        n.span.b = std::uint32_t(m_stack.size() - mark);
         m_doc.m_nodes.insert(m_doc.m_nodes.end(), m_stack.begin() + std::ptrdiff_t(mark), m_stack.end());
         m_stack.resize(mark);
         return true;
@@ -120,14 +124,15 @@ private:
     bool value(Node& n, int depth) {
         skip();
         if (m_p == m_end) return fail("valeur attendue");
-        const std::uint32_t keyOffset = n.keyOffset, keyLength = n.keyLength;
+        const std::uint32_t keyOffset = n.keyOffset;
+        const std::uint16_t keyLength = n.keyLength;
         bool ok = false;
         switch (*m_p) {
         case '{': ok = container(n, depth, true); break;
         case '[': ok = container(n, depth, false); break;
         case '"':
             n.type = Value::kString;
-            ok = string(n.a, n.b, n.escaped);
+            ok = string(n.span.a, n.span.b, n.escaped);
             break;
         case 't': ok = literal("true") && (n.type = Value::kBool, n.number = 1, true); break;
         case 'f': ok = literal("false") && (n.type = Value::kBool, n.number = 0, true); break;
@@ -171,12 +176,12 @@ bool Value::toBool() const { return isBool() && m_doc->m_nodes[m_index].number !
 QString Value::toString() const {
     if (!isString()) return {};
     const auto& n = m_doc->m_nodes[m_index];
-    const char* s = m_doc->m_bytes.constData() + n.a;
-    if (!n.escaped) return QString::fromUtf8(s, n.b);
+    const char* s = m_doc->m_bytes.constData() + n.span.a;
+    if (!n.escaped) return QString::fromUtf8(s, n.span.b);
     QByteArray out;
-    out.reserve(n.b);
-    for (std::uint32_t i = 0; i < n.b; ++i) {
-        if (s[i] != '\\' || i + 1 >= n.b) {
+    out.reserve(n.span.b);
+    for (std::uint32_t i = 0; i < n.span.b; ++i) {
+        if (s[i] != '\\' || i + 1 >= n.span.b) {
             out += s[i];
             continue;
         }
@@ -188,12 +193,12 @@ QString Value::toString() const {
         case 'b': out += '\b'; break;
         case 'f': out += '\f'; break;
         case 'u': {
-            if (i + 4 >= n.b) break;
+            if (i + 4 >= n.span.b) break;
             unsigned code = 0;
             std::from_chars(s + i + 1, s + i + 5, code, 16);
             i += 4;
             // A surrogate pair spells one character.
-            if (code >= 0xD800 && code < 0xDC00 && i + 6 < n.b && s[i + 1] == '\\' && s[i + 2] == 'u') {
+            if (code >= 0xD800 && code < 0xDC00 && i + 6 < n.span.b && s[i + 1] == '\\' && s[i + 2] == 'u') {
                 unsigned low = 0;
                 std::from_chars(s + i + 3, s + i + 7, low, 16);
                 if (low >= 0xDC00 && low < 0xE000) {
@@ -214,13 +219,13 @@ QString Value::toString() const {
 Array Value::toArray() const {
     if (!isArray()) return {};
     const auto& n = m_doc->m_nodes[m_index];
-    return Array(m_doc, n.a, n.b);
+    return Array(m_doc, n.span.a, n.span.b);
 }
 
 Object Value::toObject() const {
     if (!isObject()) return {};
     const auto& n = m_doc->m_nodes[m_index];
-    return Object(m_doc, n.a, n.b);
+    return Object(m_doc, n.span.a, n.span.b);
 }
 
 Value Object::value(QLatin1StringView key) const {

@@ -17,6 +17,7 @@ class Array;
 class Object;
 
 inline constexpr int kMaxDepth = 64;
+inline constexpr std::size_t kMaxNodes = 40'000'000;  ///< values of one document (16 bytes each)
 
 class Value {
 public:
@@ -95,12 +96,19 @@ private:
     friend class Value;
     friend class Object;
     struct Node {
+        union {
+            double number;
+            struct {
+                std::uint32_t a, b;  ///< string offset and length, or first child and count
+            } span;
+        };
+        std::uint32_t keyOffset = 0;  ///< member name, for object members
+        std::uint16_t keyLength = 0;
         Value::Type type = Value::kUndefined;
-        bool escaped = false;       ///< a string holding escapes
-        std::uint32_t a = 0, b = 0; ///< string offset and length, or first child and count
-        std::uint32_t keyOffset = 0, keyLength = 0;  ///< member name, for object members
-        double number = 0;
+        bool escaped = false;  ///< a string holding escapes
+        Node() : number(0) {}
     };
+    static_assert(sizeof(Node) == 16);
     class Parser;
 
     QByteArray m_bytes;

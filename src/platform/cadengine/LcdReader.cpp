@@ -323,6 +323,7 @@ bool Reader::run() {
             double* r[4] = {&v.xc, &v.yc, &v.w, &v.h};
             for (int i = 0; i < 4; ++i)
                 if (!m_ctx.number(rect[i], *r[i])) return false;
+            if (!(v.w > 0) || !(v.h > 0)) return m_ctx.fail(QStringLiteral("\"rect\" vide"));
             bool* flags[5] = {&v.grid, &v.gridSnap, &v.osnap, &v.polar, &v.ortho};
             for (int i = 0; i < 5; ++i) {
                 if (!aids[i].isBool()) return m_ctx.fail(QStringLiteral("\"aids\" mal formé"));
@@ -336,17 +337,18 @@ bool Reader::run() {
     if (!objects || !checkStructure() || !entities() || !current()) return false;
     for (const auto& b : m_m.list(LC_OBJ_BLOCK))
         for (const auto& e : static_cast<Block*>(b.get())->ents)
-            if (e->type() == LC_ENT_BLOCKREF) {
-                const auto* ref = static_cast<Block*>(static_cast<BlockRef*>(e.get())->g.block);
-                if (ref->layout || BlockReaches(ref, static_cast<Block*>(b.get())))
-                    return m_ctx.fail(QStringLiteral("le bloc %1 se contient lui-même").arg(ref->name));
-            }
+            if (e->type() == LC_ENT_BLOCKREF && static_cast<Block*>(static_cast<BlockRef*>(e.get())->g.block)->layout)
+                return m_ctx.fail(QStringLiteral("référence à un bloc de présentation"));
+    if (const Block* cycle = FindBlockCycle(m_m))
+        return m_ctx.fail(QStringLiteral("le bloc %1 se contient lui-même").arg(cycle->name));
     return true;
 }
 
 }  // namespace
 
-std::unique_ptr<Model> ReadLcd(const QByteArray& bytes, QString& error) {
+namespace {
+
+std::unique_ptr<Model> Read(const QByteArray& bytes, QString& error) {
     json::Document doc;
     if (!doc.parse(bytes, error)) return nullptr;
     if (!doc.root().isObject()) {
@@ -364,6 +366,17 @@ std::unique_ptr<Model> ReadLcd(const QByteArray& bytes, QString& error) {
     m->undo.clear();
     m->modified = false;
     return m;
+}
+
+}  // namespace
+
+std::unique_ptr<Model> ReadLcd(const QByteArray& bytes, QString& error) {
+    try {
+        return Read(bytes, error);
+    } catch (const std::bad_alloc&) {
+        error = QStringLiteral("mémoire insuffisante pour ce dessin");
+        return nullptr;
+    }
 }
 
 }  // namespace lc
