@@ -2,6 +2,8 @@
 // undo and redo, and the colour helpers.
 #include "platform/cadengine/Engine.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 using namespace lc;
@@ -21,7 +23,6 @@ bool lcDeleteDrawing(lcHandle hDrw) {
     if (!d) return false;
     auto& list = Engine().drawings;
     list.erase(std::remove(list.begin(), list.end(), d), list.end());
-    if (Engine().boundBlock && Engine().boundBlock->model == &d->model()) Engine().boundBlock = nullptr;
     delete d;
     return true;
 }

@@ -90,10 +90,12 @@ lcHandle lcBlockAddPoint2(lcHandle hBlock, double x, double y, int mode, double 
 }
 
 lcHandle lcBlockAddXline(lcHandle hBlock, double x, double y, double angle) {
-    return Add<Xline>(hBlock, [&](Block&, XlineG& g) {
+    const lcHandle h = Add<Xline>(hBlock, [&](Block&, XlineG& g) {
         g.x = x, g.y = y, g.dx = std::cos(angle), g.dy = std::sin(angle);
         return true;
     });
+    if (h) static_cast<Entity*>(Resolve(h))->set(Entity::Construct, true);
+    return h;
 }
 
 lcHandle lcBlockAddPolyline(lcHandle hBlock, int fit, bool closed, double width) {
@@ -223,7 +225,7 @@ lcHandle lcBlockAddHatch(lcHandle hBlock, const QString& patternName, double sca
         if (name.compare(QLatin1String("SOLID"), Qt::CaseInsensitive) != 0 && QFileInfo::exists(file) &&
             !FindPattern(file, name, def))
             return Fail(LC_ERR_BAD_ARG, Str(10, "Motif de hachure %1 absent de %2").arg(name, file));
-        if (st.boundBlock == &b && !st.boundOpen && !st.boundLoops.empty()) {
+        if (st.boundBlock == b.handle() && !st.boundOpen && !st.boundLoops.empty()) {
             g.loops = std::move(st.boundLoops);
         } else {
             for (const auto& e : b.ents)
@@ -298,7 +300,7 @@ bool lcHatchBoundStart(lcHandle hBlock) {
     Block* b = AsBlock(hBlock);
     if (!b) return false;
     EngineState& st = Engine();
-    st.boundBlock = b;
+    st.boundBlock = hBlock;
     st.boundLoops.assign(1, {});
     st.boundOpen = true;
     return true;

@@ -75,6 +75,13 @@ lcHandle AddVertex(Entity* e, lcHandle hVerAfter, double x, double y, double bul
     });
 }
 
+bool PointAt(const std::vector<QPointF>& pts, int index, double* x, double* y) {
+    if (index < 0 || std::size_t(index) >= pts.size()) return false;
+    if (x) *x = pts[size_t(index)].x();
+    if (y) *y = pts[size_t(index)].y();
+    return true;
+}
+
 /// The item after the one a handle names, in an entity's own list.
 template <class T>
 lcHandle NextIn(const OwnedList<T>& list, lcHandle hItem, Kind kind) {
@@ -298,11 +305,7 @@ bool lcHatchGetPoint(lcHandle hHatch, int loop, int index, double* x, double* y)
     ClearError();
     auto* h = AsEntityOf<Hatch>(hHatch, LC_ENT_HATCH);
     if (!h || loop < 0 || std::size_t(loop) >= h->g.loops.size()) return false;
-    const auto& pts = h->g.loops[size_t(loop)];
-    if (index < 0 || std::size_t(index) >= pts.size()) return false;
-    if (x) *x = pts[size_t(index)].x();
-    if (y) *y = pts[size_t(index)].y();
-    return true;
+    return PointAt(h->g.loops[size_t(loop)], index, x, y);
 }
 
 bool lcLeaderAddPoint(lcHandle hLeader, double x, double y) {
@@ -318,10 +321,7 @@ bool lcLeaderAddPoint(lcHandle hLeader, double x, double y) {
 bool lcLeaderGetPoint(lcHandle hLeader, int index, double* x, double* y) {
     ClearError();
     auto* l = AsEntityOf<Leader>(hLeader, LC_ENT_LEADER);
-    if (!l || index < 0 || std::size_t(index) >= l->g.pts.size()) return false;
-    if (x) *x = l->g.pts[size_t(index)].x();
-    if (y) *y = l->g.pts[size_t(index)].y();
-    return true;
+    return l && PointAt(l->g.pts, index, x, y);
 }
 
 lcHandle lcTinAddPoint(lcHandle hTin, double x, double y, double z) {

@@ -14,7 +14,7 @@ using namespace lc;
 
 namespace {
 
-constexpr qint64 kMaxFileSize = qint64(1) << 30;
+constexpr qint64 kMaxFileSize = qint64(512) << 20;
 
 struct Format {
     lcFileReader reader;
@@ -100,7 +100,6 @@ bool Adopt(Drawing& d, std::unique_ptr<Model> m, const QString& fileName) {
     m->undo.enabled = Engine().settings.undo;
     m->undo.clear();
     d.swapModel(m);
-    if (Engine().boundBlock && Engine().boundBlock->model == m.get()) Engine().boundBlock = nullptr;
     return true;
 }
 

@@ -107,6 +107,12 @@ bool Inside(const std::vector<QPointF>& poly, double x, double y) {
     return in;
 }
 
+Box Around(std::initializer_list<QPointF> pts) {
+    Box b;
+    for (const QPointF& p : pts) b.add(p.x(), p.y());
+    return b;
+}
+
 Box PointsBox(const std::vector<QPointF>& pts) {
     Box b;
     for (const QPointF& p : pts) b.add(p.x(), p.y());
@@ -120,12 +126,7 @@ void TransformPoints(std::vector<QPointF>& pts, const Affine& t) {
 }  // namespace
 
 // ---- Line ----
-Box Line::extents() const {
-    Box b;
-    b.add(g.x0, g.y0);
-    b.add(g.x1, g.y1);
-    return b;
-}
+Box Line::extents() const { return Around({{g.x0, g.y0}, {g.x1, g.y1}}); }
 double Line::distance(double x, double y) const { return SegmentDistance(x, y, g.x0, g.y0, g.x1, g.y1); }
 void Line::transform(const Affine& t) {
     t.apply(g.x0, g.y0);
@@ -138,11 +139,7 @@ Value Line::derived(int prop) const {
 }
 
 // ---- Point ----
-Box Point::extents() const {
-    Box b;
-    b.add(g.x, g.y);
-    return b;
-}
+Box Point::extents() const { return Around({{g.x, g.y}}); }
 void Point::transform(const Affine& t) { t.apply(g.x, g.y); }
 
 // ---- Construction line ----
@@ -215,6 +212,27 @@ Value Arc::derived(int prop) const {
     }
 }
 
+bool Arc::putSpecial(int prop, const Value& v) {
+    double d = 0;
+    if (!ToDouble(v, d) || std::fabs(d) > kMaxCoord) return false;
+    const double end = g.start + g.sweep;
+    double sx = g.x + g.r * std::cos(g.start), sy = g.y + g.r * std::sin(g.start);
+    double ex = g.x + g.r * std::cos(end), ey = g.y + g.r * std::sin(end);
+    switch (prop) {
+    case LC_PROP_ARC_XSTART: sx = d; break;
+    case LC_PROP_ARC_YSTART: sy = d; break;
+    case LC_PROP_ARC_XEND: ex = d; break;
+    case LC_PROP_ARC_YEND: ey = d; break;
+    default: return false;
+    }
+    const double start = std::atan2(sy - g.y, sx - g.x);
+    const double turn = NormAngle(std::atan2(ey - g.y, ex - g.x) - start);
+    if (prop == LC_PROP_ARC_XSTART || prop == LC_PROP_ARC_YSTART) g.r = std::hypot(sx - g.x, sy - g.y);
+    g.sweep = g.sweep >= 0 ? turn : turn - 2 * kPi;
+    g.start = start;
+    return true;
+}
+
 // ---- Ellipse ----
 std::vector<QPointF> Ellipse::outline(int n) const {
     std::vector<QPointF> pts;
@@ -245,6 +263,27 @@ void Ellipse::transform(const Affine& t) {
         g.sweep = -g.sweep;
     }
 }
+bool Ellipse::putSpecial(int prop, const Value& v) {
+    double d = 0;
+    if (!ToDouble(v, d) || std::fabs(d) > kMaxCoord) return false;
+    const double co = std::cos(g.angle), si = std::sin(g.angle);
+    double x1 = g.x + g.r1 * co, y1 = g.y + g.r1 * si, x2 = g.x - g.r2 * si, y2 = g.y + g.r2 * co;
+    switch (prop) {
+    case LC_PROP_ELLIPSE_XR1: x1 = d; break;
+    case LC_PROP_ELLIPSE_YR1: y1 = d; break;
+    case LC_PROP_ELLIPSE_XR2: x2 = d; break;
+    case LC_PROP_ELLIPSE_YR2: y2 = d; break;
+    default: return false;
+    }
+    if (prop == LC_PROP_ELLIPSE_XR1 || prop == LC_PROP_ELLIPSE_YR1) {
+        g.angle = std::atan2(y1 - g.y, x1 - g.x);
+        g.r1 = std::hypot(x1 - g.x, y1 - g.y);
+    } else {
+        g.r2 = std::hypot(x2 - g.x, y2 - g.y);
+    }
+    return true;
+}
+
 Value Ellipse::derived(int prop) const {
     const double co = std::cos(g.angle), si = std::sin(g.angle);
     switch (prop) {
@@ -382,12 +421,7 @@ Value BlockRef::derived(int prop) const {
 }
 
 // ---- Image reference ----
-Box ImageRef::extents() const {
-    Box b;
-    b.add(g.x0, g.y0);
-    b.add(g.x1, g.y1);
-    return b;
-}
+Box ImageRef::extents() const { return Around({{g.x0, g.y0}, {g.x1, g.y1}}); }
 void ImageRef::transform(const Affine& t) {
     t.apply(g.x0, g.y0);
     t.apply(g.x1, g.y1);
@@ -486,14 +520,7 @@ bool Leader::putSpecial(int prop, const Value& v) {
 }
 
 // ---- Face ----
-Box Face::extents() const {
-    Box b;
-    b.add(g.x0, g.y0);
-    b.add(g.x1, g.y1);
-    b.add(g.x2, g.y2);
-    b.add(g.x3, g.y3);
-    return b;
-}
+Box Face::extents() const { return Around({{g.x0, g.y0}, {g.x1, g.y1}, {g.x2, g.y2}, {g.x3, g.y3}}); }
 void Face::transform(const Affine& t) {
     t.apply(g.x0, g.y0);
     t.apply(g.x1, g.y1);

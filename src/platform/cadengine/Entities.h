@@ -82,6 +82,9 @@ public:
     double distance(double x, double y) const override;
     void transform(const Affine& t) override;
     Value derived(int prop) const;
+    /// Moving the start point turns the arc's start and sets its radius; moving the end
+    /// point sets its sweep (same direction).
+    bool putSpecial(int prop, const Value& v);
 };
 
 // ---- Ellipse ----
@@ -99,6 +102,9 @@ public:
     double distance(double x, double y) const override;
     void transform(const Affine& t) override;
     Value derived(int prop) const;
+    /// Moving the end of the first axis sets the rotation and first radius; of the second,
+    /// the second radius.
+    bool putSpecial(int prop, const Value& v);
     /// Points along the outline.
     std::vector<QPointF> outline(int n) const;
 };
@@ -204,7 +210,7 @@ public:
     void transform(const Affine& t) override;
     Value derived(int prop) const;
     void writeExtra(JsonOut& out) const;
-    bool readExtra(const QJsonObject& o, LoadContext& ctx);
+    bool readExtra(const JObject& o, LoadContext& ctx);
     void adopt() { g.atts.adopt(this); }
     /// From the block's coordinates to the reference's.
     Affine placement() const;
@@ -259,7 +265,7 @@ public:
     void transform(const Affine& t) override;
     Value derived(int prop) const;
     void writeExtra(JsonOut& out) const;
-    bool readExtra(const QJsonObject& o, LoadContext& ctx);
+    bool readExtra(const JObject& o, LoadContext& ctx);
 };
 
 // ---- Angular dimension ----
@@ -300,7 +306,7 @@ public:
     Value derived(int prop) const;
     bool putSpecial(int prop, const Value& v);
     void writeExtra(JsonOut& out) const;
-    bool readExtra(const QJsonObject& o, LoadContext& ctx);
+    bool readExtra(const JObject& o, LoadContext& ctx);
 };
 
 // ---- Face ----
@@ -334,7 +340,7 @@ public:
     void transform(const Affine& t) override;
     Value derived(int prop) const;
     void writeExtra(JsonOut& out) const;
-    bool readExtra(const QJsonObject& o, LoadContext& ctx);
+    bool readExtra(const JObject& o, LoadContext& ctx);
     void adopt() { g.vers.adopt(this); }
     double length() const;
     double area() const;
@@ -351,7 +357,7 @@ public:
     void transform(const Affine& t) override;
     Value derived(int prop) const;
     void writeExtra(JsonOut& out) const;
-    bool readExtra(const QJsonObject& o, LoadContext& ctx);
+    bool readExtra(const JObject& o, LoadContext& ctx);
     void adopt() { g.vers.adopt(this); }
 };
 
@@ -364,7 +370,7 @@ public:
     void transform(const Affine& t) override;
     Value derived(int prop) const;
     void writeExtra(JsonOut& out) const;
-    bool readExtra(const QJsonObject& o, LoadContext& ctx);
+    bool readExtra(const JObject& o, LoadContext& ctx);
     void adopt() { g.pts.adopt(this); }
 };
 

@@ -5,9 +5,9 @@
 #include "platform/cadengine/Color.h"
 #include "platform/cadengine/Geom.h"
 #include "platform/cadengine/Handles.h"
+#include "platform/cadengine/JsonDom.h"
 #include "platform/cadengine/Value.h"
 
-#include <QJsonObject>
 #include <QString>
 
 #include <cstdint>
@@ -56,7 +56,7 @@ public:
     /// false when the number is not this type's, is read only, or the value is refused.
     virtual bool putProp(int prop, const Value& v) = 0;
     virtual void writeGeometry(JsonOut& out) const = 0;
-    virtual bool readGeometry(const QJsonObject& o, LoadContext& ctx) = 0;
+    virtual bool readGeometry(const JObject& o, LoadContext& ctx) = 0;
     /// Whether every number is finite, within the engine's range and within its rule.
     virtual bool valid() const = 0;
     /// The drawing objects the geometry refers to (text style, block, image), to remap them.

@@ -6,8 +6,6 @@
 #include "platform/cadengine/Objects.h"
 
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonValue>
 
 #include <utility>
 #include <variant>
@@ -55,17 +53,17 @@ private:
 /// first failure is kept and every later read fails.
 class LoadContext {
 public:
-    bool number(const QJsonObject& o, const char* key, double& out, Rule rule = Rule::Any);
-    bool integer(const QJsonObject& o, const char* key, int& out);
-    bool boolean(const QJsonObject& o, const char* key, bool& out);
-    bool string(const QJsonObject& o, const char* key, QString& out);
-    bool object(const QJsonObject& o, const char* key, int kind, DrawingObject*& out);
+    bool number(const JObject& o, const char* key, double& out, Rule rule = Rule::Any);
+    bool integer(const JObject& o, const char* key, int& out);
+    bool boolean(const JObject& o, const char* key, bool& out);
+    bool string(const JObject& o, const char* key, QString& out);
+    bool object(const JObject& o, const char* key, int kind, DrawingObject*& out);
     /// An array of [x, y] pairs.
-    bool points(const QJsonValue& v, std::vector<QPointF>& out, const char* what);
+    bool points(const JValue& v, std::vector<QPointF>& out, const char* what);
     /// A number of an array, with the same checks.
-    bool number(const QJsonValue& v, double& out, Rule rule = Rule::Any);
+    bool number(const JValue& v, double& out, Rule rule = Rule::Any);
     /// An array of at most `max` items.
-    bool array(const QJsonObject& o, const char* key, QJsonArray& out);
+    bool array(const JObject& o, const char* key, JArray& out);
     bool fail(const QString& why);
     bool failed() const { return !m_error.isEmpty(); }
     const QString& error() const { return m_error; }
@@ -111,7 +109,7 @@ public:
         }
         static_cast<const D*>(this)->writeExtra(out);
     }
-    bool readGeometry(const QJsonObject& o, LoadContext& ctx) override {
+    bool readGeometry(const JObject& o, LoadContext& ctx) override {
         for (const Field<G>& f : D::kFields) {
             const bool ok = std::visit(
                 [&](auto m) { return readValue(o, ctx, f, g.*m); }, f.member);
@@ -139,7 +137,7 @@ public:
     Value derived(int) const { return {}; }
     bool putSpecial(int, const Value&) { return false; }
     void writeExtra(JsonOut&) const {}
-    bool readExtra(const QJsonObject&, LoadContext&) { return true; }
+    bool readExtra(const JObject&, LoadContext&) { return true; }
     void adopt() {}
 
 private:
@@ -155,19 +153,19 @@ private:
     static void writeValue(JsonOut& out, const QString& v) { out.value(v); }
     static void writeValue(JsonOut& out, DrawingObject* v) { out.value(v ? v->id : 0); }
 
-    static bool readValue(const QJsonObject& o, LoadContext& c, const Field<G>& f, double& v) {
+    static bool readValue(const JObject& o, LoadContext& c, const Field<G>& f, double& v) {
         return c.number(o, f.key, v, f.rule);
     }
-    static bool readValue(const QJsonObject& o, LoadContext& c, const Field<G>& f, int& v) {
+    static bool readValue(const JObject& o, LoadContext& c, const Field<G>& f, int& v) {
         return c.integer(o, f.key, v);
     }
-    static bool readValue(const QJsonObject& o, LoadContext& c, const Field<G>& f, bool& v) {
+    static bool readValue(const JObject& o, LoadContext& c, const Field<G>& f, bool& v) {
         return c.boolean(o, f.key, v);
     }
-    static bool readValue(const QJsonObject& o, LoadContext& c, const Field<G>& f, QString& v) {
+    static bool readValue(const JObject& o, LoadContext& c, const Field<G>& f, QString& v) {
         return c.string(o, f.key, v);
     }
-    static bool readValue(const QJsonObject& o, LoadContext& c, const Field<G>& f, DrawingObject*& v) {
+    static bool readValue(const JObject& o, LoadContext& c, const Field<G>& f, DrawingObject*& v) {
         return c.object(o, f.key, f.objKind, v);
     }
 

@@ -2,10 +2,11 @@
 // hostile file calls for: the first fault stops the reading and is reported in French.
 #include "platform/cadengine/CrossCopy.h"
 #include "platform/cadengine/Entities.h"
+#include "platform/cadengine/JsonDom.h"
 #include "platform/cadengine/LcdFormat.h"
 #include "platform/cadengine/LineTypeFile.h"
 
-#include <QJsonDocument>
+#include <QSet>
 
 namespace lc {
 
@@ -18,7 +19,7 @@ bool LoadContext::fail(const QString& why) {
     return false;
 }
 
-bool LoadContext::number(const QJsonValue& v, double& out, Rule rule) {
+bool LoadContext::number(const JValue& v, double& out, Rule rule) {
     if (failed()) return false;
     if (!v.isDouble()) return fail(QStringLiteral("nombre attendu"));
     const double d = v.toDouble();
@@ -28,8 +29,8 @@ bool LoadContext::number(const QJsonValue& v, double& out, Rule rule) {
     return true;
 }
 
-bool LoadContext::number(const QJsonObject& o, const char* key, double& out, Rule rule) {
-    const QJsonValue v = o.value(QLatin1String(key));
+bool LoadContext::number(const JObject& o, const char* key, double& out, Rule rule) {
+    const JValue v = o.value(QLatin1String(key));
     if (v.isUndefined()) return fail(QStringLiteral("clé \"%1\" absente").arg(QLatin1String(key)));
     if (!number(v, out, rule)) {
         m_error += QStringLiteral(" (\"%1\")").arg(QLatin1String(key));
@@ -38,9 +39,9 @@ bool LoadContext::number(const QJsonObject& o, const char* key, double& out, Rul
     return true;
 }
 
-bool LoadContext::integer(const QJsonObject& o, const char* key, int& out) {
+bool LoadContext::integer(const JObject& o, const char* key, int& out) {
     if (failed()) return false;
-    const QJsonValue v = o.value(QLatin1String(key));
+    const JValue v = o.value(QLatin1String(key));
     if (v.isUndefined()) return fail(QStringLiteral("clé \"%1\" absente").arg(QLatin1String(key)));
     const double d = v.toDouble(0.5);
     if (!v.isDouble() || d != std::floor(d) || std::fabs(d) > 2147483647.0)
@@ -49,23 +50,23 @@ bool LoadContext::integer(const QJsonObject& o, const char* key, int& out) {
     return true;
 }
 
-bool LoadContext::boolean(const QJsonObject& o, const char* key, bool& out) {
+bool LoadContext::boolean(const JObject& o, const char* key, bool& out) {
     if (failed()) return false;
-    const QJsonValue v = o.value(QLatin1String(key));
+    const JValue v = o.value(QLatin1String(key));
     if (!v.isBool()) return fail(QStringLiteral("booléen attendu pour \"%1\"").arg(QLatin1String(key)));
     out = v.toBool();
     return true;
 }
 
-bool LoadContext::string(const QJsonObject& o, const char* key, QString& out) {
+bool LoadContext::string(const JObject& o, const char* key, QString& out) {
     if (failed()) return false;
-    const QJsonValue v = o.value(QLatin1String(key));
+    const JValue v = o.value(QLatin1String(key));
     if (!v.isString()) return fail(QStringLiteral("texte attendu pour \"%1\"").arg(QLatin1String(key)));
     out = v.toString();
     return true;
 }
 
-bool LoadContext::object(const QJsonObject& o, const char* key, int kind, DrawingObject*& out) {
+bool LoadContext::object(const JObject& o, const char* key, int kind, DrawingObject*& out) {
     int id = 0;
     if (!integer(o, key, id)) return false;
     DrawingObject* obj = objects.value(id, nullptr);
@@ -75,9 +76,9 @@ bool LoadContext::object(const QJsonObject& o, const char* key, int kind, Drawin
     return true;
 }
 
-bool LoadContext::array(const QJsonObject& o, const char* key, QJsonArray& out) {
+bool LoadContext::array(const JObject& o, const char* key, JArray& out) {
     if (failed()) return false;
-    const QJsonValue v = o.value(QLatin1String(key));
+    const JValue v = o.value(QLatin1String(key));
     if (!v.isArray()) return fail(QStringLiteral("liste attendue pour \"%1\"").arg(QLatin1String(key)));
     out = v.toArray();
     budget -= out.size();
@@ -85,14 +86,14 @@ bool LoadContext::array(const QJsonObject& o, const char* key, QJsonArray& out) 
     return true;
 }
 
-bool LoadContext::points(const QJsonValue& v, std::vector<QPointF>& out, const char* what) {
+bool LoadContext::points(const JValue& v, std::vector<QPointF>& out, const char* what) {
     if (failed()) return false;
     if (!v.isArray()) return fail(QStringLiteral("%1 : liste attendue").arg(QLatin1String(what)));
-    const QJsonArray list = v.toArray();
+    const JArray list = v.toArray();
     budget -= list.size();
     if (budget < 0) return fail(QStringLiteral("trop d'éléments"));
-    for (const QJsonValue& item : list) {
-        const QJsonArray a = item.toArray();
+    for (const JValue& item : list) {
+        const JArray a = item.toArray();
         if (!item.isArray() || a.size() != 2) return fail(QStringLiteral("%1 : point mal formé").arg(QLatin1String(what)));
         double x = 0, y = 0;
         if (!number(a[0], x) || !number(a[1], y)) return false;
@@ -105,36 +106,36 @@ namespace {
 
 class Reader {
 public:
-    Reader(const QJsonObject& root, Model& m) : m_root(root), m_m(m) { m_ctx.budget = kMaxItems; }
+    Reader(const JObject& root, Model& m) : m_root(root), m_m(m) { m_ctx.budget = kMaxItems; }
     bool run();
     QString error() const { return m_ctx.error(); }
 
 private:
-    bool common(const QJsonObject& o, DrawingObject& obj);
+    bool common(const JObject& o, DrawingObject& obj);
     template <class T, class F>
     bool list(const char* key, F fill);
     bool entities();
     bool current();
     bool checkStructure();
-    bool pair(const QJsonObject& o, const char* key, double& a, double& b);
+    bool pair(const JObject& o, const char* key, double& a, double& b);
 
-    QJsonObject m_root;
+    JObject m_root;
     Model& m_m;
     LoadContext m_ctx;
-    QList<QPair<Block*, QJsonArray>> m_blockEnts;
+    QList<QPair<Block*, JArray>> m_blockEnts;
 };
 
-bool Reader::pair(const QJsonObject& o, const char* key, double& a, double& b) {
-    const QJsonArray arr = o.value(QLatin1String(key)).toArray();
+bool Reader::pair(const JObject& o, const char* key, double& a, double& b) {
+    const JArray arr = o.value(QLatin1String(key)).toArray();
     if (arr.size() != 2) return m_ctx.fail(QStringLiteral("paire attendue pour \"%1\"").arg(QLatin1String(key)));
     return m_ctx.number(arr[0], a) && m_ctx.number(arr[1], b);
 }
 
-bool Reader::common(const QJsonObject& o, DrawingObject& obj) {
+bool Reader::common(const JObject& o, DrawingObject& obj) {
     if (!m_ctx.integer(o, "id", obj.id) || !m_ctx.string(o, "name", obj.name) ||
         !m_ctx.string(o, "desc", obj.desc) || !m_ctx.string(o, "xdata", obj.xdata))
         return false;
-    const QJsonArray ints = o.value(QLatin1String("ints")).toArray();
+    const JArray ints = o.value(QLatin1String("ints")).toArray();
     if (ints.size() != 3) return m_ctx.fail(QStringLiteral("\"ints\" mal formé"));
     int* fields[3] = {&obj.int1, &obj.int2, &obj.int3};
     for (int i = 0; i < 3; ++i) {
@@ -149,11 +150,11 @@ bool Reader::common(const QJsonObject& o, DrawingObject& obj) {
 
 template <class T, class F>
 bool Reader::list(const char* key, F fill) {
-    QJsonArray items;
+    JArray items;
     if (!m_ctx.array(m_root, key, items)) return false;
-    for (const QJsonValue& item : items) {
+    for (const JValue& item : items) {
         if (!item.isObject()) return m_ctx.fail(QStringLiteral("\"%1\" : objet attendu").arg(QLatin1String(key)));
-        const QJsonObject o = item.toObject();
+        const JObject o = item.toObject();
         auto obj = std::make_unique<T>(&m_m);
         if (!common(o, *obj) || !fill(o, *obj)) return false;
         const int id = obj->id;
@@ -169,9 +170,9 @@ bool Reader::list(const char* key, F fill) {
 
 bool Reader::entities() {
     for (auto& [block, ents] : m_blockEnts) {
-        for (const QJsonValue& item : ents) {
+        for (const JValue& item : ents) {
             if (!item.isObject()) return m_ctx.fail(QStringLiteral("entité attendue"));
-            const QJsonObject o = item.toObject();
+            const JObject o = item.toObject();
             int type = 0, id = 0, flags = 0, lw = 0;
             if (!m_ctx.integer(o, "t", type) || !m_ctx.integer(o, "id", id)) return false;
             m_ctx.where = QStringLiteral("entité %1").arg(id);
@@ -195,7 +196,7 @@ bool Reader::entities() {
             e->ltscale = float(lts);
             e->flags = std::uint16_t(flags);
             for (const char* k : {"etag", "xd"}) {
-                const QJsonValue v = o.value(QLatin1String(k));
+                const JValue v = o.value(QLatin1String(k));
                 if (v.isUndefined()) continue;
                 if (!v.isString()) return m_ctx.fail(QStringLiteral("texte attendu pour \"%1\"").arg(QLatin1String(k)));
                 k[0] == 'e' ? e->setTag(v.toString()) : e->setXdata(v.toString());
@@ -210,10 +211,10 @@ bool Reader::entities() {
 }
 
 bool Reader::current() {
-    const QJsonObject d = m_root.value(QLatin1String("drawing")).toObject();
-    const QJsonObject cur = d.value(QLatin1String("current")).toObject();
-    const QJsonObject dos = d.value(QLatin1String("dossier")).toObject();
-    const QJsonArray colors = d.value(QLatin1String("colors")).toArray();
+    const JObject d = m_root.value(QLatin1String("drawing")).toObject();
+    const JObject cur = d.value(QLatin1String("current")).toObject();
+    const JObject dos = d.value(QLatin1String("dossier")).toObject();
+    const JArray colors = d.value(QLatin1String("colors")).toArray();
     m_ctx.where = QStringLiteral("dessin");
     if (colors.size() != 3) return m_ctx.fail(QStringLiteral("\"colors\" mal formé"));
     int* cfields[3] = {&m_m.colorBack, &m_m.colorFore, &m_m.colorCursor};
@@ -273,18 +274,18 @@ bool Reader::checkStructure() {
 bool Reader::run() {
     if (m_root.value(QLatin1String("format")).toString() != QLatin1String(kLcdFormat))
         return m_ctx.fail(QStringLiteral("ce n'est pas un dessin VOLTRACE"));
-    const QJsonValue version = m_root.value(QLatin1String("version"));
+    const JValue version = m_root.value(QLatin1String("version"));
     if (!version.isDouble() || version.toDouble() != kLcdVersion)
         return m_ctx.fail(QStringLiteral("version %1 non prise en charge (version %2 attendue)")
-                              .arg(version.toVariant().toString())
+                              .arg(version.isDouble() ? QString::number(version.toDouble()) : version.toString())
                               .arg(kLcdVersion));
     if (!m_root.value(QLatin1String("drawing")).isObject()) return m_ctx.fail(QStringLiteral("\"drawing\" absent"));
     const bool objects =
-        list<LineType>("ltypes", [&](const QJsonObject& o, LineType& lt) {
+        list<LineType>("ltypes", [&](const JObject& o, LineType& lt) {
             return m_ctx.string(o, "def", lt.definition) &&
                    (ValidLineTypeDefinition(lt.definition) || m_ctx.fail(QStringLiteral("définition invalide")));
         }) &&
-        list<Layer>("layers", [&](const QJsonObject& o, Layer& l) {
+        list<Layer>("layers", [&](const JObject& o, Layer& l) {
             ColorSpec c;
             DrawingObject* lt = nullptr;
             if (!m_ctx.string(o, "color", l.colorText) || !m_ctx.integer(o, "lw", l.weight) ||
@@ -297,13 +298,13 @@ bool Reader::run() {
             l.ltype = static_cast<LineType*>(lt);
             return true;
         }) &&
-        list<TextStyle>("tstyles", [&](const QJsonObject& o, TextStyle& t) {
+        list<TextStyle>("tstyles", [&](const JObject& o, TextStyle& t) {
             return m_ctx.string(o, "font", t.font) && m_ctx.number(o, "height", t.height, Rule::NonNeg) &&
                    m_ctx.number(o, "wscale", t.wscale, Rule::NonNeg);
         }) &&
-        list<Image>("images", [&](const QJsonObject& o, Image& i) { return m_ctx.string(o, "file", i.file); }) &&
-        list<Block>("blocks", [&](const QJsonObject& o, Block& b) {
-            QJsonArray ents;
+        list<Image>("images", [&](const JObject& o, Image& i) { return m_ctx.string(o, "file", i.file); }) &&
+        list<Block>("blocks", [&](const JObject& o, Block& b) {
+            JArray ents;
             if (!pair(o, "base", b.bx, b.by) || !pair(o, "ext", b.ex, b.ey) || !m_ctx.integer(o, "kind", b.blockKind) ||
                 !m_ctx.boolean(o, "layout", b.layout) || !m_ctx.boolean(o, "hidden", b.hidden) ||
                 !m_ctx.array(o, "ents", ents))
@@ -311,10 +312,10 @@ bool Reader::run() {
             m_blockEnts.append({&b, ents});
             return true;
         }) &&
-        list<View>("views", [&](const QJsonObject& o, View& v) {
+        list<View>("views", [&](const JObject& o, View& v) {
             DrawingObject* block = nullptr;
-            const QJsonArray rect = o.value(QLatin1String("rect")).toArray();
-            const QJsonArray aids = o.value(QLatin1String("aids")).toArray();
+            const JArray rect = o.value(QLatin1String("rect")).toArray();
+            const JArray aids = o.value(QLatin1String("aids")).toArray();
             if (!m_ctx.object(o, "block", LC_OBJ_BLOCK, block) || !m_ctx.boolean(o, "model", v.isModel) ||
                 !pair(o, "paper", v.paperW, v.paperH))
                 return false;
@@ -322,6 +323,7 @@ bool Reader::run() {
             double* r[4] = {&v.xc, &v.yc, &v.w, &v.h};
             for (int i = 0; i < 4; ++i)
                 if (!m_ctx.number(rect[i], *r[i])) return false;
+            if (!(v.w > 0) || !(v.h > 0)) return m_ctx.fail(QStringLiteral("\"rect\" vide"));
             bool* flags[5] = {&v.grid, &v.gridSnap, &v.osnap, &v.polar, &v.ortho};
             for (int i = 0; i < 5; ++i) {
                 if (!aids[i].isBool()) return m_ctx.fail(QStringLiteral("\"aids\" mal formé"));
@@ -335,30 +337,27 @@ bool Reader::run() {
     if (!objects || !checkStructure() || !entities() || !current()) return false;
     for (const auto& b : m_m.list(LC_OBJ_BLOCK))
         for (const auto& e : static_cast<Block*>(b.get())->ents)
-            if (e->type() == LC_ENT_BLOCKREF) {
-                const auto* ref = static_cast<Block*>(static_cast<BlockRef*>(e.get())->g.block);
-                if (ref->layout || BlockReaches(ref, static_cast<Block*>(b.get())))
-                    return m_ctx.fail(QStringLiteral("le bloc %1 se contient lui-même").arg(ref->name));
-            }
+            if (e->type() == LC_ENT_BLOCKREF && static_cast<Block*>(static_cast<BlockRef*>(e.get())->g.block)->layout)
+                return m_ctx.fail(QStringLiteral("référence à un bloc de présentation"));
+    if (const Block* cycle = FindBlockCycle(m_m))
+        return m_ctx.fail(QStringLiteral("le bloc %1 se contient lui-même").arg(cycle->name));
     return true;
 }
 
 }  // namespace
 
-std::unique_ptr<Model> ReadLcd(const QByteArray& bytes, QString& error) {
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
-    if (doc.isNull()) {
-        error = QStringLiteral("JSON illisible à l'octet %1 : %2").arg(parseError.offset).arg(parseError.errorString());
-        return nullptr;
-    }
-    if (!doc.isObject()) {
+namespace {
+
+std::unique_ptr<Model> Read(const QByteArray& bytes, QString& error) {
+    json::Document doc;
+    if (!doc.parse(bytes, error)) return nullptr;
+    if (!doc.root().isObject()) {
         error = QStringLiteral("ce n'est pas un dessin VOLTRACE");
         return nullptr;
     }
     auto m = std::make_unique<Model>();
     m->undo.enabled = false;
-    Reader reader(doc.object(), *m);
+    Reader reader(doc.root().toObject(), *m);
     if (!reader.run()) {
         error = reader.error();
         return nullptr;
@@ -367,6 +366,17 @@ std::unique_ptr<Model> ReadLcd(const QByteArray& bytes, QString& error) {
     m->undo.clear();
     m->modified = false;
     return m;
+}
+
+}  // namespace
+
+std::unique_ptr<Model> ReadLcd(const QByteArray& bytes, QString& error) {
+    try {
+        return Read(bytes, error);
+    } catch (const std::bad_alloc&) {
+        error = QStringLiteral("mémoire insuffisante pour ce dessin");
+        return nullptr;
+    }
 }
 
 }  // namespace lc

@@ -23,9 +23,10 @@ int DrawingObject::kindNo() const {
 }
 
 Box Block::extents() const {
+    if (m_extentsKnown && m_extentsAt == changes && m_extentsDefs == model->defChanges) return m_extents;
     static int depth = 0;
     Box b;
-    if (depth > 16) return b;
+    if (depth > 32) return b;  // never reached: block cycles are refused
     ++depth;
     for (const auto& e : ents)
         if (!e->has(Entity::Erased)) {
@@ -33,7 +34,16 @@ Box Block::extents() const {
             if (eb.bounded()) b.add(eb);
         }
     --depth;
+    m_extents = b;
+    m_extentsAt = changes;
+    m_extentsDefs = model->defChanges;
+    m_extentsKnown = true;
     return b;
+}
+
+void Model::touched(Block* b) {
+    ++b->changes;
+    if (!b->layout) ++defChanges;
 }
 
 Model::Model() = default;
@@ -165,6 +175,7 @@ void Model::beginChange(Entity* e) {
 void Model::endChange(Entity* e) {
     modified = true;
     Block* b = e->block;
+    if (b) touched(b);
     if (b && b->indexed && e->spatial) b->index.update(e->spatial, extentsOf(e));
 }
 
@@ -180,6 +191,7 @@ void Model::setErased(Entity* e, bool erased) {
     if (e->has(Entity::Erased) == erased) return;
     Block* b = e->block;
     e->set(Entity::Erased, erased);
+    touched(b);
     if (erased) {
         e->set(Entity::Selected, false);
         --b->live;

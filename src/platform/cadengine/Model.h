@@ -67,8 +67,12 @@ public:
     /// Extents of an entity as the index keeps them (block references resolved).
     Box extentsOf(const Entity* e) const;
 
+    /// Notes a change of a block's entities (for the cached extents).
+    void touched(Block* b);
+
     Drawing* shell = nullptr;
     UndoHistory undo;
+    std::uint64_t defChanges = 0;  ///< counts the changes of non-layout blocks (definitions)
 
     // ---- drawing values ----
     QString fileName;

@@ -85,8 +85,14 @@ public:
     SpatialIndex index;
     bool indexed = false;    ///< the spatial index is built and kept up to date
 
-    /// Extents of the live entities.
+    /// Extents of the live entities, kept until this block or any referenced one changes.
     Box extents() const;
+    std::uint64_t changes = 0;  ///< counts the changes of this block's entities
+
+private:
+    mutable Box m_extents;
+    mutable std::uint64_t m_extentsAt = 0, m_extentsDefs = 0;
+    mutable bool m_extentsKnown = false;
 };
 
 }  // namespace lc

@@ -5,6 +5,7 @@
 #include "support/TempDir.h"
 
 #include <QDir>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -305,4 +306,52 @@ TEST(Model, HatchesTakeTheSelectedBoundaryAndKnownPatterns) {
     EXPECT_EQ(lcPropGetStr(h, LC_PROP_HATCH_PATNAME), "ANSI31");
     EXPECT_EQ(lcPropGetFloat(h, LC_PROP_HATCH_SCALE), 10);
     lcPropPutStr(nullptr, LC_PROP_G_HATCHFILE, QString());
+}
+
+TEST(Model, CharacteristicPointsWrittenOneCoordinateAtATime) {
+    EngineDrawing d;
+    // An arc turned a quarter about the origin the way a point-by-point transform writes it.
+    const lcHandle arc = lcBlockAddArc(d.model(), 0, 0, 1, 0, kPi / 2);
+    const struct {
+        int prop;
+        double value;
+    } writes[] = {{LC_PROP_ARC_X, 0},      {LC_PROP_ARC_Y, 0},    {LC_PROP_ARC_XSTART, 0},
+                  {LC_PROP_ARC_YSTART, 1}, {LC_PROP_ARC_XEND, -1}, {LC_PROP_ARC_YEND, 0}};
+    for (const auto& w : writes) ASSERT_TRUE(lcPropPutFloat(arc, w.prop, w.value)) << w.prop;
+    EXPECT_NEAR(lcPropGetFloat(arc, LC_PROP_ARC_ANG0), kPi / 2, 1e-12);
+    EXPECT_NEAR(lcPropGetFloat(arc, LC_PROP_ARC_ANGARC), kPi / 2, 1e-12);
+    EXPECT_NEAR(lcPropGetFloat(arc, LC_PROP_ARC_R), 1, 1e-12);
+
+    const lcHandle el = lcBlockAddEllipse(d.model(), 0, 0, 2, 1, 0);
+    lcPropPutFloat(el, LC_PROP_ELLIPSE_XR1, 0);
+    lcPropPutFloat(el, LC_PROP_ELLIPSE_YR1, 3);
+    EXPECT_NEAR(lcPropGetFloat(el, LC_PROP_ELLIPSE_ANGLE), kPi / 2, 1e-12);
+    EXPECT_NEAR(lcPropGetFloat(el, LC_PROP_ELLIPSE_R1), 3, 1e-12);
+    EXPECT_TRUE(lcPropGetBool(lcBlockAddXline(d.model(), 0, 0, 0), LC_PROP_ENT_CONSTRUCT));
+}
+
+TEST(Model, ImagesAreMeasuredThroughFreeImage) {
+    TempDir dir;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(dir.path("fond.png")));
+    EngineDrawing d;
+    const lcHandle image = lcDrwAddImage(d.drw(), "fond", dir.path("fond.png"));
+    EXPECT_EQ(lcPropGetInt(image, LC_PROP_IMAGE_WIDTH), 40);
+    EXPECT_EQ(lcPropGetInt(image, LC_PROP_IMAGE_HEIGHT), 30);
+    const lcHandle missing = lcDrwAddImage(d.drw(), "absent", dir.path("absent.png"));
+    EXPECT_EQ(lcPropGetInt(missing, LC_PROP_IMAGE_WIDTH), 0);
+}
+
+TEST(Model, MessagesComeFromTheLanguageFile) {
+    TempDir dir;
+    EXPECT_FALSE(lcStrFileLoad(dir.path("absent.lng")));
+    ASSERT_TRUE(lcStrFileLoad(QStringLiteral(VOLTRACE_SOURCE_DIR "/data/Languages/french.lng")));
+    EXPECT_EQ(lcStr(6), "Valeur hors limites");
+    dir.write("test.lng", "# essai\n6=Hors bornes\nnot a line\n");
+    ASSERT_TRUE(lcStrFileLoad(dir.path("test.lng")));
+    EngineDrawing d;
+    EXPECT_FALSE(lcBlockAddLine(d.model(), 0, 0, 1e300, 0));
+    EXPECT_EQ(lcGetErrorStr(), "Hors bornes");
+    lcStrFileLoad(QStringLiteral(VOLTRACE_SOURCE_DIR "/data/Languages/french.lng"));
 }
