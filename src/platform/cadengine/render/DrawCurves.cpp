@@ -55,9 +55,11 @@ QPolygonF Offset(const QPolygonF& p, bool closed, double d) {
     return out;
 }
 
-/// The infinite line (or ray) through base along dir, cut to the device rectangle.
-bool ClipLine(QPointF base, QPointF dir, bool ray, const QRectF& r, QLineF& out) {
-    double t0 = ray ? 0 : -1e300, t1 = 1e300;
+/// The parameters t0 <= t1 of the part of the infinite line (or ray) base + t dir that lies
+/// in the rectangle; false when none does.
+bool ClipLine(QPointF base, QPointF dir, bool ray, const QRectF& r, double& t0, double& t1) {
+    t0 = ray ? 0 : -1e300;
+    t1 = 1e300;
     const double p[4] = {-dir.x(), dir.x(), -dir.y(), dir.y()};
     const double q[4] = {base.x() - r.left(), r.right() - base.x(), base.y() - r.top(),
                          r.bottom() - base.y()};
@@ -70,9 +72,7 @@ bool ClipLine(QPointF base, QPointF dir, bool ray, const QRectF& r, QLineF& out)
         if (p[i] < 0) t0 = std::max(t0, t);
         else t1 = std::min(t1, t);
     }
-    if (t0 > t1) return false;
-    out = QLineF(base + dir * t0, base + dir * t1);
-    return true;
+    return t0 <= t1;
 }
 
 void Marker(Pass& pass, const Style& solid, QPointF c, int mode, double half) {
@@ -235,10 +235,15 @@ void DrawXline(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {
     const QPointF dir = Pt(e, LC_PROP_XLINE_DX, LC_PROP_XLINE_DY);
     const QPointF b = frame.toDevice.map(base);
     const QPointF d = frame.toDevice.map(base + dir) - b;
-    QLineF cut;
-    if (d.isNull() || !ClipLine(b, d, lcPropGetBool(e, LC_PROP_XLINE_RAY), pass.deviceRect, cut)) return;
-    // Dashes start at the base point so that they do not crawl as the view moves.
-    pass.canvas.stroke(QPolygonF{cut.p1(), cut.p2()}, style, frame.scale);
+    double t0 = 0, t1 = 0;  // in drawing units along the line, since d is one unit long
+    if (d.isNull() || !ClipLine(b, d, lcPropGetBool(e, LC_PROP_XLINE_RAY), pass.deviceRect, t0, t1)) return;
+    // Dashes start a whole number of periods from the base point, so that they stay in place
+    // as the view moves.
+    if (style.dashes) {
+        const double period = style.dashes->period * style.ltscale;
+        t0 = std::floor(t0 / period) * period;
+    }
+    pass.canvas.stroke(QPolygonF{b + d * t0, b + d * t1}, style, frame.scale);
 }
 
 void DrawPoint(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {

@@ -249,6 +249,24 @@ TEST_F(RenderFixture, ConstructionLinesCrossTheWholeView) {
     for (double t : {0.5, 10.0, 90.0, 99.5}) EXPECT_TRUE(colourNear(image, t, t, Qt::red)) << t;
 }
 
+TEST_F(RenderFixture, DashesOfConstructionLinesStayInPlaceAsTheViewMoves) {
+    const lcHandle xline = lcBlockAddXline(model, 0, 50, 0);
+    lcPropPutHandle(xline, LC_PROP_ENT_LINETYPE,
+                    lcDrwAddLineType(drw, QStringLiteral("T"), {}, QStringLiteral("A,10,-10")));
+    for (double shift : {0.0, 7.0, -13.0}) {
+        const QRectF world(shift, 0, 100, 100);
+        const QTransform t = FitTransform(world, QRectF(0, 0, 200, 200));
+        QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            RenderBlock(p, model, t, image.rect(), crisp());
+        }
+        for (double x : {25.0, 45.0, 65.0}) EXPECT_EQ(image.pixelColor(t.map(QPointF(x, 50)).toPoint()), QColor(Qt::black)) << shift << " " << x;
+        for (double x : {35.0, 55.0, 75.0}) EXPECT_EQ(image.pixelColor(t.map(QPointF(x, 50)).toPoint()), QColor(Qt::white)) << shift << " " << x;
+    }
+}
+
 TEST_F(RenderFixture, AZoomedViewDrawsWhatAFullWalkDraws) {
     // A grid of red lines, then blue ones over part of it: a view of a small area reads its
     // entities through the spatial index and must keep the drawing order.
