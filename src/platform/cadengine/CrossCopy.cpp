@@ -16,7 +16,8 @@ std::vector<const Block*> Referenced(const Block* b) {
     std::unordered_set<const Block*> seen;
     for (const auto& e : b->ents)
         if (e->type() == LC_ENT_BLOCKREF && !e->has(Entity::Erased)) {
-            const auto* inner = static_cast<const Block*>(static_cast<const BlockRef*>(e.get())->g.block);
+            const auto* inner =
+                static_cast<const Block*>(static_cast<const BlockRef*>(e.get())->g.block);
             if (inner && seen.insert(inner).second) out.push_back(inner);
         }
     return out;
@@ -80,16 +81,23 @@ DrawingObject* ObjectMapper::map(DrawingObject* src) {
 DrawingObject* ObjectMapper::create(DrawingObject* src) {
     std::unique_ptr<DrawingObject> copy;
     switch (src->kind()) {
-    case Kind::Layer: {
-        auto l = std::make_unique<Layer>(*static_cast<Layer*>(src));
-        l->ltype = static_cast<LineType*>(map(l->ltype));
-        copy = std::move(l);
-        break;
-    }
-    case Kind::LineType: copy = std::make_unique<LineType>(*static_cast<LineType*>(src)); break;
-    case Kind::TextStyle: copy = std::make_unique<TextStyle>(*static_cast<TextStyle*>(src)); break;
-    case Kind::Image: copy = std::make_unique<Image>(*static_cast<Image*>(src)); break;
-    default: return nullptr;
+        case Kind::Layer: {
+            auto l = std::make_unique<Layer>(*static_cast<Layer*>(src));
+            l->ltype = static_cast<LineType*>(map(l->ltype));
+            copy = std::move(l);
+            break;
+        }
+        case Kind::LineType:
+            copy = std::make_unique<LineType>(*static_cast<LineType*>(src));
+            break;
+        case Kind::TextStyle:
+            copy = std::make_unique<TextStyle>(*static_cast<TextStyle*>(src));
+            break;
+        case Kind::Image:
+            copy = std::make_unique<Image>(*static_cast<Image*>(src));
+            break;
+        default:
+            return nullptr;
     }
     copy->model = &m_dst;
     copy->id = 0;

@@ -49,7 +49,8 @@ private:
 class Array {
 public:
     Array() = default;
-    Array(const Document* doc, std::uint32_t first, std::uint32_t count) : m_doc(doc), m_first(first), m_count(count) {}
+    Array(const Document* doc, std::uint32_t first, std::uint32_t count)
+        : m_doc(doc), m_first(first), m_count(count) {}
     qsizetype size() const { return m_count; }
     Value operator[](qsizetype i) const {
         return i >= 0 && i < m_count ? Value(m_doc, m_first + std::uint32_t(i)) : Value();
@@ -75,7 +76,8 @@ private:
 class Object {
 public:
     Object() = default;
-    Object(const Document* doc, std::uint32_t first, std::uint32_t count) : m_doc(doc), m_first(first), m_count(count) {}
+    Object(const Document* doc, std::uint32_t first, std::uint32_t count)
+        : m_doc(doc), m_first(first), m_count(count) {}
     /// The member of that key, or an undefined value.
     Value value(QLatin1StringView key) const;
     qsizetype size() const { return m_count; }

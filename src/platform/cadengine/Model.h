@@ -30,7 +30,9 @@ public:
 
     // ---- objects ----
     std::vector<std::unique_ptr<DrawingObject>>& list(int kind) { return m_lists[size_t(kind)]; }
-    const std::vector<std::unique_ptr<DrawingObject>>& list(int kind) const { return m_lists[size_t(kind)]; }
+    const std::vector<std::unique_ptr<DrawingObject>>& list(int kind) const {
+        return m_lists[size_t(kind)];
+    }
     static bool validKind(int kind);
     DrawingObject* find(int kind, const QString& name) const;
     DrawingObject* findById(int id) const;

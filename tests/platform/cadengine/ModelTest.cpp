@@ -2,18 +2,21 @@
 // measures, transforms, copies between drawings, purge.
 #include "SampleDrawing.h"
 
+#include "platform/cadengine/Handles.h"
 #include "support/TempDir.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
 constexpr double kPi = 3.141592653589793;
 
-QString Name(lcHandle h) { return lcPropGetStr(h, LC_PROP_OBJ_NAME); }
+QString Name(lcHandle h) {
+    return lcPropGetStr(h, LC_PROP_OBJ_NAME);
+}
 }  // namespace
 
 TEST(Model, ANewDrawingHoldsTheDefaultObjects) {
@@ -59,7 +62,8 @@ TEST(Model, DeletingObjectsTakesWhatDependsOnThem) {
     lcPropPutHandle(onLayer, LC_PROP_ENT_LAYER, layer);
     const lcHandle ref = lcBlockAddBlockRef(d.model(), block, 5, 5, 1, 0);
     const lcHandle kept = lcBlockAddPoint(d.model(), 1, 1);
-    EXPECT_FALSE(lcDrwDeleteObject(d.drw(), lcDrwGetFirstObject(d.drw(), LC_OBJ_LAYER)));  // layer "0"
+    EXPECT_FALSE(
+        lcDrwDeleteObject(d.drw(), lcDrwGetFirstObject(d.drw(), LC_OBJ_LAYER)));  // layer "0"
     EXPECT_FALSE(lcDrwDeleteObject(d.drw(), d.model()));
     EXPECT_TRUE(lcDrwDeleteObject(d.drw(), layer));
     EXPECT_TRUE(lcDrwDeleteObject(d.drw(), block));
@@ -122,9 +126,18 @@ TEST(Model, ColourTextsAndValues) {
     const struct {
         const char* text;
         int want;
-    } cases[] = {{"1", 255}, {"255,128,0", 128 * 256 + 255}, {" 0,0,255 ", 255 * 65536}, {"#00FF00", 65280},
-                 {"ByLayer", -1}, {"ByBlock", -1}, {"0", -1}, {"256", -1}, {"1,2", -1}, {"", -1},
-                 {"ltgray", lcColorGetPalette(9)}, {"red", 255}};
+    } cases[] = {{"1", 255},
+                 {"255,128,0", 128 * 256 + 255},
+                 {" 0,0,255 ", 255 * 65536},
+                 {"#00FF00", 65280},
+                 {"ByLayer", -1},
+                 {"ByBlock", -1},
+                 {"0", -1},
+                 {"256", -1},
+                 {"1,2", -1},
+                 {"", -1},
+                 {"ltgray", lcColorGetPalette(9)},
+                 {"red", 255}};
     for (const auto& c : cases) EXPECT_EQ(lcColorToVal(c.text), c.want) << c.text;
     EngineDrawing d;
     lcPropPutInt(d.drw(), LC_PROP_DRW_COLORFORE, 0x123456);
@@ -232,7 +245,9 @@ TEST(Model, CopiesBetweenDrawingsBringTheirObjects) {
     const lcHandle copied = lcDrwAddBlockFromDrw(dst.drw(), src.drw(), "outer", 0);
     ASSERT_TRUE(copied);
     EXPECT_TRUE(lcDrwGetObjectByName(dst.drw(), LC_OBJ_BLOCK, "INNER"));
-    EXPECT_EQ(lcPropGetStr(lcDrwGetObjectByName(dst.drw(), LC_OBJ_LAYER, "SYMB"), LC_PROP_LAYER_COLOR), "4");
+    EXPECT_EQ(
+        lcPropGetStr(lcDrwGetObjectByName(dst.drw(), LC_OBJ_LAYER, "SYMB"), LC_PROP_LAYER_COLOR),
+        "4");
     EXPECT_EQ(lcPropGetInt(copied, LC_PROP_BLOCK_NENT), 1);
     EXPECT_EQ(lcDrwAddBlockFromDrw(dst.drw(), src.drw(), "OUTER", 0), copied);
     EXPECT_FALSE(lcDrwAddBlockFromDrw(dst.drw(), src.drw(), "MISSING", 0));
@@ -240,7 +255,8 @@ TEST(Model, CopiesBetweenDrawingsBringTheirObjects) {
     const lcHandle clone = lcBlockAddClone(dst.model(), ref);
     ASSERT_TRUE(clone);
     EXPECT_EQ(Name(lcPropGetHandle(clone, LC_PROP_ENT_LAYER)), "SYMB");
-    EXPECT_EQ(lcPropGetHandle(lcPropGetHandle(clone, LC_PROP_ENT_LAYER), LC_PROP_OBJ_DRW), dst.drw());
+    EXPECT_EQ(lcPropGetHandle(lcPropGetHandle(clone, LC_PROP_ENT_LAYER), LC_PROP_OBJ_DRW),
+              dst.drw());
     EXPECT_NE(lcPropGetInt(clone, LC_PROP_ENT_ID), 0);
 
     const lcHandle line = lcBlockAddLine(dst.model(), 0, 0, 1, 1);
@@ -290,9 +306,11 @@ TEST(Model, LayerClearAndBlockClearErase) {
 
 TEST(Model, HatchesTakeTheSelectedBoundaryAndKnownPatterns) {
     EngineDrawing d;
-    lcPropPutStr(nullptr, LC_PROP_G_HATCHFILE, QStringLiteral(VOLTRACE_SOURCE_DIR "/data/hatches.pat"));
+    lcPropPutStr(nullptr, LC_PROP_G_HATCHFILE,
+                 QStringLiteral(VOLTRACE_SOURCE_DIR "/data/hatches.pat"));
     const lcHandle p = lcBlockAddPolyline(d.model(), 0, true, 0);
-    for (auto [x, y] : {std::pair{0, 0}, {10, 0}, {10, 10}, {0, 10}}) lcPlineAddVer(p, nullptr, x, y);
+    for (auto [x, y] : {std::pair{0, 0}, {10, 0}, {10, 10}, {0, 10}})
+        lcPlineAddVer(p, nullptr, x, y);
     EXPECT_FALSE(lcBlockAddHatch(d.model(), "ANSI31", 10, 0));  // nothing selected
     lcBlockSelectEnt(d.model(), p, true);
     EXPECT_FALSE(lcBlockAddHatch(d.model(), "NOSUCH", 10, 0));
@@ -315,7 +333,7 @@ TEST(Model, CharacteristicPointsWrittenOneCoordinateAtATime) {
     const struct {
         int prop;
         double value;
-    } writes[] = {{LC_PROP_ARC_X, 0},      {LC_PROP_ARC_Y, 0},    {LC_PROP_ARC_XSTART, 0},
+    } writes[] = {{LC_PROP_ARC_X, 0},      {LC_PROP_ARC_Y, 0},     {LC_PROP_ARC_XSTART, 0},
                   {LC_PROP_ARC_YSTART, 1}, {LC_PROP_ARC_XEND, -1}, {LC_PROP_ARC_YEND, 0}};
     for (const auto& w : writes) ASSERT_TRUE(lcPropPutFloat(arc, w.prop, w.value)) << w.prop;
     EXPECT_NEAR(lcPropGetFloat(arc, LC_PROP_ARC_ANG0), kPi / 2, 1e-12);
@@ -354,4 +372,19 @@ TEST(Model, MessagesComeFromTheLanguageFile) {
     EXPECT_FALSE(lcBlockAddLine(d.model(), 0, 0, 1e300, 0));
     EXPECT_EQ(lcGetErrorStr(), "Hors bornes");
     lcStrFileLoad(QStringLiteral(VOLTRACE_SOURCE_DIR "/data/Languages/french.lng"));
+}
+
+TEST(Model, DeletingADrawingReleasesEveryHandle) {
+    lcInitialize();
+    const int before = lc::LiveHandleCount();
+    const lcHandle drw = lcCreateDrawing();
+    BuildSampleDrawing(drw);
+    const lcHandle ms = lcDrwGetFirstObject(drw, LC_OBJ_BLOCK);
+    for (lcHandle e = lcBlockGetFirstEnt(ms); e; e = lcBlockGetNextEnt(ms, e))
+        for (int i = 0; lcPlineGetVer(e, i); ++i) {
+        }
+    lcDrwLoadMem(drw, lcDrwSaveMem(drw));
+    EXPECT_GT(lc::LiveHandleCount(), before);
+    lcDeleteDrawing(drw);
+    EXPECT_EQ(lc::LiveHandleCount(), before);
 }
