@@ -32,16 +32,30 @@ void Fill(lcHandle drw, lcHandle block, int count, double width, double height) 
         const double x = ux(rng), y = uy(rng), s = small(rng);
         lcHandle e = nullptr;
         switch (i % 20) {
-        case 0: case 1: e = lcBlockAddText2(block, QStringLiteral("%1.25").arg(i % 1000), x, y, i % 9, s, 1, 0, 0); break;
-        case 2: e = lcBlockAddCircle(block, x, y, s); break;
-        case 3: e = lcBlockAddArc(block, x, y, s, 0, 2); break;
-        case 4: e = lcBlockAddBlockRef(block, sym, x, y, s, 0); break;
-        case 5: case 6: case 7: {
-            e = lcBlockAddPolyline(block, 0, false, 0);
-            for (int k = 0; k < 5; ++k) lcPlineAddVer(e, nullptr, x + k * s, y + (k % 2) * s);
-            break;
-        }
-        default: e = lcBlockAddLine(block, x, y, x + s * 3, y + s); break;
+            case 0:
+            case 1:
+                e = lcBlockAddText2(block, QStringLiteral("%1.25").arg(i % 1000), x, y, i % 9, s, 1,
+                                    0, 0);
+                break;
+            case 2:
+                e = lcBlockAddCircle(block, x, y, s);
+                break;
+            case 3:
+                e = lcBlockAddArc(block, x, y, s, 0, 2);
+                break;
+            case 4:
+                e = lcBlockAddBlockRef(block, sym, x, y, s, 0);
+                break;
+            case 5:
+            case 6:
+            case 7: {
+                e = lcBlockAddPolyline(block, 0, false, 0);
+                for (int k = 0; k < 5; ++k) lcPlineAddVer(e, nullptr, x + k * s, y + (k % 2) * s);
+                break;
+            }
+            default:
+                e = lcBlockAddLine(block, x, y, x + s * 3, y + s);
+                break;
         }
         lcPropPutHandle(e, LC_PROP_ENT_LAYER, layers[i % 3]);
     }
@@ -74,8 +88,12 @@ void RenderModel(benchmark::State& state, double share) {
     }
 }
 
-void BM_RenderWholeModel100k(benchmark::State& state) { RenderModel(state, 1.0); }
-void BM_RenderZoomedModel100k(benchmark::State& state) { RenderModel(state, 0.05); }
+void BM_RenderWholeModel100k(benchmark::State& state) {
+    RenderModel(state, 1.0);
+}
+void BM_RenderZoomedModel100k(benchmark::State& state) {
+    RenderModel(state, 0.05);
+}
 
 void BM_PdfA3Sheet20k(benchmark::State& state) {
     const lcHandle drw = lcCreateDrawing();

@@ -55,7 +55,8 @@ int RunDrawingRender(const QStringList& args) {
     const QString file = rest.first();
     const lcHandle drw = lcCreateDrawing();
     if (!drw || !lcDrwLoad(drw, file))
-        return Fail(QStringLiteral("Impossible d'ouvrir le dessin %1 : %2").arg(file, lcGetErrorStr()));
+        return Fail(
+            QStringLiteral("Impossible d'ouvrir le dessin %1 : %2").arg(file, lcGetErrorStr()));
     const lcHandle view = FindView(drw, model, viewName);
     if (!view) {
         lcDeleteDrawing(drw);

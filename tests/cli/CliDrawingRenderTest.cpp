@@ -3,10 +3,10 @@
 
 #include "platform/cadengine/lcApi.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QProcess>
 #include <QSvgRenderer>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -15,12 +15,12 @@ QString SavedDrawing(const TempDir& dir) {
     lcInitialize();
     const lcHandle drw = lcCreateDrawing();
     if (!lcDrwNew(drw, {})) return {};
-    const lcHandle model = lcPropGetHandle(lcDrwGetObjectByName(drw, LC_OBJ_VIEW, QStringLiteral("Model")),
-                                           LC_PROP_VIEW_BLOCK);
+    const lcHandle model = lcPropGetHandle(
+        lcDrwGetObjectByName(drw, LC_OBJ_VIEW, QStringLiteral("Model")), LC_PROP_VIEW_BLOCK);
     lcBlockAddLine(model, 0, 0, 300, 100);
     const lcHandle sheet = lcDrwAddViewPaper(drw, QStringLiteral("PROFIL 1"), 1050, 742.5);
-    lcBlockAddText2(lcPropGetHandle(sheet, LC_PROP_VIEW_BLOCK), QStringLiteral("PROFIL : 1"), 10, 730, 6,
-                    10, 1, 0, 0);
+    lcBlockAddText2(lcPropGetHandle(sheet, LC_PROP_VIEW_BLOCK), QStringLiteral("PROFIL : 1"), 10,
+                    730, 6, 10, 1, 0, 0);
     const QString path = dir.path(QStringLiteral("ligne.lcd"));
     const bool saved = lcDrwSave(drw, path);
     lcDeleteDrawing(drw);
@@ -59,18 +59,22 @@ TEST(CliDrawingRender, WritesTheLayoutOrTheModelInEachFormat) {
 TEST(CliDrawingRender, FailuresExitOneWithAFrenchMessage) {
     CliRunner cli;
     const QString out = cli.home().path(QStringLiteral("f.pdf"));
-    CliResult r = cli.run({"drawing", "render", cli.home().path(QStringLiteral("absent.lcd")), "--model", "--pdf", out});
+    CliResult r = cli.run({"drawing", "render", cli.home().path(QStringLiteral("absent.lcd")),
+                           "--model", "--pdf", out});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("Impossible d'ouvrir le dessin"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Impossible d'ouvrir le dessin")))
+        << r.err.toStdString();
 
     const QString file = SavedDrawing(cli.home());
     ASSERT_FALSE(file.isEmpty());
     r = cli.run({"drawing", "render", file, "--view", "PROFIL 9", "--pdf", out});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Vue PROFIL 9 inconnue"))) << r.err.toStdString();
-    r = cli.run({"drawing", "render", file, "--model", "--pdf", cli.home().path(QStringLiteral("no/f.pdf"))});
+    r = cli.run({"drawing", "render", file, "--model", "--pdf",
+                 cli.home().path(QStringLiteral("no/f.pdf"))});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("Impossible d'écrire le fichier"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Impossible d'écrire le fichier")))
+        << r.err.toStdString();
 }
 
 TEST(CliDrawingRender, BadArgumentsExitTwoWithUsage) {
@@ -83,7 +87,7 @@ TEST(CliDrawingRender, BadArgumentsExitTwoWithUsage) {
         {"drawing", "render", "a.lcd", "--model", "--pdf", "o.pdf", "--png", "o.png"},
         {"drawing", "render", "a.lcd", "--model", "--png", "o.png", "--dpi", "abc"},
         {"drawing", "render", "a.lcd", "--model", "--png", "o.png", "--dpi", "5"},
-        {"drawing", "render", "--model", "--png", "o.png"},                           // no file
+        {"drawing", "render", "--model", "--png", "o.png"},  // no file
     };
     for (const QStringList& args : cases) {
         const CliResult r = CliRunner().run(args);

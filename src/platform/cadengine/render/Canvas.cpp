@@ -70,8 +70,10 @@ void Canvas::stroke(const QPolygonF& device, const Style& style, double scale) {
             return;
         }
     }
-    if (device.size() == 2) m_lines.emplace_back(device[0], device[1]);
-    else m_polylines.push_back(device);
+    if (device.size() == 2)
+        m_lines.emplace_back(device[0], device[1]);
+    else
+        m_polylines.push_back(device);
 }
 
 void Canvas::addDashed(const QPolygonF& device, const DashPattern& dashes, double unit) {
@@ -112,8 +114,10 @@ void Canvas::strokeWide(const QPolygonF& device, const QColor& color, double wid
     QPen pen(color, std::max(width, m_thin), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     m_painter.setPen(pen);
     m_painter.setBrush(Qt::NoBrush);
-    if (closed) m_painter.drawPolygon(device);
-    else m_painter.drawPolyline(device);
+    if (closed)
+        m_painter.drawPolygon(device);
+    else
+        m_painter.drawPolyline(device);
 }
 
 void Canvas::fill(const QPainterPath& device, const QColor& color) {

@@ -66,9 +66,9 @@ struct TextProps {
     int str, style, x, y, height, widthScale, angle, oblique, align;
 };
 /// An attribute definition: its tag is its text (an attribute's value replaces it).
-inline constexpr TextProps kAttDefProps{LC_PROP_ATTDEF_TAG, 0, LC_PROP_ATTDEF_X, LC_PROP_ATTDEF_Y,
-                                        LC_PROP_ATTDEF_H,   0, LC_PROP_ATTDEF_ANGLE, 0,
-                                        LC_PROP_ATTDEF_ALIGN};
+inline constexpr TextProps kAttDefProps{
+    LC_PROP_ATTDEF_TAG,   0, LC_PROP_ATTDEF_X,    LC_PROP_ATTDEF_Y, LC_PROP_ATTDEF_H, 0,
+    LC_PROP_ATTDEF_ANGLE, 0, LC_PROP_ATTDEF_ALIGN};
 TextSpec ReadText(Pass& pass, lcHandle e, const TextProps& props);
 /// Paints a laid-out text line in a colour (nothing when it would be below a pixel high).
 void PaintText(Pass& pass, const Frame& frame, const TextSpec& spec, const QColor& color);

@@ -15,7 +15,9 @@ constexpr double kArcTolerancePixels = 0.25;
 /// Size of a point marker whose size is 0, in screen pixels.
 constexpr double kDefaultPointPixels = 5;
 
-QPointF Pt(lcHandle h, int px, int py) { return {lcPropGetFloat(h, px), lcPropGetFloat(h, py)}; }
+QPointF Pt(lcHandle h, int px, int py) {
+    return {lcPropGetFloat(h, px), lcPropGetFloat(h, py)};
+}
 
 /// The points of a polyline segment with a bulge (tan of a quarter of its sweep), the start
 /// point excluded.
@@ -69,8 +71,10 @@ bool ClipLine(QPointF base, QPointF dir, bool ray, const QRectF& r, double& t0, 
             continue;
         }
         const double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
     }
     return t0 <= t1;
 }
@@ -80,17 +84,22 @@ void Marker(Pass& pass, const Style& solid, QPointF c, int mode, double half) {
     style.dashes = nullptr;
     auto line = [&](QPointF a, QPointF b) { pass.canvas.stroke(QPolygonF{a, b}, style, 1); };
     switch (mode & 7) {
-    case 0: line(c - QPointF(pass.canvas.pixel() / 2, 0), c + QPointF(pass.canvas.pixel() / 2, 0)); break;
-    case 2:
-        line(c - QPointF(half, 0), c + QPointF(half, 0));
-        line(c - QPointF(0, half), c + QPointF(0, half));
-        break;
-    case 3:
-        line(c - QPointF(half, half), c + QPointF(half, half));
-        line(c - QPointF(half, -half), c + QPointF(half, -half));
-        break;
-    case 4: line(c, c - QPointF(0, half)); break;
-    default: break;  // 1: nothing
+        case 0:
+            line(c - QPointF(pass.canvas.pixel() / 2, 0), c + QPointF(pass.canvas.pixel() / 2, 0));
+            break;
+        case 2:
+            line(c - QPointF(half, 0), c + QPointF(half, 0));
+            line(c - QPointF(0, half), c + QPointF(0, half));
+            break;
+        case 3:
+            line(c - QPointF(half, half), c + QPointF(half, half));
+            line(c - QPointF(half, -half), c + QPointF(half, -half));
+            break;
+        case 4:
+            line(c, c - QPointF(0, half));
+            break;
+        default:
+            break;  // 1: nothing
     }
     if (mode & 32) {
         QPolygonF circle;
@@ -99,10 +108,10 @@ void Marker(Pass& pass, const Style& solid, QPointF c, int mode, double half) {
         pass.canvas.stroke(circle, style, 1);
     }
     if (mode & 64)
-        pass.canvas.stroke(QPolygonF{c + QPointF(-half, -half), c + QPointF(half, -half),
-                                     c + QPointF(half, half), c + QPointF(-half, half),
-                                     c + QPointF(-half, -half)},
-                           style, 1);
+        pass.canvas.stroke(
+            QPolygonF{c + QPointF(-half, -half), c + QPointF(half, -half), c + QPointF(half, half),
+                      c + QPointF(-half, half), c + QPointF(-half, -half)},
+            style, 1);
 }
 
 }  // namespace
@@ -127,9 +136,10 @@ void StrokeWorld(Pass& pass, const Frame& frame, const QPolygonF& world, const S
 }
 
 void DrawLine(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {
-    StrokeWorld(pass, frame,
-                QPolygonF{Pt(e, LC_PROP_LINE_X0, LC_PROP_LINE_Y0), Pt(e, LC_PROP_LINE_X1, LC_PROP_LINE_Y1)},
-                style);
+    StrokeWorld(
+        pass, frame,
+        QPolygonF{Pt(e, LC_PROP_LINE_X0, LC_PROP_LINE_Y0), Pt(e, LC_PROP_LINE_X1, LC_PROP_LINE_Y1)},
+        style);
 }
 
 void DrawPolyline(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {
@@ -150,8 +160,10 @@ void DrawPolyline(Pass& pass, const Frame& frame, lcHandle e, const Style& style
     QPolygonF run;
     auto endRun = [&](bool closes) {
         if (run.size() >= 2) {
-            if (wide) pass.canvas.strokeWide(frame.toDevice.map(run), style.color, widthDevice, closes);
-            else StrokeWorld(pass, frame, run, style);
+            if (wide)
+                pass.canvas.strokeWide(frame.toDevice.map(run), style.color, widthDevice, closes);
+            else
+                StrokeWorld(pass, frame, run, style);
         }
         run.clear();
     };
@@ -192,13 +204,15 @@ void DrawCircle(Pass& pass, const Frame& frame, lcHandle e, const Style& style) 
 void DrawArc(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {
     QPolygonF p;
     AppendArc(p, Pt(e, LC_PROP_ARC_X, LC_PROP_ARC_Y), lcPropGetFloat(e, LC_PROP_ARC_R),
-              lcPropGetFloat(e, LC_PROP_ARC_ANG0), lcPropGetFloat(e, LC_PROP_ARC_ANGARC), frame.scale);
+              lcPropGetFloat(e, LC_PROP_ARC_ANG0), lcPropGetFloat(e, LC_PROP_ARC_ANGARC),
+              frame.scale);
     StrokeWorld(pass, frame, p, style);
 }
 
 void DrawEllipse(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {
     const QPointF c = Pt(e, LC_PROP_ELLIPSE_X, LC_PROP_ELLIPSE_Y);
-    const double r1 = lcPropGetFloat(e, LC_PROP_ELLIPSE_R1), r2 = lcPropGetFloat(e, LC_PROP_ELLIPSE_R2);
+    const double r1 = lcPropGetFloat(e, LC_PROP_ELLIPSE_R1),
+                 r2 = lcPropGetFloat(e, LC_PROP_ELLIPSE_R2);
     const double rot = lcPropGetFloat(e, LC_PROP_ELLIPSE_ANGLE);
     const double start = lcPropGetFloat(e, LC_PROP_ELLIPSE_ANG0);
     double sweep = lcPropGetFloat(e, LC_PROP_ELLIPSE_ANGARC);
@@ -217,11 +231,13 @@ void DrawEllipse(Pass& pass, const Frame& frame, lcHandle e, const Style& style)
 
 void DrawRect(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {
     const QPointF c = Pt(e, LC_PROP_RECT_X, LC_PROP_RECT_Y);
-    const double hw = lcPropGetFloat(e, LC_PROP_RECT_W) / 2, hh = lcPropGetFloat(e, LC_PROP_RECT_H) / 2;
+    const double hw = lcPropGetFloat(e, LC_PROP_RECT_W) / 2,
+                 hh = lcPropGetFloat(e, LC_PROP_RECT_H) / 2;
     QTransform t;
     t.translate(c.x(), c.y());
     t.rotateRadians(lcPropGetFloat(e, LC_PROP_RECT_ANGLE));
-    const QPolygonF corners = t.map(QPolygonF{{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}, {-hw, -hh}});
+    const QPolygonF corners =
+        t.map(QPolygonF{{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}, {-hw, -hh}});
     if (lcPropGetBool(e, LC_PROP_RECT_FILLED)) {
         QPainterPath path;
         path.addPolygon(frame.toDevice.map(corners));
@@ -236,7 +252,8 @@ void DrawXline(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {
     const QPointF b = frame.toDevice.map(base);
     const QPointF d = frame.toDevice.map(base + dir) - b;
     double t0 = 0, t1 = 0;  // in drawing units along the line, since d is one unit long
-    if (d.isNull() || !ClipLine(b, d, lcPropGetBool(e, LC_PROP_XLINE_RAY), pass.deviceRect, t0, t1)) return;
+    if (d.isNull() || !ClipLine(b, d, lcPropGetBool(e, LC_PROP_XLINE_RAY), pass.deviceRect, t0, t1))
+        return;
     // Dashes start a whole number of periods from the base point, so that they stay in place
     // as the view moves.
     if (style.dashes) {
@@ -256,11 +273,14 @@ void DrawPoint(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {
 }
 
 void DrawFace(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {
-    const QPointF c[4] = {Pt(e, LC_PROP_FACE_X0, LC_PROP_FACE_Y0), Pt(e, LC_PROP_FACE_X1, LC_PROP_FACE_Y1),
-                          Pt(e, LC_PROP_FACE_X2, LC_PROP_FACE_Y2), Pt(e, LC_PROP_FACE_X3, LC_PROP_FACE_Y3)};
-    const int edge[4] = {LC_PROP_FACE_EDGE0, LC_PROP_FACE_EDGE1, LC_PROP_FACE_EDGE2, LC_PROP_FACE_EDGE3};
+    const QPointF c[4] = {
+        Pt(e, LC_PROP_FACE_X0, LC_PROP_FACE_Y0), Pt(e, LC_PROP_FACE_X1, LC_PROP_FACE_Y1),
+        Pt(e, LC_PROP_FACE_X2, LC_PROP_FACE_Y2), Pt(e, LC_PROP_FACE_X3, LC_PROP_FACE_Y3)};
+    const int edge[4] = {LC_PROP_FACE_EDGE0, LC_PROP_FACE_EDGE1, LC_PROP_FACE_EDGE2,
+                         LC_PROP_FACE_EDGE3};
     for (int i = 0; i < 4; ++i)
-        if (lcPropGetBool(e, edge[i])) StrokeWorld(pass, frame, QPolygonF{c[i], c[(i + 1) % 4]}, style);
+        if (lcPropGetBool(e, edge[i]))
+            StrokeWorld(pass, frame, QPolygonF{c[i], c[(i + 1) % 4]}, style);
 }
 
 void DrawLeader(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {

@@ -15,7 +15,9 @@ constexpr double kPi = 3.14159265358979323846;
 /// Text height and arrow length as a share of the arc's radius.
 constexpr double kTextShare = 0.12;
 
-QPointF Pt(lcHandle h, int px, int py) { return {lcPropGetFloat(h, px), lcPropGetFloat(h, py)}; }
+QPointF Pt(lcHandle h, int px, int py) {
+    return {lcPropGetFloat(h, px), lcPropGetFloat(h, py)};
+}
 
 double Norm(double a) {
     a = std::fmod(a, 2 * kPi);
@@ -34,7 +36,8 @@ QPointF Farther(QPointF c, QPointF a, QPointF b) {
     return QLineF(c, a).length() >= QLineF(c, b).length() ? a : b;
 }
 
-void Arrow(Pass& pass, const Frame& frame, QPointF tip, QPointF dir, double size, const QColor& color) {
+void Arrow(Pass& pass, const Frame& frame, QPointF tip, QPointF dir, double size,
+           const QColor& color) {
     const QPointF n(-dir.y(), dir.x());
     QPainterPath head;
     head.addPolygon(frame.toDevice.map(
@@ -47,8 +50,10 @@ void Arrow(Pass& pass, const Frame& frame, QPointF tip, QPointF dir, double size
 void DrawDimAng(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {
     QPointF c, p1, p2;
     if (lcPropGetBool(e, LC_PROP_DIMANG_LINES)) {
-        const QPointF a = Pt(e, LC_PROP_DIMANG_X1, LC_PROP_DIMANG_Y1), b = Pt(e, LC_PROP_DIMANG_X2, LC_PROP_DIMANG_Y2);
-        const QPointF d = Pt(e, LC_PROP_DIMANG_X3, LC_PROP_DIMANG_Y3), f = Pt(e, LC_PROP_DIMANG_X4, LC_PROP_DIMANG_Y4);
+        const QPointF a = Pt(e, LC_PROP_DIMANG_X1, LC_PROP_DIMANG_Y1),
+                      b = Pt(e, LC_PROP_DIMANG_X2, LC_PROP_DIMANG_Y2);
+        const QPointF d = Pt(e, LC_PROP_DIMANG_X3, LC_PROP_DIMANG_Y3),
+                      f = Pt(e, LC_PROP_DIMANG_X4, LC_PROP_DIMANG_Y4);
         const auto meet = Intersection(a, b, d, f);
         if (!meet) return;
         c = *meet;
@@ -66,7 +71,8 @@ void DrawDimAng(Pass& pass, const Frame& frame, lcHandle e, const Style& style) 
     if (r <= 0) return;
     double a1 = std::atan2(p1.y() - c.y(), p1.x() - c.x());
     double a2 = std::atan2(p2.y() - c.y(), p2.x() - c.x());
-    if (Norm(std::atan2(arcPoint.y() - c.y(), arcPoint.x() - c.x()) - a1) > Norm(a2 - a1)) std::swap(a1, a2);
+    if (Norm(std::atan2(arcPoint.y() - c.y(), arcPoint.x() - c.x()) - a1) > Norm(a2 - a1))
+        std::swap(a1, a2);
     const double sweep = Norm(a2 - a1);
 
     QPolygonF arc;
@@ -75,13 +81,18 @@ void DrawDimAng(Pass& pass, const Frame& frame, lcHandle e, const Style& style) 
     for (const auto& [leg, ang] : {std::pair{p1, a1}, std::pair{p2, a2}}) {
         const QPointF u(std::cos(ang), std::sin(ang));
         const double from = QLineF(c, leg).length();
-        if (std::fabs(r - from) > 1e-9 * r) StrokeWorld(pass, frame, QPolygonF{c + u * from, c + u * r}, style);
+        if (std::fabs(r - from) > 1e-9 * r)
+            StrokeWorld(pass, frame, QPolygonF{c + u * from, c + u * r}, style);
     }
     const double size = r * kTextShare;
-    Arrow(pass, frame, c + QPointF(std::cos(a1), std::sin(a1)) * r, QPointF(std::sin(a1), -std::cos(a1)), size, style.color);
-    Arrow(pass, frame, c + QPointF(std::cos(a2), std::sin(a2)) * r, QPointF(-std::sin(a2), std::cos(a2)), size, style.color);
+    Arrow(pass, frame, c + QPointF(std::cos(a1), std::sin(a1)) * r,
+          QPointF(std::sin(a1), -std::cos(a1)), size, style.color);
+    Arrow(pass, frame, c + QPointF(std::cos(a2), std::sin(a2)) * r,
+          QPointF(-std::sin(a2), std::cos(a2)), size, style.color);
 
-    const QString measure = FormatNumber(2, false, lcPropGetFloat(e, LC_PROP_DIMANG_VALUE) * 200 / kPi) + QStringLiteral(" gr");
+    const QString measure =
+        FormatNumber(2, false, lcPropGetFloat(e, LC_PROP_DIMANG_VALUE) * 200 / kPi) +
+        QStringLiteral(" gr");
     QString text = lcPropGetStr(e, LC_PROP_DIMANG_TEXT);
     text = text.isEmpty() ? measure : text.replace(QStringLiteral("<>"), measure);
     const double mid = a1 + sweep / 2;

@@ -15,7 +15,9 @@ constexpr double kMinSpacingPixels = 1;
 /// Most line pieces one hatch may draw before it is drawn as a fill.
 constexpr double kMaxPieces = 200000;
 
-double Dot(QPointF a, QPointF b) { return a.x() * b.x() + a.y() * b.y(); }
+double Dot(QPointF a, QPointF b) {
+    return a.x() * b.x() + a.y() * b.y();
+}
 
 /// Draws one family of lines over the box (drawing co-ordinates), each line's dashes
 /// starting at its own base point; false when it would be too dense to draw.
@@ -36,19 +38,23 @@ bool DrawFamily(Pass& pass, const Frame& frame, const QRectF& box, const lc::Pat
         tmin = std::min(tmin, Dot(c - origin, u));
         tmax = std::max(tmax, Dot(c - origin, u));
     }
-    const double k0 = std::floor(std::min(smin, smax) / across), k1 = std::ceil(std::max(smin, smax) / across);
+    const double k0 = std::floor(std::min(smin, smax) / across),
+                 k1 = std::ceil(std::max(smin, smax) / across);
     const double kmin = std::min(k0, k1), kmax = std::max(k0, k1);
     double period = 0;
     for (double d : fam.dashes) period += std::fabs(d) * scale;
-    const double pieces = (kmax - kmin + 1) * (period > 0 ? (tmax - tmin) / period * double(fam.dashes.size()) : 1);
-    if (spacing * frame.scale < kMinSpacingPixels * pass.canvas.pixel() || pieces > kMaxPieces) return false;
+    const double pieces =
+        (kmax - kmin + 1) * (period > 0 ? (tmax - tmin) / period * double(fam.dashes.size()) : 1);
+    if (spacing * frame.scale < kMinSpacingPixels * pass.canvas.pixel() || pieces > kMaxPieces)
+        return false;
     const QTransform& t = frame.toDevice;
     for (double k = kmin; k <= kmax; ++k) {
         const QPointF base = origin + step * k;
         const double along = Dot(base - origin, u);
         const double from = tmin - along, to = tmax - along;
         if (period <= 0) {
-            pass.canvas.stroke(QPolygonF{t.map(base + u * from), t.map(base + u * to)}, style, frame.scale);
+            pass.canvas.stroke(QPolygonF{t.map(base + u * from), t.map(base + u * to)}, style,
+                               frame.scale);
             continue;
         }
         double pos = std::floor(from / period) * period;

@@ -14,7 +14,8 @@ namespace {
 QString ImagePath(lcHandle ref, lcHandle image) {
     const QString file = lcPropGetStr(image, LC_PROP_IMAGE_FILE);
     if (file.isEmpty() || QFileInfo(file).isAbsolute()) return file;
-    const QString drawing = lcPropGetStr(lcPropGetHandle(ref, LC_PROP_ENT_DRW), LC_PROP_DRW_FILENAME);
+    const QString drawing =
+        lcPropGetStr(lcPropGetHandle(ref, LC_PROP_ENT_DRW), LC_PROP_DRW_FILENAME);
     return QFileInfo(drawing).dir().filePath(file);
 }
 
@@ -27,7 +28,7 @@ void DrawImageRef(Pass& pass, const Frame& frame, lcHandle e, const Style& style
     const QImage raster = image ? LoadRasterImage(ImagePath(e, image)) : QImage();
     if (!raster.isNull() && p1.x() != p0.x() && p1.y() != p0.y()) {
         // Pixel (0, 0) is the upper left corner (x0, y1).
-        const QTransform toWorld(( p1.x() - p0.x()) / raster.width(), 0, 0,
+        const QTransform toWorld((p1.x() - p0.x()) / raster.width(), 0, 0,
                                  -(p1.y() - p0.y()) / raster.height(), p0.x(), p1.y());
         QPainter& painter = pass.canvas.painter();
         painter.save();

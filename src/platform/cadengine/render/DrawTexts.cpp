@@ -12,12 +12,14 @@ constexpr double kMinTextPixels = 0.7;
 constexpr TextProps kText{LC_PROP_TEXT_STR,   LC_PROP_TEXT_STYLE,   LC_PROP_TEXT_X,
                           LC_PROP_TEXT_Y,     LC_PROP_TEXT_H,       LC_PROP_TEXT_WSCALE,
                           LC_PROP_TEXT_ANGLE, LC_PROP_TEXT_OBLIQUE, LC_PROP_TEXT_ALIGN};
-constexpr TextProps kTextWin{LC_PROP_TEXTW_STR, LC_PROP_TEXTW_STYLE,  LC_PROP_TEXTW_X,
-                             LC_PROP_TEXTW_Y,   LC_PROP_TEXTW_H,      LC_PROP_TEXTW_WSCALE,
-                             LC_PROP_TEXTW_ANGLE, 0,                  LC_PROP_TEXTW_ALIGN};
-constexpr TextProps kMText{LC_PROP_MTEXT_STR, LC_PROP_MTEXT_STYLE,  LC_PROP_MTEXT_X,
-                           LC_PROP_MTEXT_Y,   LC_PROP_MTEXT_H,      LC_PROP_MTEXT_WSCALE,
-                           LC_PROP_MTEXT_ANGLE, 0,                  LC_PROP_MTEXT_ALIGN};
+constexpr TextProps kTextWin{
+    LC_PROP_TEXTW_STR,  LC_PROP_TEXTW_STYLE,  LC_PROP_TEXTW_X,     LC_PROP_TEXTW_Y,
+    LC_PROP_TEXTW_H,    LC_PROP_TEXTW_WSCALE, LC_PROP_TEXTW_ANGLE, 0,
+    LC_PROP_TEXTW_ALIGN};
+constexpr TextProps kMText{
+    LC_PROP_MTEXT_STR,  LC_PROP_MTEXT_STYLE,  LC_PROP_MTEXT_X,     LC_PROP_MTEXT_Y,
+    LC_PROP_MTEXT_H,    LC_PROP_MTEXT_WSCALE, LC_PROP_MTEXT_ANGLE, 0,
+    LC_PROP_MTEXT_ALIGN};
 
 }  // namespace
 
@@ -36,7 +38,8 @@ TextSpec ReadText(Pass& pass, lcHandle e, const TextProps& props) {
 }
 
 void PaintText(Pass& pass, const Frame& frame, const TextSpec& spec, const QColor& color) {
-    if (spec.text.isEmpty() || spec.height * frame.scale < kMinTextPixels * pass.canvas.pixel()) return;
+    if (spec.text.isEmpty() || spec.height * frame.scale < kMinTextPixels * pass.canvas.pixel())
+        return;
     const TextPlacement placed = PlaceText(spec);
     QPainter& painter = pass.canvas.painter();
     painter.save();
@@ -59,7 +62,8 @@ void DrawTextWin(Pass& pass, const Frame& frame, lcHandle e, const Style& style)
 }
 
 void DrawMText(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {
-    for (const TextSpec& line : MultilineText(ReadText(pass, e, kMText), lcPropGetFloat(e, LC_PROP_MTEXT_BOXW)))
+    for (const TextSpec& line :
+         MultilineText(ReadText(pass, e, kMText), lcPropGetFloat(e, LC_PROP_MTEXT_BOXW)))
         PaintText(pass, frame, line, style.color);
 }
 

@@ -45,8 +45,10 @@ bool WriteAtomically(const QString& path, QString* error,
                      const std::function<QString(QSaveFile&)>& write) {
     QSaveFile file(path);
     QString reason;
-    if (!file.open(QIODevice::WriteOnly)) reason = file.errorString();
-    else reason = write(file);
+    if (!file.open(QIODevice::WriteOnly))
+        reason = file.errorString();
+    else
+        reason = write(file);
     if (reason.isEmpty() && !file.commit()) reason = file.errorString();
     if (reason.isEmpty()) return true;
     file.cancelWriting();
@@ -79,11 +81,12 @@ bool ExportPdf(lcHandle view, const QString& path, const ExportSettings& setting
         writer.setResolution(kPdfResolution);
         writer.setCreator(QStringLiteral("VOLTRACE"));
         const QSizeF mm = page.millimetres;
-        const QPageSize size(QSizeF(std::min(mm.width(), mm.height()), std::max(mm.width(), mm.height())),
-                             QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-        writer.setPageLayout(QPageLayout(size, mm.width() > mm.height() ? QPageLayout::Landscape
-                                                                        : QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0)));
+        const QPageSize size(
+            QSizeF(std::min(mm.width(), mm.height()), std::max(mm.width(), mm.height())),
+            QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+        writer.setPageLayout(QPageLayout(
+            size, mm.width() > mm.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
+            QMarginsF(0, 0, 0, 0)));
         QPainter painter;
         if (!painter.begin(&writer)) return QStringLiteral("Écriture PDF impossible");
         Draw(painter, view, page, QRectF(0, 0, writer.width(), writer.height()), kPdfResolution);
@@ -116,7 +119,9 @@ bool ExportPng(lcHandle view, const QString& path, const ExportSettings& setting
     const QSize px = (page.millimetres / 25.4 * settings.dpi).toSize();
     return WriteAtomically(path, error, [&](QSaveFile& file) -> QString {
         if (px.isEmpty() || px.width() > kMaxPngSide || px.height() > kMaxPngSide)
-            return QStringLiteral("Taille d'image impossible : %1 x %2 pixels").arg(px.width()).arg(px.height());
+            return QStringLiteral("Taille d'image impossible : %1 x %2 pixels")
+                .arg(px.width())
+                .arg(px.height());
         QImage image(px, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         const int dpm = int(std::lround(settings.dpi / 0.0254));

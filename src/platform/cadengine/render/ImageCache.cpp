@@ -33,7 +33,8 @@ QImage DecodeRasterImage(const QByteArray& bytes) {
                 // FreeImage keeps the bottom row first, in B, G, R, A byte order, which is
                 // QImage's ARGB32 on little-endian machines.
                 for (int y = 0; y < h && !out.isNull(); ++y)
-                    std::memcpy(out.scanLine(h - 1 - y), FreeImage_GetScanLine(rgba, y), std::size_t(w) * 4);
+                    std::memcpy(out.scanLine(h - 1 - y), FreeImage_GetScanLine(rgba, y),
+                                std::size_t(w) * 4);
                 FreeImage_Unload(rgba);
             }
             FreeImage_Unload(dib);
@@ -57,7 +58,8 @@ QImage LoadRasterImage(const QString& path) {
         it != cache.constEnd() && it->stamp == info.lastModified() && it->size == info.size())
         return it->image;
     QFile file(path);
-    const QImage image = file.open(QIODevice::ReadOnly) ? DecodeRasterImage(file.readAll()) : QImage();
+    const QImage image =
+        file.open(QIODevice::ReadOnly) ? DecodeRasterImage(file.readAll()) : QImage();
     if (cachedBytes + image.sizeInBytes() > kCacheBytes) {
         cache.clear();
         cachedBytes = 0;

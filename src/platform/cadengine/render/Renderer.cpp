@@ -18,8 +18,10 @@ constexpr int kMaxDepth = 16;
 constexpr double kShadowPixels = 6;
 
 QRectF BlockExtents(lcHandle block) {
-    const double x0 = lcPropGetFloat(block, LC_PROP_BLOCK_XMIN), y0 = lcPropGetFloat(block, LC_PROP_BLOCK_YMIN);
-    const double x1 = lcPropGetFloat(block, LC_PROP_BLOCK_XMAX), y1 = lcPropGetFloat(block, LC_PROP_BLOCK_YMAX);
+    const double x0 = lcPropGetFloat(block, LC_PROP_BLOCK_XMIN),
+                 y0 = lcPropGetFloat(block, LC_PROP_BLOCK_YMIN);
+    const double x1 = lcPropGetFloat(block, LC_PROP_BLOCK_XMAX),
+                 y1 = lcPropGetFloat(block, LC_PROP_BLOCK_YMAX);
     if (!(x0 <= x1 && y0 <= y1) || !std::isfinite(x0 + x1 + y0 + y1)) return {};
     return QRectF(QPointF(x0, y0), QPointF(x1, y1));
 }
@@ -93,27 +95,68 @@ void DrawEntity(Pass& pass, const Frame& frame, lcHandle ent) {
     using Drawer = void (*)(Pass&, const Frame&, lcHandle, const Style&);
     Drawer draw = nullptr;
     switch (lcPropGetInt(ent, LC_PROP_ENT_TYPE)) {
-    case LC_ENT_LINE: draw = DrawLine; break;
-    case LC_ENT_POLYLINE: draw = DrawPolyline; break;
-    case LC_ENT_CIRCLE: draw = DrawCircle; break;
-    case LC_ENT_ARC: draw = DrawArc; break;
-    case LC_ENT_BLOCKREF: draw = DrawBlockRef; break;
-    case LC_ENT_POINT: draw = DrawPoint; break;
-    case LC_ENT_XLINE: draw = DrawXline; break;
-    case LC_ENT_ELLIPSE: draw = DrawEllipse; break;
-    case LC_ENT_TEXT: draw = DrawText; break;
-    case LC_ENT_TEXTWIN: draw = DrawTextWin; break;
-    case LC_ENT_IMAGEREF: draw = DrawImageRef; break;
-    case LC_ENT_RECT: draw = DrawRect; break;
-    case LC_ENT_ATTDEF: draw = frame.inReference ? nullptr : DrawAttDef; break;
-    case LC_ENT_MTEXT: draw = DrawMText; break;
-    case LC_ENT_HATCH: draw = DrawHatch; break;
-    case LC_ENT_FACE: draw = DrawFace; break;
-    case LC_ENT_MLINE: draw = DrawMline; break;
-    case LC_ENT_DIMANG: draw = DrawDimAng; break;
-    case LC_ENT_LEADER: draw = DrawLeader; break;
-    case LC_ENT_TIN: draw = DrawTin; break;
-    default: break;  // types whose geometry the engine does not publish
+        case LC_ENT_LINE:
+            draw = DrawLine;
+            break;
+        case LC_ENT_POLYLINE:
+            draw = DrawPolyline;
+            break;
+        case LC_ENT_CIRCLE:
+            draw = DrawCircle;
+            break;
+        case LC_ENT_ARC:
+            draw = DrawArc;
+            break;
+        case LC_ENT_BLOCKREF:
+            draw = DrawBlockRef;
+            break;
+        case LC_ENT_POINT:
+            draw = DrawPoint;
+            break;
+        case LC_ENT_XLINE:
+            draw = DrawXline;
+            break;
+        case LC_ENT_ELLIPSE:
+            draw = DrawEllipse;
+            break;
+        case LC_ENT_TEXT:
+            draw = DrawText;
+            break;
+        case LC_ENT_TEXTWIN:
+            draw = DrawTextWin;
+            break;
+        case LC_ENT_IMAGEREF:
+            draw = DrawImageRef;
+            break;
+        case LC_ENT_RECT:
+            draw = DrawRect;
+            break;
+        case LC_ENT_ATTDEF:
+            draw = frame.inReference ? nullptr : DrawAttDef;
+            break;
+        case LC_ENT_MTEXT:
+            draw = DrawMText;
+            break;
+        case LC_ENT_HATCH:
+            draw = DrawHatch;
+            break;
+        case LC_ENT_FACE:
+            draw = DrawFace;
+            break;
+        case LC_ENT_MLINE:
+            draw = DrawMline;
+            break;
+        case LC_ENT_DIMANG:
+            draw = DrawDimAng;
+            break;
+        case LC_ENT_LEADER:
+            draw = DrawLeader;
+            break;
+        case LC_ENT_TIN:
+            draw = DrawTin;
+            break;
+        default:
+            break;  // types whose geometry the engine does not publish
     }
     if (draw) draw(pass, frame, ent, pass.styles.resolve(ent, frame.byBlock));
 }
@@ -125,7 +168,8 @@ void DrawBlockRef(Pass& pass, const Frame& frame, lcHandle ent, const Style& sty
     local.translate(lcPropGetFloat(ent, LC_PROP_BLKREF_X), lcPropGetFloat(ent, LC_PROP_BLKREF_Y));
     local.rotateRadians(lcPropGetFloat(ent, LC_PROP_BLKREF_ANGLE));
     local.scale(lcPropGetFloat(ent, LC_PROP_BLKREF_SCX), lcPropGetFloat(ent, LC_PROP_BLKREF_SCY));
-    local.translate(-lcPropGetFloat(block, LC_PROP_BLOCK_X), -lcPropGetFloat(block, LC_PROP_BLOCK_Y));
+    local.translate(-lcPropGetFloat(block, LC_PROP_BLOCK_X),
+                    -lcPropGetFloat(block, LC_PROP_BLOCK_Y));
     Frame inside = TopFrame(local * frame.toDevice);
     inside.byBlock = StyleResolver::handDown(style);
     inside.depth = frame.depth + 1;
@@ -152,7 +196,8 @@ QRectF ViewArea(lcHandle view) {
                       lcPropGetFloat(view, LC_PROP_VIEW_PAPERH));
     const QRectF ext = BlockExtents(lcPropGetHandle(view, LC_PROP_VIEW_BLOCK));
     if (ext.isValid() && (ext.width() > 0 || ext.height() > 0)) return ext;
-    const double w = lcPropGetFloat(view, LC_PROP_VIEW_WIDTH), h = lcPropGetFloat(view, LC_PROP_VIEW_HEIGHT);
+    const double w = lcPropGetFloat(view, LC_PROP_VIEW_WIDTH),
+                 h = lcPropGetFloat(view, LC_PROP_VIEW_HEIGHT);
     return QRectF(lcPropGetFloat(view, LC_PROP_VIEW_XCEN) - w / 2,
                   lcPropGetFloat(view, LC_PROP_VIEW_YCEN) - h / 2, w, h);
 }
@@ -171,9 +216,8 @@ QTransform FitTransform(const QRectF& world, const QRectF& device) {
 
 void RenderBlock(QPainter& painter, lcHandle block, const QTransform& worldToDevice,
                  const QRectF& deviceRect, const RenderOptions& options) {
-    Paint(painter, deviceRect, options, [&](Pass& pass) {
-        DrawBlockEntities(pass, TopFrame(worldToDevice), block);
-    });
+    Paint(painter, deviceRect, options,
+          [&](Pass& pass) { DrawBlockEntities(pass, TopFrame(worldToDevice), block); });
 }
 
 void RenderView(QPainter& painter, lcHandle view, const QTransform& worldToDevice,
@@ -193,7 +237,8 @@ void RenderView(QPainter& painter, lcHandle view, const QTransform& worldToDevic
         painter.fillRect(deviceRect, options.background);
     }
     painter.restore();
-    RenderBlock(painter, lcPropGetHandle(view, LC_PROP_VIEW_BLOCK), worldToDevice, deviceRect, options);
+    RenderBlock(painter, lcPropGetHandle(view, LC_PROP_VIEW_BLOCK), worldToDevice, deviceRect,
+                options);
 }
 
 }  // namespace render

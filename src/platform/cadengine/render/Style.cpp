@@ -5,7 +5,9 @@
 
 namespace render {
 
-QColor ColorFromValue(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+QColor ColorFromValue(int v) {
+    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+}
 
 namespace {
 
@@ -53,8 +55,10 @@ const StyleResolver::ColorEntry& StyleResolver::colorEntry(const QString& text) 
         const int v = lcColorToVal(t);
         // Palette white (colour 7, by number or name) is the foreground: it flips with the
         // background. An explicit "r,g,b" white stays white.
-        if (v < 0 || (v == 0xFFFFFF && !IsExplicitRgb(t))) e.color = m_foreground;
-        else e.color = ColorFromValue(v);
+        if (v < 0 || (v == 0xFFFFFF && !IsExplicitRgb(t)))
+            e.color = m_foreground;
+        else
+            e.color = ColorFromValue(v);
     }
     return *m_colors.insert(text, e);
 }
@@ -98,23 +102,35 @@ Style StyleResolver::resolve(lcHandle ent, const Inherited& byBlock) {
     Style s;
     const ColorEntry& c = colorEntry(lcPropGetStr(ent, LC_PROP_ENT_COLOR));
     switch (c.kind) {
-    case ColorEntry::ByLayer: s.color = ly.color; break;
-    case ColorEntry::ByBlock: s.color = byBlock.color.isValid() ? byBlock.color : m_foreground; break;
-    case ColorEntry::Fixed: s.color = c.color; break;
+        case ColorEntry::ByLayer:
+            s.color = ly.color;
+            break;
+        case ColorEntry::ByBlock:
+            s.color = byBlock.color.isValid() ? byBlock.color : m_foreground;
+            break;
+        case ColorEntry::Fixed:
+            s.color = c.color;
+            break;
     }
     const int w = lcPropGetInt(ent, LC_PROP_ENT_LWEIGHT);
-    s.weight = w == kWeightByLayer ? ly.weight : w == kWeightByBlock ? byBlock.weight : std::max(0, w);
+    s.weight = w == kWeightByLayer   ? ly.weight
+               : w == kWeightByBlock ? byBlock.weight
+                                     : std::max(0, w);
 
     s.ltscale = lcPropGetFloat(ent, LC_PROP_ENT_LTSCALE);
     if (!(s.ltscale > 0)) s.ltscale = 1;
     const LineTypeEntry& lt = lineType(lcPropGetHandle(ent, LC_PROP_ENT_LINETYPE));
     switch (lt.kind) {
-    case LineTypeEntry::ByLayer: s.dashes = ly.dashes; break;
-    case LineTypeEntry::ByBlock:
-        s.dashes = byBlock.dashes;
-        s.ltscale *= byBlock.ltscale;
-        break;
-    case LineTypeEntry::Own: s.dashes = lt.dashes; break;
+        case LineTypeEntry::ByLayer:
+            s.dashes = ly.dashes;
+            break;
+        case LineTypeEntry::ByBlock:
+            s.dashes = byBlock.dashes;
+            s.ltscale *= byBlock.ltscale;
+            break;
+        case LineTypeEntry::Own:
+            s.dashes = lt.dashes;
+            break;
     }
     return s;
 }

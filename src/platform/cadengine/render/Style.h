@@ -44,7 +44,7 @@ struct Inherited {
 /// The resolved style of one entity.
 struct Style {
     QColor color;
-    int weight = 0;  ///< hundredths of a millimetre, 0 thin
+    int weight = 0;                       ///< hundredths of a millimetre, 0 thin
     const DashPattern* dashes = nullptr;  ///< null: continuous
     double ltscale = 1;
 };

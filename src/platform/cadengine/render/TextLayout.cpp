@@ -25,7 +25,8 @@ void SubstituteMetricFonts() {
     static const bool done = [] {
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
         QFont::insertSubstitution(QStringLiteral("Helvetica"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                                  QStringLiteral("Liberation Serif"));
         QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
         return true;
     }();
@@ -34,7 +35,8 @@ void SubstituteMetricFonts() {
 
 const FontEntry& Entry(const QString& family, bool bold, bool italic) {
     static QHash<QString, std::shared_ptr<FontEntry>> cache;
-    const QString key = family + QChar(u'|') + QChar(bold ? u'b' : u'-') + QChar(italic ? u'i' : u'-');
+    const QString key =
+        family + QChar(u'|') + QChar(bold ? u'b' : u'-') + QChar(italic ? u'i' : u'-');
     if (auto it = cache.constFind(key); it != cache.constEnd()) return **it;
     SubstituteMetricFonts();
     QFont font(family.isEmpty() ? QStringLiteral("Arial") : family);
@@ -112,8 +114,10 @@ QStringList Wrap(const QString& line, const TextSpec& spec, double boxWidth) {
 std::vector<TextSpec> MultilineText(const TextSpec& spec, double boxWidth) {
     QStringList lines;
     for (const QString& line : spec.text.split(u'\n')) {
-        if (boxWidth > 0) lines << Wrap(line, spec, boxWidth);
-        else lines << line;
+        if (boxWidth > 0)
+            lines << Wrap(line, spec, boxWidth);
+        else
+            lines << line;
     }
     const double co = std::cos(spec.angle), si = std::sin(spec.angle);
     std::vector<TextSpec> out;

@@ -37,7 +37,7 @@ TEST(Canvas, DashesFollowTheLineTypeScaledToTheDevice) {
     } cases[] = {
         {"A,10,-10", 1, {2, 8, 22, 28, 45}, {12, 18, 32, 38, 55}},
         {"A,5,-5", 2, {2, 8, 22, 28, 45}, {12, 18, 32, 38, 55}},  // 10 device pixels a dash
-        {"A,0.5,-0.5", 1, {0, 1, 2, 3, 50, 199}, {}},              // too fine: continuous
+        {"A,0.5,-0.5", 1, {0, 1, 2, 3, 50, 199}, {}},             // too fine: continuous
     };
     for (const auto& c : cases) {
         QImage image = Blank();
@@ -45,11 +45,14 @@ TEST(Canvas, DashesFollowTheLineTypeScaledToTheDevice) {
         const DashPattern dashes = ParseDashes(QString::fromUtf8(c.definition));
         {
             Canvas canvas(painter, Crisp());
-            canvas.stroke(QPolygonF{{0, 20.5}, {200, 20.5}}, Style{Qt::black, 0, &dashes, 1}, c.scale);
+            canvas.stroke(QPolygonF{{0, 20.5}, {200, 20.5}}, Style{Qt::black, 0, &dashes, 1},
+                          c.scale);
         }
         painter.end();
-        for (int x : c.inked) EXPECT_GT(DarkPixelsInColumn(image, x), 0) << c.definition << " " << x;
-        for (int x : c.blank) EXPECT_EQ(DarkPixelsInColumn(image, x), 0) << c.definition << " " << x;
+        for (int x : c.inked)
+            EXPECT_GT(DarkPixelsInColumn(image, x), 0) << c.definition << " " << x;
+        for (int x : c.blank)
+            EXPECT_EQ(DarkPixelsInColumn(image, x), 0) << c.definition << " " << x;
     }
 }
 
@@ -63,7 +66,8 @@ TEST(Canvas, LineWeightsAreMillimetresAtTheDeviceResolution) {
         o.dpi = 101.6;  // 4 pixels per millimetre
         {
             Canvas canvas(painter, o);
-            canvas.stroke(QPolygonF{{20, 20.5}, {180, 20.5}}, Style{Qt::black, weight, nullptr, 1}, 1.0);
+            canvas.stroke(QPolygonF{{20, 20.5}, {180, 20.5}}, Style{Qt::black, weight, nullptr, 1},
+                          1.0);
         }
         painter.end();
         EXPECT_EQ(DarkPixelsInColumn(image, 100), rows) << weight << lineWeights;

@@ -31,10 +31,12 @@ constexpr double kPointsPerMm = 72 / 25.4;
 
 TEST_F(RenderFixture, PdfPagesHaveTheLayoutsPaperSizeAtTheLayoutScale) {
     TempDir dir;
-    const struct { double w, h, unitsPerMm, mmW, mmH; } cases[] = {
-        {1050, 742.5, 2.5, 420, 297},   // A3 landscape profile sheet, 25 units per cm
-        {525, 742.5, 2.5, 210, 297},    // A4 portrait
-        {1000, 400, 1, 1000, 400},      // a long sheet at 1 unit per mm
+    const struct {
+        double w, h, unitsPerMm, mmW, mmH;
+    } cases[] = {
+        {1050, 742.5, 2.5, 420, 297},  // A3 landscape profile sheet, 25 units per cm
+        {525, 742.5, 2.5, 210, 297},   // A4 portrait
+        {1000, 400, 1, 1000, 400},     // a long sheet at 1 unit per mm
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -62,7 +64,8 @@ TEST_F(RenderFixture, TheModelIsFittedOnAnA4PageTurnedToItsShape) {
 
 TEST_F(RenderFixture, SvgAndPngExportsHaveThePageSize) {
     TempDir dir;
-    const lcHandle sheet = lcDrwAddViewPaper(drw, QStringLiteral("F"), 254, 127);  // 101.6 x 50.8 mm
+    const lcHandle sheet =
+        lcDrwAddViewPaper(drw, QStringLiteral("F"), 254, 127);  // 101.6 x 50.8 mm
     line(lcPropGetHandle(sheet, LC_PROP_VIEW_BLOCK), 0, 63.5, 254, 63.5, QStringLiteral("1"));
     const QString svg = dir.path(QStringLiteral("f.svg")), png = dir.path(QStringLiteral("f.png"));
     ASSERT_TRUE(ExportSvg(sheet, svg, {}));
@@ -85,7 +88,8 @@ TEST_F(RenderFixture, AFailedExportSaysWhyInFrenchAndKeepsThePreviousFile) {
     const QString missingFolder = dir.path(QStringLiteral("absent/f.pdf"));
     QString error;
     EXPECT_FALSE(ExportPdf(modelView(), missingFolder, {}, &error));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Impossible d'écrire le fichier"))) << error.toStdString();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Impossible d'écrire le fichier")))
+        << error.toStdString();
     const QString kept = dir.write(QStringLiteral("kept.png"), "previous");
     const lcHandle huge = lcDrwAddViewPaper(drw, QStringLiteral("HUGE"), 1e6, 10);
     EXPECT_FALSE(ExportPng(huge, kept, {300, 1}, &error));

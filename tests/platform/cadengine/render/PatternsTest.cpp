@@ -9,13 +9,17 @@
 using namespace render;
 
 TEST(Dashes, DefinitionsReadAsDashesGapsAndDots) {
-    const struct { const char* def; std::vector<double> items; double period; } cases[] = {
+    const struct {
+        const char* def;
+        std::vector<double> items;
+        double period;
+    } cases[] = {
         {"A,0.5,-0.25", {0.5, -0.25}, 0.75},
         {"A,.5,-.25,0,-.25", {0.5, -0.25, 0, -0.25}, 1.0},
         {"1,-1", {1, -1}, 2},
         {"", {}, 0},
         {"A", {}, 0},
-        {"A,-1", {}, 0},                        // gaps alone draw nothing: continuous
+        {"A,-1", {}, 0},  // gaps alone draw nothing: continuous
         {"A,1,-0.5,[\"GAZ\",STANDARD,S=.1],-0.5", {1, -0.5, -0.5}, 2},
     };
     for (const auto& c : cases) {
@@ -32,5 +36,6 @@ TEST(HatchPatterns, FoundByNameInAFileWhateverTheCase) {
     ASSERT_NE(p, nullptr);
     EXPECT_DOUBLE_EQ(p->lines.value(0).dy, 3.175);
     EXPECT_EQ(FindHatchPattern(file, QStringLiteral("ANSI37")), nullptr);
-    EXPECT_EQ(FindHatchPattern(dir.path(QStringLiteral("missing.pat")), QStringLiteral("ANSI31")), nullptr);
+    EXPECT_EQ(FindHatchPattern(dir.path(QStringLiteral("missing.pat")), QStringLiteral("ANSI31")),
+              nullptr);
 }

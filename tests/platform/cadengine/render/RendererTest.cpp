@@ -34,11 +34,11 @@ TEST_F(RenderFixture, ColoursResolveThroughLayersReferencesAndTheBackground) {
     line(block, 0, 0, 20, 0, QStringLiteral("ByBlock"));
     line(block, 0, 5, 20, 5);  // ByLayer on layer 0 inside the block: layer 0's colour 7
 
-    lcPropPutHandle(line(model, 10, 90, 30, 90), LC_PROP_ENT_LAYER, red);   // by layer: red
-    line(model, 10, 80, 30, 80, QStringLiteral("3"));                        // palette green
-    line(model, 10, 70, 30, 70, QStringLiteral("0,0,255"));                  // explicit blue
-    line(model, 10, 60, 30, 60, QStringLiteral("7"));                        // foreground
-    line(model, 10, 50, 30, 50, QStringLiteral("255,255,255"));              // explicit white
+    lcPropPutHandle(line(model, 10, 90, 30, 90), LC_PROP_ENT_LAYER, red);  // by layer: red
+    line(model, 10, 80, 30, 80, QStringLiteral("3"));                      // palette green
+    line(model, 10, 70, 30, 70, QStringLiteral("0,0,255"));                // explicit blue
+    line(model, 10, 60, 30, 60, QStringLiteral("7"));                      // foreground
+    line(model, 10, 50, 30, 50, QStringLiteral("255,255,255"));            // explicit white
     const lcHandle blue = lcBlockAddBlockRef(model, block, 50, 40, 1, 0);
     lcPropPutStr(blue, LC_PROP_ENT_COLOR, QStringLiteral("5"));
     const lcHandle byLayer = lcBlockAddBlockRef(model, block, 50, 20, 1, 0);
@@ -50,9 +50,9 @@ TEST_F(RenderFixture, ColoursResolveThroughLayersReferencesAndTheBackground) {
     EXPECT_TRUE(colourNear(white, 20, 70, Qt::blue));
     EXPECT_TRUE(colourNear(white, 20, 60, Qt::black));
     EXPECT_TRUE(blank(white, 10, 48, 30, 52));
-    EXPECT_TRUE(colourNear(white, 60, 40, Qt::blue));   // ByBlock takes the reference's colour
+    EXPECT_TRUE(colourNear(white, 60, 40, Qt::blue));  // ByBlock takes the reference's colour
     EXPECT_TRUE(colourNear(white, 60, 45, Qt::black));
-    EXPECT_TRUE(colourNear(white, 60, 20, Qt::red));    // the reference's colour is its layer's
+    EXPECT_TRUE(colourNear(white, 60, 20, Qt::red));  // the reference's colour is its layer's
 
     lcPropPutInt(drw, LC_PROP_DRW_COLORBACK, 0);
     RenderOptions dark = ScreenOptions(drw);
@@ -117,33 +117,36 @@ TEST_F(RenderFixture, PolylinesFollowTheirBulgesGapsAndWidth) {
     const QImage image = renderModel();
     EXPECT_TRUE(colourNear(image, 30, 30, Qt::red));  // bottom of the half circle
     EXPECT_TRUE(blank(image, 20, 52, 40, 60));
-    EXPECT_TRUE(blank(image, 52, 48, 68, 52));         // the gap
+    EXPECT_TRUE(blank(image, 52, 48, 68, 52));  // the gap
     EXPECT_TRUE(colourNear(image, 80, 50, Qt::red));
     for (double y : {88.5, 90.0, 91.5}) EXPECT_TRUE(colourNear(image, 50, y, Qt::black)) << y;
     EXPECT_TRUE(blank(image, 10, 93, 90, 100));
 }
 
 TEST_F(RenderFixture, PointsAndAngularDimensionsDrawWhereTheyStand) {
-    lcPropPutStr(lcBlockAddPoint2(model, 20, 80, 2, 10), LC_PROP_ENT_COLOR, QStringLiteral("1"));  // 10 px cross
-    const lcHandle big = lcBlockAddPoint2(model, 60, 80, 3, 10);                                   // 10 units x
+    lcPropPutStr(lcBlockAddPoint2(model, 20, 80, 2, 10), LC_PROP_ENT_COLOR,
+                 QStringLiteral("1"));                            // 10 px cross
+    const lcHandle big = lcBlockAddPoint2(model, 60, 80, 3, 10);  // 10 units x
     lcPropPutBool(big, LC_PROP_POINT_ABSSIZE, true);
     lcPropPutStr(lcBlockAddDimAng(model, 20, 20, 60, 20, 20, 60, 45, 45), LC_PROP_ENT_COLOR,
                  QStringLiteral("5"));
     const QImage image = renderModel();
-    EXPECT_TRUE(colourNear(image, 22, 80, Qt::red));   // within 5 px = 2.5 units
+    EXPECT_TRUE(colourNear(image, 22, 80, Qt::red));  // within 5 px = 2.5 units
     EXPECT_TRUE(blank(image, 24, 78, 30, 82));
     EXPECT_TRUE(colourNear(image, 64, 84, Qt::black));  // the x reaches 5 units out
     const double r = std::hypot(25, 25);                // the arc passes through (45, 45)
-    for (double a : {0.1, kPi / 4, 1.4}) EXPECT_TRUE(colourNear(image, 20 + r * std::cos(a), 20 + r * std::sin(a), Qt::blue)) << a;
+    for (double a : {0.1, kPi / 4, 1.4})
+        EXPECT_TRUE(colourNear(image, 20 + r * std::cos(a), 20 + r * std::sin(a), Qt::blue)) << a;
 }
 
 TEST_F(RenderFixture, ReferencesPlaceTheirBlockAndTheirAttributes) {
     const lcHandle block = lcDrwAddBlock(drw, QStringLiteral("PYL"), 5, 5);
     line(block, 5, 5, 15, 5, QStringLiteral("1"));
-    lcBlockAddAttDef(block, QStringLiteral("NUM"), QStringLiteral("Numéro"), QStringLiteral("0"),
-                     5, 10, 3, 0, LC_TA_LEFBOT);
+    lcBlockAddAttDef(block, QStringLiteral("NUM"), QStringLiteral("Numéro"), QStringLiteral("0"), 5,
+                     10, 3, 0, LC_TA_LEFBOT);
     const lcHandle ref = lcBlockAddBlockRef(model, block, 50, 50, 2, kPi / 2);
-    lcPropPutStr(lcBlkRefGetAtt(ref, QStringLiteral("num")), LC_PROP_ATT_VALUE, QStringLiteral("42"));
+    lcPropPutStr(lcBlkRefGetAtt(ref, QStringLiteral("num")), LC_PROP_ATT_VALUE,
+                 QStringLiteral("42"));
     const QImage image = renderModel();
     // Base point on (50, 50), turned a quarter and doubled: the line runs up to (50, 70).
     EXPECT_TRUE(colourNear(image, 50, 60, Qt::red));
@@ -159,15 +162,18 @@ TEST_F(RenderFixture, HatchesFillOrPatternTheirBoundaryOnly) {
     TempDir dir;
     lcPropPutStr(nullptr, LC_PROP_G_HATCHFILE,
                  dir.write(QStringLiteral("hatches.pat"), "*ANSI31,Iron\n45, 0,0, 0,3.175\n"));
-    auto square = [&](double x0, double y0, double x1, double y1, const QString& pattern, double scale) {
+    auto square = [&](double x0, double y0, double x1, double y1, const QString& pattern,
+                      double scale) {
         lcHatchBoundStart(model);
-        for (const QPointF& p : {QPointF(x0, y0), QPointF(x1, y0), QPointF(x1, y1), QPointF(x0, y1)})
+        for (const QPointF& p :
+             {QPointF(x0, y0), QPointF(x1, y0), QPointF(x1, y1), QPointF(x0, y1)})
             lcHatchBoundPoint(p.x(), p.y());
         lcHatchBoundEndLoop();
         lcHatchBoundEnd();
         return lcBlockAddHatch(model, pattern, scale, 0);
     };
-    lcPropPutStr(square(10, 10, 40, 40, QStringLiteral("SOLID"), 1), LC_PROP_ENT_COLOR, QStringLiteral("1"));
+    lcPropPutStr(square(10, 10, 40, 40, QStringLiteral("SOLID"), 1), LC_PROP_ENT_COLOR,
+                 QStringLiteral("1"));
     ASSERT_NE(square(60, 10, 90, 40, QStringLiteral("ANSI31"), 2), nullptr);
     const QImage image = renderModel();
     const QRect solid(pixelOf(10, 40), pixelOf(40, 10));
@@ -180,7 +186,8 @@ TEST_F(RenderFixture, HatchesFillOrPatternTheirBoundaryOnly) {
     const QImage inside = image.copy(QRect(pixelOf(61, 39), pixelOf(89, 11)));
     int dark = 0;
     for (int y = 0; y < inside.height(); ++y)
-        for (int x = 0; x < inside.width(); ++x) dark += inside.pixelColor(x, y) == QColor(Qt::black);
+        for (int x = 0; x < inside.width(); ++x)
+            dark += inside.pixelColor(x, y) == QColor(Qt::black);
     const double share = double(dark) / (inside.width() * inside.height());
     EXPECT_GT(share, 0.03);  // one pixel lines 12.7 pixels apart
     EXPECT_LT(share, 0.15);
@@ -191,8 +198,8 @@ TEST_F(RenderFixture, TextsFillTheBoxOfTheirAlignment) {
     for (int align = 0; align <= 8; ++align) {
         lcBlockClear(model);
         lcBlockAddText2(model, QStringLiteral("HXH"), 50, 50, align, 10, 1, 0, 0);
-        const TextPlacement p = PlaceText({QStringLiteral("HXH"), QStringLiteral("Arial"), false, false,
-                                           50, 50, 10, 1, 0, 0, align});
+        const TextPlacement p = PlaceText({QStringLiteral("HXH"), QStringLiteral("Arial"), false,
+                                           false, 50, 50, 10, 1, 0, 0, align});
         const QRect ink = Ink(renderModel());
         const QRectF box = p.box.boundingRect();
         // Capitals stand on the base line and reach the font's cap height; the width is the
@@ -201,26 +208,35 @@ TEST_F(RenderFixture, TextsFillTheBoxOfTheirAlignment) {
         const double k = 10 / fm.height();
         EXPECT_NEAR(ink.bottom() + 1, pixelOf(0, box.top()).y(), 1.5) << align;
         EXPECT_NEAR(ink.top(), pixelOf(0, box.top() + fm.capHeight() * k).y(), 1.5) << align;
-        EXPECT_NEAR(ink.left(), pixelOf(box.left(), 0).x(), 2 + fm.leftBearing(u'H') * k * 2) << align;
-        EXPECT_NEAR(ink.right() + 1, pixelOf(box.right(), 0).x(), 2 + 2 * std::fabs(fm.rightBearing(u'H')) * k)
+        EXPECT_NEAR(ink.left(), pixelOf(box.left(), 0).x(), 2 + fm.leftBearing(u'H') * k * 2)
+            << align;
+        EXPECT_NEAR(ink.right() + 1, pixelOf(box.right(), 0).x(),
+                    2 + 2 * std::fabs(fm.rightBearing(u'H')) * k)
             << align;
     }
 }
 
 TEST_F(RenderFixture, TheEngineMeasuresTextsAsTheyAreDrawn) {
     // Layout rules read the engine's width and box; the renderer must fill exactly that.
-    const lcHandle style = lcDrwAddTextStyle(drw, QStringLiteral("SERIF"), QStringLiteral("Times New Roman"));
-    for (const QString& s : {QStringLiteral("AVATAR 12.50"), QStringLiteral("Alignement de 250.00m")}) {
+    const lcHandle style =
+        lcDrwAddTextStyle(drw, QStringLiteral("SERIF"), QStringLiteral("Times New Roman"));
+    for (const QString& s :
+         {QStringLiteral("AVATAR 12.50"), QStringLiteral("Alignement de 250.00m")}) {
         for (const auto& [font, hStyle] : {std::pair{QStringLiteral("Arial"), lcHandle()},
                                            std::pair{QStringLiteral("Times New Roman"), style}}) {
             const lcHandle text = lcBlockAddText2(model, s, 10, 20, LC_TA_RIGCEN, 2.5, 0.8, 0.3, 0);
             if (hStyle) lcPropPutHandle(text, LC_PROP_TEXT_STYLE, hStyle);
-            const TextPlacement p = PlaceText({s, font, false, false, 10, 20, 2.5, 0.8, 0.3, 0, LC_TA_RIGCEN});
+            const TextPlacement p =
+                PlaceText({s, font, false, false, 10, 20, 2.5, 0.8, 0.3, 0, LC_TA_RIGCEN});
             EXPECT_NEAR(lcPropGetFloat(text, LC_PROP_TEXT_WIDTH), p.width, 1e-9) << s.toStdString();
-            EXPECT_NEAR(lcPropGetFloat(text, LC_PROP_TEXT_XMIN), p.box[0].x(), 1e-9) << s.toStdString();
-            EXPECT_NEAR(lcPropGetFloat(text, LC_PROP_TEXT_YMIN), p.box[0].y(), 1e-9) << s.toStdString();
-            EXPECT_NEAR(lcPropGetFloat(text, LC_PROP_TEXT_XMAX), p.box[2].x(), 1e-9) << s.toStdString();
-            EXPECT_NEAR(lcPropGetFloat(text, LC_PROP_TEXT_YMAX), p.box[2].y(), 1e-9) << s.toStdString();
+            EXPECT_NEAR(lcPropGetFloat(text, LC_PROP_TEXT_XMIN), p.box[0].x(), 1e-9)
+                << s.toStdString();
+            EXPECT_NEAR(lcPropGetFloat(text, LC_PROP_TEXT_YMIN), p.box[0].y(), 1e-9)
+                << s.toStdString();
+            EXPECT_NEAR(lcPropGetFloat(text, LC_PROP_TEXT_XMAX), p.box[2].x(), 1e-9)
+                << s.toStdString();
+            EXPECT_NEAR(lcPropGetFloat(text, LC_PROP_TEXT_YMAX), p.box[2].y(), 1e-9)
+                << s.toStdString();
         }
     }
 }
@@ -231,10 +247,12 @@ TEST_F(RenderFixture, ImagesShowTheirRasterOrTheirFrame) {
     raster.fill(Qt::red);
     for (int y = 0; y < 2; ++y) raster.setPixelColor(3, y, Qt::blue);
     raster.save(dir.path(QStringLiteral("ortho.png")));
-    lcBlockAddImageRef(model, lcDrwAddImage(drw, QStringLiteral("ortho"), dir.path(QStringLiteral("ortho.png"))),
-                       10, 60, 90, 90);
-    lcBlockAddImageRef(model, lcDrwAddImage(drw, QStringLiteral("absent"), dir.path(QStringLiteral("none.png"))),
-                       10, 10, 90, 40);
+    lcBlockAddImageRef(
+        model, lcDrwAddImage(drw, QStringLiteral("ortho"), dir.path(QStringLiteral("ortho.png"))),
+        10, 60, 90, 90);
+    lcBlockAddImageRef(
+        model, lcDrwAddImage(drw, QStringLiteral("absent"), dir.path(QStringLiteral("none.png"))),
+        10, 10, 90, 40);
     const QImage image = renderModel();
     EXPECT_TRUE(colourNear(image, 30, 75, Qt::red));
     EXPECT_TRUE(colourNear(image, 85, 75, Qt::blue));
@@ -262,8 +280,12 @@ TEST_F(RenderFixture, DashesOfConstructionLinesStayInPlaceAsTheViewMoves) {
             QPainter p(&image);
             RenderBlock(p, model, t, image.rect(), crisp());
         }
-        for (double x : {25.0, 45.0, 65.0}) EXPECT_EQ(image.pixelColor(t.map(QPointF(x, 50)).toPoint()), QColor(Qt::black)) << shift << " " << x;
-        for (double x : {35.0, 55.0, 75.0}) EXPECT_EQ(image.pixelColor(t.map(QPointF(x, 50)).toPoint()), QColor(Qt::white)) << shift << " " << x;
+        for (double x : {25.0, 45.0, 65.0})
+            EXPECT_EQ(image.pixelColor(t.map(QPointF(x, 50)).toPoint()), QColor(Qt::black))
+                << shift << " " << x;
+        for (double x : {35.0, 55.0, 75.0})
+            EXPECT_EQ(image.pixelColor(t.map(QPointF(x, 50)).toPoint()), QColor(Qt::white))
+                << shift << " " << x;
     }
 }
 
@@ -306,7 +328,8 @@ TEST_F(RenderFixture, APaperLayoutShowsItsSheetOnTheSurround) {
     o.paperSurround = Qt::gray;
     {
         QPainter p(&image);
-        RenderView(p, sheet, FitTransform(QRectF(-20, -20, 440, 240), image.rect()), image.rect(), o);
+        RenderView(p, sheet, FitTransform(QRectF(-20, -20, 440, 240), image.rect()), image.rect(),
+                   o);
     }
     EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::gray));
     EXPECT_EQ(image.pixelColor(30, 30), QColor(Qt::white));

@@ -24,7 +24,8 @@ double MeasuredWidth(const QString& text, double height) {
 }  // namespace
 
 TEST(TextLayout, ArialIsMetByLiberationSans) {
-    EXPECT_EQ(QFontInfo(FontFor(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(FontFor(QStringLiteral("Arial"))).family(),
+              QStringLiteral("Liberation Sans"));
     EXPECT_GT(TextWidth(QStringLiteral("WWW"), QStringLiteral("Arial"), 1),
               TextWidth(QStringLiteral("iii"), QStringLiteral("Arial"), 1));
 }
@@ -33,11 +34,13 @@ TEST(TextLayout, AlignmentCodesPlaceTheBoxAroundTheInsertionPoint) {
     const QString text = QStringLiteral("1234.56");
     const double h = 10, w = MeasuredWidth(text, h);
     // Lower left corner of the box relative to the insertion point (100, 50).
-    const struct { int align; double dx, dy; } cases[] = {
-        {0, 0, 0},      {1, -w / 2, 0},      {2, -w, 0},
-        {3, 0, -h / 2}, {4, -w / 2, -h / 2}, {5, -w, -h / 2},
-        {6, 0, -h},     {7, -w / 2, -h},     {8, -w, -h},
-        {9, 0, 0},      {-1, 0, 0},
+    const struct {
+        int align;
+        double dx, dy;
+    } cases[] = {
+        {0, 0, 0},           {1, -w / 2, 0},  {2, -w, 0}, {3, 0, -h / 2},
+        {4, -w / 2, -h / 2}, {5, -w, -h / 2}, {6, 0, -h}, {7, -w / 2, -h},
+        {8, -w, -h},         {9, 0, 0},       {-1, 0, 0},
     };
     for (const auto& c : cases) {
         TextSpec s;
@@ -56,7 +59,12 @@ TEST(TextLayout, AlignmentCodesPlaceTheBoxAroundTheInsertionPoint) {
 }
 
 TEST(TextLayout, FontPixelsMapOntoTheBox) {
-    const TextSpec s{.text = QStringLiteral("PC 123.45"), .x = 10, .y = 20, .height = 4, .widthScale = 0.8, .align = 2};
+    const TextSpec s{.text = QStringLiteral("PC 123.45"),
+                     .x = 10,
+                     .y = 20,
+                     .height = 4,
+                     .widthScale = 0.8,
+                     .align = 2};
     const TextPlacement p = PlaceText(s);
     const QFontMetricsF fm(p.font);
     // Base line start, base line end and the font's cell height land on the box corners.
