@@ -16,16 +16,17 @@ namespace render {
 /// Where the insertion point lies on a text, as fractions of its box: fx of the width from
 /// the left end, fy of the height above the base line. The alignment codes (LC_TA_*):
 ///
-/// | code | horizontal | vertical                         | on the profile sheet |
-/// |------|------------|----------------------------------|---------------------------------------------|
-/// | 0    | left       | base line                        | most labels | | 1    | centre     |
-/// base line                        | lengths, spans, support numbers             | | 2    | right
-/// | base line                        | altitudes ending at a point, plane labels   | | 3    | left
-/// | middle (half the height above)   | vertical partial distances that fall back   | | 4    |
-/// centre     | middle                           | partial distances centred in their span     | |
-/// 5    | right      | middle                           | | | 6    | left       | top (the height
-/// above)           | sheet title, lowered altitudes, support texts | | 7    | centre     | top | |
-/// | 8    | right      | top                              | |
+/// | code | across | up                          | on the profile sheet                     |
+/// |------|--------|-----------------------------|------------------------------------------|
+/// | 0    | left   | base line                   | most labels                              |
+/// | 1    | centre | base line                   | lengths, spans, support numbers          |
+/// | 2    | right  | base line                   | altitudes ending at a point, plane label |
+/// | 3    | left   | middle (half height above)  | vertical partial distances fallen back   |
+/// | 4    | centre | middle                      | partial distances centred in their span  |
+/// | 5    | right  | middle                      |                                          |
+/// | 6    | left   | top (the height above)      | title, lowered altitudes, support texts  |
+/// | 7    | centre | top                         |                                          |
+/// | 8    | right  | top                         |                                          |
 ///
 /// The height of a text is the height of its font's cell (ascent and descent), as window fonts
 /// are sized; its box runs from the base line to that height above it, the width being the
