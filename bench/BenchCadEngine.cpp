@@ -25,20 +25,38 @@ void Fill(lcHandle drw, int n) {
         const double x = 600000 + along(rng), y = 6800000 + across(rng), s = size(rng);
         lcHandle e = nullptr;
         switch (i % 10) {
-        case 0: e = lcBlockAddLine(ms, x, y, x + s, y + s / 2); break;
-        case 1: {
-            e = lcBlockAddPolyline(ms, 0, false, 0);
-            for (int v = 0; v < 5; ++v) lcPlineAddVer(e, nullptr, x + v * s, y + (v % 2) * s);
-            break;
-        }
-        case 2: e = lcBlockAddCircle(ms, x, y, s); break;
-        case 3: e = lcBlockAddArc(ms, x, y, s, 0.5, 2); break;
-        case 4: e = lcBlockAddText2(ms, QStringLiteral("P%1").arg(i), x, y, 0, 1.5, 1, 0, 0); break;
-        case 5: e = lcBlockAddPoint2(ms, x, y, 2, 0.5); break;
-        case 6: e = lcBlockAddBlockRef(ms, sym, x, y, 1, 0); break;
-        case 7: e = lcBlockAddRect(ms, x, y, s, s / 2, 0.2); break;
-        case 8: e = lcBlockAddTextWin2(ms, QStringLiteral("%1").arg(i), x, y, 0, 2, 1, 0); break;
-        default: e = lcBlockAddLine(ms, x, y, x - s, y + s); break;
+            case 0:
+                e = lcBlockAddLine(ms, x, y, x + s, y + s / 2);
+                break;
+            case 1: {
+                e = lcBlockAddPolyline(ms, 0, false, 0);
+                for (int v = 0; v < 5; ++v) lcPlineAddVer(e, nullptr, x + v * s, y + (v % 2) * s);
+                break;
+            }
+            case 2:
+                e = lcBlockAddCircle(ms, x, y, s);
+                break;
+            case 3:
+                e = lcBlockAddArc(ms, x, y, s, 0.5, 2);
+                break;
+            case 4:
+                e = lcBlockAddText2(ms, QStringLiteral("P%1").arg(i), x, y, 0, 1.5, 1, 0, 0);
+                break;
+            case 5:
+                e = lcBlockAddPoint2(ms, x, y, 2, 0.5);
+                break;
+            case 6:
+                e = lcBlockAddBlockRef(ms, sym, x, y, 1, 0);
+                break;
+            case 7:
+                e = lcBlockAddRect(ms, x, y, s, s / 2, 0.2);
+                break;
+            case 8:
+                e = lcBlockAddTextWin2(ms, QStringLiteral("%1").arg(i), x, y, 0, 2, 1, 0);
+                break;
+            default:
+                e = lcBlockAddLine(ms, x, y, x - s, y + s);
+                break;
         }
         if (i % 10 == 3) lcPropPutInt(e, LC_PROP_ENT_KEY, i);
     }
@@ -61,7 +79,8 @@ void BM_BuildDrawing(benchmark::State& state) {
         const size_t before = mallinfo2().uordblks;
         const lcHandle drw = lcCreateDrawing();
         Fill(drw, kEntities);
-        lcBlockGetEntsByRect(lcDrwGetFirstObject(drw, LC_OBJ_BLOCK), 0, 0, 1, 1);  // builds the index
+        lcBlockGetEntsByRect(lcDrwGetFirstObject(drw, LC_OBJ_BLOCK), 0, 0, 1,
+                             1);  // builds the index
         state.counters["bytes_per_entity"] = double(mallinfo2().uordblks - before) / kEntities;
         state.PauseTiming();
         lcDeleteDrawing(drw);
@@ -93,7 +112,8 @@ void BM_LoadLcdFile(benchmark::State& state) {
         if (!lcDrwLoad(target, path)) state.SkipWithError("load failed");
         state.counters["bytes_per_entity"] = double(mallinfo2().uordblks - before) / kEntities;
     }
-    state.counters["entities"] = lcPropGetInt(lcDrwGetFirstObject(target, LC_OBJ_BLOCK), LC_PROP_BLOCK_NENT);
+    state.counters["entities"] =
+        lcPropGetInt(lcDrwGetFirstObject(target, LC_OBJ_BLOCK), LC_PROP_BLOCK_NENT);
     lcDeleteDrawing(target);
 }
 BENCHMARK(BM_LoadLcdFile)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -112,7 +132,8 @@ lcHandle Sized(int n) {
 
 void BM_GetEntByID(benchmark::State& state) {
     const lcHandle drw = Sized(int(state.range(0)));
-    const int first = lcPropGetInt(lcBlockGetFirstEnt(lcDrwGetFirstObject(drw, LC_OBJ_BLOCK)), LC_PROP_ENT_ID);
+    const int first =
+        lcPropGetInt(lcBlockGetFirstEnt(lcDrwGetFirstObject(drw, LC_OBJ_BLOCK)), LC_PROP_ENT_ID);
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> pick(0, int(state.range(0)) - 1);
     for (auto _ : state) benchmark::DoNotOptimize(lcDrwGetEntByID(drw, first + pick(rng)));
@@ -147,7 +168,8 @@ void BM_EntityUnderPoint(benchmark::State& state) {
     std::mt19937_64 rng(10);
     std::uniform_real_distribution<double> along(0, 20000), across(0, 2000);
     for (auto _ : state)
-        benchmark::DoNotOptimize(lcBlockGetEntByPoint(ms, 600000 + along(rng), 6800000 + across(rng), 2));
+        benchmark::DoNotOptimize(
+            lcBlockGetEntByPoint(ms, 600000 + along(rng), 6800000 + across(rng), 2));
 }
 BENCHMARK(BM_EntityUnderPoint)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -9,7 +9,10 @@ std::span<const CliVerb> CliVerbs() {
     static const CliVerb verbs[] = {
         {"workspace", "workspace [--json]", RunWorkspace},
         {"profile", "profile show FILE [--json]\nprofile tarvenis SRC --to FILE.Pnn", RunProfile},
-        {"drawing", "drawing info FILE.LCD [--json]", RunDrawing},
+        {"drawing",
+         "drawing info FILE.LCD [--json]\n"
+         "drawing render FILE --view NAME|--model (--pdf|--svg|--png) OUT [--dpi N]",
+         RunDrawing},
     };
     return verbs;
 }

@@ -60,7 +60,8 @@ int lcDrwPurge(lcHandle hDrw) {
                 if (*r) used.insert(*r);
         }
     {
-        for (int kind : {LC_OBJ_LAYER, LC_OBJ_LINETYPE, LC_OBJ_TEXTSTYLE, LC_OBJ_IMAGE, LC_OBJ_BLOCK}) {
+        for (int kind :
+             {LC_OBJ_LAYER, LC_OBJ_LINETYPE, LC_OBJ_TEXTSTYLE, LC_OBJ_IMAGE, LC_OBJ_BLOCK}) {
             std::vector<DrawingObject*> unused;
             for (const auto& o : m->list(kind)) {
                 DrawingObject* obj = o.get();
@@ -119,4 +120,6 @@ int lcColorToVal(const QString& colorText) {
     return ColorSpec::parse(colorText, c) ? c.rgb() : -1;
 }
 
-int lcColorGetPalette(int index) { return PaletteRgb(index); }
+int lcColorGetPalette(int index) {
+    return PaletteRgb(index);
+}

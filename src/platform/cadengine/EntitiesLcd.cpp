@@ -35,7 +35,8 @@ bool ReadVertices(const JObject& o, LoadContext& ctx, OwnedList<Vertex>& vers, E
         if (!ctx.number(a[0], v->x) || !ctx.number(a[1], v->y) || !ctx.number(a[2], v->z) ||
             !ctx.number(a[3], v->bulge) || !ctx.number(a[5], tag))
             return false;
-        if (tag != std::floor(tag) || std::fabs(tag) > 2147483647.0) return ctx.fail(QStringLiteral("sommet mal formé"));
+        if (tag != std::floor(tag) || std::fabs(tag) > 2147483647.0)
+            return ctx.fail(QStringLiteral("sommet mal formé"));
         v->gap = a[4].toBool();
         v->tag = int(tag);
         v->owner = owner;
@@ -53,10 +54,18 @@ void WritePoints(JsonOut& out, const char* key, const std::vector<QPointF>& pts)
 
 }  // namespace
 
-void Polyline::writeExtra(JsonOut& out) const { WriteVertices(out, g.vers); }
-bool Polyline::readExtra(const JObject& o, LoadContext& ctx) { return ReadVertices(o, ctx, g.vers, this); }
-void Mline::writeExtra(JsonOut& out) const { WriteVertices(out, g.vers); }
-bool Mline::readExtra(const JObject& o, LoadContext& ctx) { return ReadVertices(o, ctx, g.vers, this); }
+void Polyline::writeExtra(JsonOut& out) const {
+    WriteVertices(out, g.vers);
+}
+bool Polyline::readExtra(const JObject& o, LoadContext& ctx) {
+    return ReadVertices(o, ctx, g.vers, this);
+}
+void Mline::writeExtra(JsonOut& out) const {
+    WriteVertices(out, g.vers);
+}
+bool Mline::readExtra(const JObject& o, LoadContext& ctx) {
+    return ReadVertices(o, ctx, g.vers, this);
+}
 
 void BlockRef::writeExtra(JsonOut& out) const {
     out.key("atts");
@@ -112,7 +121,9 @@ bool Hatch::readExtra(const JObject& o, LoadContext& ctx) {
     return true;
 }
 
-void Leader::writeExtra(JsonOut& out) const { WritePoints(out, "pts", g.pts); }
+void Leader::writeExtra(JsonOut& out) const {
+    WritePoints(out, "pts", g.pts);
+}
 bool Leader::readExtra(const JObject& o, LoadContext& ctx) {
     return ctx.points(o.value(QLatin1String("pts")), g.pts, "points de la ligne de rappel");
 }
@@ -136,8 +147,10 @@ bool Tin::readExtra(const JObject& o, LoadContext& ctx) {
     for (const JValue& item : list) {
         const JArray a = item.toArray();
         auto p = std::make_unique<TinPoint>();
-        if (!item.isArray() || a.size() != 3) return ctx.fail(QStringLiteral("point de triangulation mal formé"));
-        if (!ctx.number(a[0], p->x) || !ctx.number(a[1], p->y) || !ctx.number(a[2], p->z)) return false;
+        if (!item.isArray() || a.size() != 3)
+            return ctx.fail(QStringLiteral("point de triangulation mal formé"));
+        if (!ctx.number(a[0], p->x) || !ctx.number(a[1], p->y) || !ctx.number(a[2], p->z))
+            return false;
         p->owner = this;
         g.pts.items.push_back(std::move(p));
     }

@@ -19,7 +19,8 @@ inline constexpr double kMaxCoord = 1e15;
 
 template <class G>
 struct Field {
-    using Member = std::variant<double G::*, int G::*, bool G::*, QString G::*, DrawingObject* G::*>;
+    using Member =
+        std::variant<double G::*, int G::*, bool G::*, QString G::*, DrawingObject * G::*>;
     int prop;
     const char* key;
     Member member;
@@ -111,8 +112,8 @@ public:
     }
     bool readGeometry(const JObject& o, LoadContext& ctx) override {
         for (const Field<G>& f : D::kFields) {
-            const bool ok = std::visit(
-                [&](auto m) { return readValue(o, ctx, f, g.*m); }, f.member);
+            const bool ok =
+                std::visit([&](auto m) { return readValue(o, ctx, f, g.*m); }, f.member);
             if (!ok) return false;
         }
         return static_cast<D*>(this)->readExtra(o, ctx);
@@ -121,7 +122,8 @@ public:
         for (const Field<G>& f : D::kFields)
             if (auto m = std::get_if<double G::*>(&f.member)) {
                 const double d = g.**m;
-                if (!std::isfinite(d) || std::fabs(d) > kMaxCoord || (f.rule == Rule::NonNeg && d < 0))
+                if (!std::isfinite(d) || std::fabs(d) > kMaxCoord ||
+                    (f.rule == Rule::NonNeg && d < 0))
                     return false;
             }
         return true;
@@ -129,7 +131,7 @@ public:
     std::vector<DrawingObject**> objectRefs() override {
         std::vector<DrawingObject**> refs;
         for (const Field<G>& f : D::kFields)
-            if (auto m = std::get_if<DrawingObject* G::*>(&f.member)) refs.push_back(&(g.**m));
+            if (auto m = std::get_if<DrawingObject * G::*>(&f.member)) refs.push_back(&(g.**m));
         return refs;
     }
 
@@ -172,21 +174,22 @@ private:
     bool put(const Field<G>& f, const Value& v) {
         if (auto m = std::get_if<double G::*>(&f.member)) {
             double d = 0;
-            if (!ToDouble(v, d) || std::fabs(d) > kMaxCoord || (f.rule == Rule::NonNeg && d < 0)) return false;
-            g.**m = d;
+            if (!ToDouble(v, d) || std::fabs(d) > kMaxCoord || (f.rule == Rule::NonNeg && d < 0))
+                return false;
+            g.** m = d;
         } else if (auto mi = std::get_if<int G::*>(&f.member)) {
             int i = 0;
             if (!ToInt(v, i)) return false;
-            g.**mi = i;
+            g.** mi = i;
         } else if (auto mb = std::get_if<bool G::*>(&f.member)) {
             bool b = false;
             if (!ToBool(v, b)) return false;
-            g.**mb = b;
+            g.** mb = b;
         } else if (auto ms = std::get_if<QString G::*>(&f.member)) {
             const QString* s = std::get_if<QString>(&v);
             if (!s) return false;
-            g.**ms = *s;
-        } else if (auto mo = std::get_if<DrawingObject* G::*>(&f.member)) {
+            g.** ms = *s;
+        } else if (auto mo = std::get_if<DrawingObject * G::*>(&f.member)) {
             Object* const* o = std::get_if<Object*>(&v);
             if (!o || !*o || !block) return false;
             auto* obj = static_cast<DrawingObject*>(*o);
@@ -195,7 +198,7 @@ private:
                 (*o)->kind() == Kind::TinPoint || obj->kindNo() != f.objKind ||
                 obj->model != block->model)
                 return false;
-            g.**mo = obj;
+            g.** mo = obj;
         }
         return true;
     }

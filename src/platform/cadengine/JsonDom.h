@@ -17,6 +17,7 @@ class Array;
 class Object;
 
 inline constexpr int kMaxDepth = 64;
+inline constexpr std::size_t kMaxNodes = 40'000'000;  ///< values of one document (16 bytes each)
 
 class Value {
 public:
@@ -48,7 +49,8 @@ private:
 class Array {
 public:
     Array() = default;
-    Array(const Document* doc, std::uint32_t first, std::uint32_t count) : m_doc(doc), m_first(first), m_count(count) {}
+    Array(const Document* doc, std::uint32_t first, std::uint32_t count)
+        : m_doc(doc), m_first(first), m_count(count) {}
     qsizetype size() const { return m_count; }
     Value operator[](qsizetype i) const {
         return i >= 0 && i < m_count ? Value(m_doc, m_first + std::uint32_t(i)) : Value();
@@ -74,7 +76,8 @@ private:
 class Object {
 public:
     Object() = default;
-    Object(const Document* doc, std::uint32_t first, std::uint32_t count) : m_doc(doc), m_first(first), m_count(count) {}
+    Object(const Document* doc, std::uint32_t first, std::uint32_t count)
+        : m_doc(doc), m_first(first), m_count(count) {}
     /// The member of that key, or an undefined value.
     Value value(QLatin1StringView key) const;
     qsizetype size() const { return m_count; }
@@ -95,12 +98,19 @@ private:
     friend class Value;
     friend class Object;
     struct Node {
+        union {
+            double number;
+            struct {
+                std::uint32_t a, b;  ///< string offset and length, or first child and count
+            } span;
+        };
+        std::uint32_t keyOffset = 0;  ///< member name, for object members
+        std::uint16_t keyLength = 0;
         Value::Type type = Value::kUndefined;
-        bool escaped = false;       ///< a string holding escapes
-        std::uint32_t a = 0, b = 0; ///< string offset and length, or first child and count
-        std::uint32_t keyOffset = 0, keyLength = 0;  ///< member name, for object members
-        double number = 0;
+        bool escaped = false;  ///< a string holding escapes
+        Node() : number(0) {}
     };
+    static_assert(sizeof(Node) == 16);
     class Parser;
 
     QByteArray m_bytes;
