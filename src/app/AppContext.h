@@ -4,10 +4,15 @@
 
 #include "UserInterface.h"
 
+#include <QList>
 #include <QLocale>
 #include <QString>
 
+class ccVec;
 class cLTopo;
+class cV;
+class TFGlobal;
+class LayerWindowModel;
 
 /// Identity and workspace values, set at start-up and read-only afterwards.
 struct Workspace {
@@ -22,7 +27,11 @@ struct AppContext {
     UserInterface* ui = nullptr;  ///< never null once installed
     QLocale locale = QLocale::c();  ///< the regional settings captured at start-up
     Workspace workspace;
-    cLTopo* LTopo = nullptr;  ///< the point stores; the main window creates and owns them
+    cV* V = nullptr;                 ///< the current drawing document
+    TFGlobal* G = nullptr;           ///< the global tool panel
+    QList<ccVec*> documents;         ///< the open drawing documents, in creation order
+    LayerWindowModel* layerWindow = nullptr;  ///< the model of the one layer window
+    cLTopo* LTopo = nullptr;         ///< the point stores; the main window creates and owns them
 };
 
 /// The current context. A default one with a batch user interface exists before start-up.

@@ -4,12 +4,17 @@
 int RunWorkspace(const QStringList& args);
 int RunPoints(const QStringList& args);
 int RunProfile(const QStringList& args);
+int RunDrawing(const QStringList& args);
 
 std::span<const CliVerb> CliVerbs() {
     static const CliVerb verbs[] = {
         {"workspace", "workspace [--json]", RunWorkspace},
         {"points", "points info FILE.PTS [--json]\npoints check FILE.PTS [--to OUT.PTS]", RunPoints},
         {"profile", "profile show FILE [--json]\nprofile tarvenis SRC --to FILE.Pnn", RunProfile},
+        {"drawing",
+         "drawing info FILE.LCD [--json]\n"
+         "drawing render FILE --view NAME|--model (--pdf|--svg|--png) OUT [--dpi N]",
+         RunDrawing},
     };
     return verbs;
 }

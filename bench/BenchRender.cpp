@@ -1,0 +1,123 @@
+// Renderer figures: the whole model of a 100,000-entity drawing to a 1920 x 1080 image, a
+// zoomed view of it (culled through the spatial index), and the PDF export of an A3 sheet
+// holding 20,000 entities.
+#include "platform/cadengine/lcApi.h"
+#include "platform/cadengine/render/Export.h"
+#include "platform/cadengine/render/Renderer.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+/// Entities of a survey-like drawing over the area: lines, polylines, circles, arcs, texts
+/// and block references, on a few layers.
+void Fill(lcHandle drw, lcHandle block, int count, double width, double height) {
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> ux(0, width), uy(0, height), small(0.5, 5);
+    const lcHandle layers[] = {lcDrwAddLayer(drw, QStringLiteral("TOPO"), QStringLiteral("1")),
+                               lcDrwAddLayer(drw, QStringLiteral("AXE"), QStringLiteral("5")),
+                               lcDrwAddLayer(drw, QStringLiteral("TEXTE"), QStringLiteral("7"))};
+    const lcHandle sym = lcDrwAddBlock(drw, QStringLiteral("PYLONE"), 0, 0);
+    lcBlockAddCircle(sym, 0, 0, 1);
+    lcBlockAddLine(sym, -1, -1, 1, 1);
+    lcBlockAddLine(sym, -1, 1, 1, -1);
+    for (int i = 0; i < count; ++i) {
+        const double x = ux(rng), y = uy(rng), s = small(rng);
+        lcHandle e = nullptr;
+        switch (i % 20) {
+            case 0:
+            case 1:
+                e = lcBlockAddText2(block, QStringLiteral("%1.25").arg(i % 1000), x, y, i % 9, s, 1,
+                                    0, 0);
+                break;
+            case 2:
+                e = lcBlockAddCircle(block, x, y, s);
+                break;
+            case 3:
+                e = lcBlockAddArc(block, x, y, s, 0, 2);
+                break;
+            case 4:
+                e = lcBlockAddBlockRef(block, sym, x, y, s, 0);
+                break;
+            case 5:
+            case 6:
+            case 7: {
+                e = lcBlockAddPolyline(block, 0, false, 0);
+                for (int k = 0; k < 5; ++k) lcPlineAddVer(e, nullptr, x + k * s, y + (k % 2) * s);
+                break;
+            }
+            default:
+                e = lcBlockAddLine(block, x, y, x + s * 3, y + s);
+                break;
+        }
+        lcPropPutHandle(e, LC_PROP_ENT_LAYER, layers[i % 3]);
+    }
+}
+
+struct Model {
+    lcHandle drw = lcCreateDrawing();
+    lcHandle view = nullptr;
+    Model() {
+        lcDrwNew(drw, {});
+        view = lcDrwGetObjectByName(drw, LC_OBJ_VIEW, QStringLiteral("Model"));
+        Fill(drw, lcPropGetHandle(view, LC_PROP_VIEW_BLOCK), 100'000, 20000, 10000);
+    }
+};
+
+const Model& model() {
+    static const Model m;
+    return m;
+}
+
+void RenderModel(benchmark::State& state, double share) {
+    const Model& m = model();
+    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    const QRectF all = render::ViewArea(m.view);
+    const QRectF shown(all.center(), all.size() * share);
+    const QTransform t = render::FitTransform(shown, image.rect());
+    for (auto _ : state) {
+        QPainter painter(&image);
+        render::RenderView(painter, m.view, t, image.rect(), render::RenderOptions());
+    }
+}
+
+void BM_RenderWholeModel100k(benchmark::State& state) {
+    RenderModel(state, 1.0);
+}
+void BM_RenderZoomedModel100k(benchmark::State& state) {
+    RenderModel(state, 0.05);
+}
+
+void BM_PdfA3Sheet20k(benchmark::State& state) {
+    const lcHandle drw = lcCreateDrawing();
+    lcDrwNew(drw, {});
+    const lcHandle sheet = lcDrwAddViewPaper(drw, QStringLiteral("PROFIL 1"), 1050, 742.5);
+    Fill(drw, lcPropGetHandle(sheet, LC_PROP_VIEW_BLOCK), 20'000, 1050, 742.5);
+    const QString out = QDir::temp().filePath(QStringLiteral("voltrace-bench-a3.pdf"));
+    for (auto _ : state) render::ExportPdf(sheet, out, {});
+    QFile::remove(out);
+    lcDeleteDrawing(drw);
+}
+
+}  // namespace
+
+BENCHMARK(BM_RenderWholeModel100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderZoomedModel100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfA3Sheet20k)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    lcInitialize();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

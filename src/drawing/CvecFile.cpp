@@ -1,0 +1,103 @@
+// Reading and writing drawing files through the engine: the document's file operations and
+// saving under a new name.
+#include "drawing/Cvec.h"
+
+#include "app/AppContext.h"
+
+#include <QFileInfo>
+
+namespace {
+const QString kDrawingFilter = QStringLiteral(
+    "Dessins (*.lcd *.LCD *.dxf *.DXF *.dwg *.DWG)|*.lcd *.LCD *.dxf *.DXF *.dwg *.DWG");
+const QString kSaveFilter = QStringLiteral(
+    "Dessin (*.LCD)|*.LCD|Dessin DWG (*.DWG)|*.DWG|Dessin DXF (*.DXF)|*.DXF");
+
+/// Tells a failed load, unless the user cancelled a choice.
+bool ReportLoad(bool ok) {
+    if (!ok && lcGetErrorCode() != LC_ERR_CANCELLED)
+        ShowInformation(QStringLiteral("Impossible de charger le fichier"));
+    return ok;
+}
+
+QString FolderOf(lcHandle drw) {
+    return QFileInfo(lcPropGetStr(drw, LC_PROP_DRW_FILENAME)).absolutePath();
+}
+}  // namespace
+
+bool ccVec::LoadFile(const QString& fileName) {
+    if (!ReportLoad(lcDrwLoad(Drawing(), fileName, m_owner, m_wnd))) return false;
+    m_fresh = false;
+    return true;
+}
+
+bool ccVec::Open(const QString& fileName) {
+    New(QString());
+    return LoadFile(fileName);
+}
+
+bool ccVec::InsertFile() {
+    const QString name = Ui().AskOpenFile(QStringLiteral("Insérer un dessin"), FolderOf(Drawing()),
+                                          kDrawingFilter);
+    return !name.isEmpty() && ReportLoad(lcDrwInsert(Drawing(), name, 2, m_owner));
+}
+
+bool ccVec::FileOperation(int operation) {
+    switch (operation) {
+    case kOpenWithDialog: {
+        const QString name = Ui().AskOpenFile(QStringLiteral("Ouvrir un dessin"),
+                                              FolderOf(Drawing()), kDrawingFilter);
+        return !name.isEmpty() && LoadFile(name);
+    }
+    case kNewDrawing: return New(QString());
+    case kInsertWithDialog: return InsertFile();
+    case kPurge: lcDrwPurge(Drawing()); return true;
+    case kRegenerate: return lcDrwRegenViews(Drawing(), nullptr);
+    default: return false;
+    }
+}
+
+// ---- Save as ----
+
+namespace {
+enum class SaveFormat { Lcd, Dwg, Dxf };
+
+/// The name as the user gave it when it ends with a drawing extension, else with ".LCD".
+QString WithDrawingExtension(const QString& name, SaveFormat& format) {
+    const QString suffix = QFileInfo(name).suffix().toUpper();
+    format = suffix == u"DWG" ? SaveFormat::Dwg : suffix == u"DXF" ? SaveFormat::Dxf : SaveFormat::Lcd;
+    return suffix == u"LCD" || format != SaveFormat::Lcd ? name : name + QStringLiteral(".LCD");
+}
+
+/// A name chosen by the user that may be written (an existing file only with consent);
+/// empty when cancelled.
+QString AskSaveName(lcHandle drw, SaveFormat& format) {
+    const QString start = lcPropGetStr(drw, LC_PROP_DRW_FILENAME);
+    for (;;) {
+        const QString chosen = Ui().AskSaveFile(QStringLiteral("Sauvegarder sous"), start, kSaveFilter);
+        if (chosen.isEmpty()) return {};
+        const QString path = WithDrawingExtension(chosen, format);
+        if (!QFileInfo::exists(path) ||
+            AskYesNo(QStringLiteral("Le Fichier ") + path + QStringLiteral(" existe\nOn le remplace ?")) == kYes)
+            return path;
+    }
+}
+
+/// Writes a foreign format from an in-memory copy of the drawing, so that the writer never
+/// changes the document's own drawing; falls back to saving the drawing itself.
+bool SaveForeign(lcHandle drw, const QString& path) {
+    bool ok = false;
+    const lcHandle copy = lcCreateDrawing();
+    if (copy && lcDrwLoadMem(copy, lcDrwSaveMem(drw))) ok = lcDrwSave(copy, path, true, nullptr);
+    lcDeleteDrawing(copy);
+    return ok || lcDrwSave(drw, path, true, nullptr);
+}
+}  // namespace
+
+bool SaveAs(lcHandle drw) {
+    SaveFormat format = SaveFormat::Lcd;
+    const QString path = AskSaveName(drw, format);
+    if (path.isEmpty()) return false;
+    const bool ok = format == SaveFormat::Lcd ? lcDrwSave(drw, path, true, nullptr) : SaveForeign(drw, path);
+    if (!ok) ShowInformation(QStringLiteral("Sauvegarde ") + path + QStringLiteral(" Impossible"));
+    return ok;
+}

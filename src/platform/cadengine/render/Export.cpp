@@ -1,0 +1,138 @@
+// PDF, SVG and PNG exports of a view through the one renderer.
+#include "platform/cadengine/render/Export.h"
+
+#include "platform/cadengine/render/Renderer.h"
+
+#include "app/TextFile.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <cmath>
+#include <functional>
+
+namespace render {
+
+namespace {
+
+constexpr double kA4Long = 297, kA4Short = 210;
+/// Margin around the model's extents on its page, as a share of the extents.
+constexpr double kModelMargin = 0.02;
+/// Resolution of PDF co-ordinates (device units per inch).
+constexpr int kPdfResolution = 1200;
+/// Largest PNG side, pixels.
+constexpr int kMaxPngSide = 30000;
+
+RenderOptions PrintOptions(double dpi) {
+    RenderOptions o;
+    o.background = Qt::white;
+    o.dpi = dpi;
+    o.printing = true;
+    o.lineWeights = true;
+    return o;
+}
+
+void Draw(QPainter& painter, lcHandle view, const ExportPage& page, const QRectF& device,
+          double dpi) {
+    RenderView(painter, view, FitTransform(page.world, device), device, PrintOptions(dpi));
+}
+
+/// Opens the file for an atomic write, runs write, and commits; the French message on failure.
+bool WriteAtomically(const QString& path, QString* error,
+                     const std::function<QString(QSaveFile&)>& write) {
+    QSaveFile file(path);
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly))
+        reason = file.errorString();
+    else
+        reason = write(file);
+    if (reason.isEmpty() && !file.commit()) reason = file.errorString();
+    if (reason.isEmpty()) return true;
+    file.cancelWriting();
+    if (error) *error = WriteFailureMessage(path, reason);
+    return false;
+}
+
+}  // namespace
+
+ExportPage PageOfView(lcHandle view, double unitsPerMm) {
+    ExportPage page;
+    page.world = ViewArea(view);
+    if (IsPaperLayout(view)) {
+        page.millimetres = page.world.size() / unitsPerMm;
+        return page;
+    }
+    const double m = kModelMargin * std::max(page.world.width(), page.world.height());
+    page.world.adjust(-m, -m, m, m);
+    const bool wide = page.world.width() >= page.world.height();
+    page.millimetres = wide ? QSizeF(kA4Long, kA4Short) : QSizeF(kA4Short, kA4Long);
+    return page;
+}
+
+bool ExportPdf(lcHandle view, const QString& path, const ExportSettings& settings, QString* error) {
+    const ExportPage page = PageOfView(view, settings.unitsPerMm);
+    return WriteAtomically(path, error, [&](QSaveFile& file) -> QString {
+        if (!page.millimetres.isValid() || page.millimetres.isEmpty())
+            return QStringLiteral("Page vide");
+        QPdfWriter writer(&file);
+        writer.setResolution(kPdfResolution);
+        writer.setCreator(QStringLiteral("VOLTRACE"));
+        const QSizeF mm = page.millimetres;
+        const QPageSize size(
+            QSizeF(std::min(mm.width(), mm.height()), std::max(mm.width(), mm.height())),
+            QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+        writer.setPageLayout(QPageLayout(
+            size, mm.width() > mm.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
+            QMarginsF(0, 0, 0, 0)));
+        QPainter painter;
+        if (!painter.begin(&writer)) return QStringLiteral("Écriture PDF impossible");
+        Draw(painter, view, page, QRectF(0, 0, writer.width(), writer.height()), kPdfResolution);
+        painter.end();
+        return {};
+    });
+}
+
+bool ExportSvg(lcHandle view, const QString& path, const ExportSettings& settings, QString* error) {
+    const ExportPage page = PageOfView(view, settings.unitsPerMm);
+    return WriteAtomically(path, error, [&](QSaveFile& file) -> QString {
+        const double dpi = 96;
+        const QSizeF px = page.millimetres / 25.4 * dpi;
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setResolution(int(dpi));
+        svg.setSize(px.toSize());
+        svg.setViewBox(QRectF(QPointF(0, 0), px));
+        svg.setTitle(lcPropGetStr(view, LC_PROP_OBJ_NAME));
+        QPainter painter;
+        if (!painter.begin(&svg)) return QStringLiteral("Écriture SVG impossible");
+        Draw(painter, view, page, QRectF(QPointF(0, 0), px), dpi);
+        painter.end();
+        return {};
+    });
+}
+
+bool ExportPng(lcHandle view, const QString& path, const ExportSettings& settings, QString* error) {
+    const ExportPage page = PageOfView(view, settings.unitsPerMm);
+    const QSize px = (page.millimetres / 25.4 * settings.dpi).toSize();
+    return WriteAtomically(path, error, [&](QSaveFile& file) -> QString {
+        if (px.isEmpty() || px.width() > kMaxPngSide || px.height() > kMaxPngSide)
+            return QStringLiteral("Taille d'image impossible : %1 x %2 pixels")
+                .arg(px.width())
+                .arg(px.height());
+        QImage image(px, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        const int dpm = int(std::lround(settings.dpi / 0.0254));
+        image.setDotsPerMeterX(dpm);
+        image.setDotsPerMeterY(dpm);
+        QPainter painter(&image);
+        Draw(painter, view, page, QRectF(QPointF(0, 0), QSizeF(px)), settings.dpi);
+        painter.end();
+        if (!image.save(&file, "PNG")) return QStringLiteral("Écriture PNG impossible");
+        return {};
+    });
+}
+
+}  // namespace render

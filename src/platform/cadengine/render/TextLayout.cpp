@@ -1,0 +1,137 @@
+// Text placement with real fonts.
+#include "platform/cadengine/render/TextLayout.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+
+#include <cmath>
+#include <memory>
+
+namespace render {
+
+namespace {
+
+constexpr int kReferencePixels = 100;
+/// Distance between the base lines of a multiline text, in text heights.
+constexpr double kLinePitch = 1.5;
+
+struct FontEntry {
+    QFont font;
+    QFontMetricsF metrics;
+    double height;  ///< ascent + descent at the reference size: a text's height
+};
+
+void SubstituteMetricFonts() {
+    static const bool done = [] {
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Helvetica"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                                  QStringLiteral("Liberation Serif"));
+        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+        return true;
+    }();
+    (void)done;
+}
+
+const FontEntry& Entry(const QString& family, bool bold, bool italic) {
+    static QHash<QString, std::shared_ptr<FontEntry>> cache;
+    const QString key =
+        family + QChar(u'|') + QChar(bold ? u'b' : u'-') + QChar(italic ? u'i' : u'-');
+    if (auto it = cache.constFind(key); it != cache.constEnd()) return **it;
+    SubstituteMetricFonts();
+    QFont font(family.isEmpty() ? QStringLiteral("Arial") : family);
+    font.setPixelSize(kReferencePixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    QFontMetricsF metrics(font);
+    auto entry = std::make_shared<FontEntry>(FontEntry{font, metrics, metrics.height()});
+    cache.insert(key, entry);
+    return *entry;
+}
+
+}  // namespace
+
+TextAlign AlignOf(int code) {
+    if (code < 0 || code > 8) code = 0;
+    return {0.5 * (code % 3), 0.5 * (code / 3)};
+}
+
+QFont FontFor(const QString& family, bool bold, bool italic) {
+    return Entry(family, bold, italic).font;
+}
+
+double TextWidth(const QString& text, const QString& family, double height, bool bold,
+                 bool italic) {
+    const FontEntry& e = Entry(family, bold, italic);
+    return e.metrics.horizontalAdvance(text) * height / e.height;
+}
+
+TextPlacement PlaceText(const TextSpec& spec) {
+    const FontEntry& e = Entry(spec.font, spec.bold, spec.italic);
+    const double k = spec.height / e.height;
+    const double ws = spec.widthScale > 0 ? spec.widthScale : 1;
+    const double width = e.metrics.horizontalAdvance(spec.text) * k * ws;
+    const TextAlign al = AlignOf(spec.align);
+    // Font pixels to the text's own frame (a along the base line, b up, insertion at 0, 0).
+    const QTransform toFrame(k * ws, 0, -k * std::tan(spec.oblique), -k, -al.fx * width,
+                             -al.fy * spec.height);
+    const double co = std::cos(spec.angle), si = std::sin(spec.angle);
+    const QTransform toWorld(co, si, -si, co, spec.x, spec.y);
+    TextPlacement p{e.font, toFrame * toWorld, width, {}};
+    const double a0 = -al.fx * width, b0 = -al.fy * spec.height;
+    for (const QPointF& c : {QPointF(a0, b0), QPointF(a0 + width, b0),
+                             QPointF(a0 + width, b0 + spec.height), QPointF(a0, b0 + spec.height)})
+        p.box << toWorld.map(c);
+    return p;
+}
+
+namespace {
+
+/// Cuts a line into pieces no wider than boxWidth, breaking at blanks (a single word wider
+/// than the box stays whole).
+QStringList Wrap(const QString& line, const TextSpec& spec, double boxWidth) {
+    const double ws = spec.widthScale > 0 ? spec.widthScale : 1;
+    auto fits = [&](const QString& s) {
+        return TextWidth(s, spec.font, spec.height, spec.bold, spec.italic) * ws <= boxWidth;
+    };
+    QStringList out;
+    QString current;
+    for (const QString& word : line.split(u' ', Qt::SkipEmptyParts)) {
+        const QString candidate = current.isEmpty() ? word : current + u' ' + word;
+        if (current.isEmpty() || fits(candidate)) {
+            current = candidate;
+        } else {
+            out << current;
+            current = word;
+        }
+    }
+    out << current;
+    return out;
+}
+
+}  // namespace
+
+std::vector<TextSpec> MultilineText(const TextSpec& spec, double boxWidth) {
+    QStringList lines;
+    for (const QString& line : spec.text.split(u'\n')) {
+        if (boxWidth > 0)
+            lines << Wrap(line, spec, boxWidth);
+        else
+            lines << line;
+    }
+    const double co = std::cos(spec.angle), si = std::sin(spec.angle);
+    std::vector<TextSpec> out;
+    for (int i = 0; i < lines.size(); ++i) {
+        // Up offset of this line's base line from the insertion point, the block's top.
+        const double up = -spec.height * (1 + kLinePitch * i);
+        TextSpec s = spec;
+        s.text = lines[i];
+        s.align = spec.align < 0 || spec.align > 8 ? 0 : spec.align % 3;
+        s.x = spec.x - si * up;
+        s.y = spec.y + co * up;
+        out.push_back(s);
+    }
+    return out;
+}
+
+}  // namespace render
