@@ -45,6 +45,8 @@ struct Arc { Vec3 c; double r = 0, a0 = 0, a1 = 0; };
 /// major: end of the major axis relative to the centre; t0/t1 parameters (full: 0, 2 pi).
 struct Ellipse { Vec3 c, major; double ratio = 1, t0 = 0, t1 = 0; };
 
+/// w0, w1: start and end widths of the segment that starts here; when every one is 0 the
+/// polyline's constant width applies.
 struct Vertex {
     double x = 0, y = 0, z = 0, bulge = 0, w0 = 0, w1 = 0;
 };

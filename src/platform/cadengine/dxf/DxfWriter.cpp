@@ -68,8 +68,12 @@ private:
 /// Characters DXF refuses in table names.
 QString TableName(const QString& name) {
     QString n = name.isEmpty() ? QStringLiteral("_") : name;
-    for (QChar& c : n)
-        if (QStringLiteral("<>/\\\":;?*|=`").contains(c) || c.unicode() < 0x20) c = u'_';
+    for (qsizetype i = 0; i < n.size(); ++i) {
+        const QChar c = n[i];
+        if ((c == u'*' && i == 0) || (c != u'*' && !QStringLiteral("<>/\\\":;?|=`").contains(c) && c.unicode() >= 0x20))
+            continue;
+        n[i] = u'_';
+    }
     return n;
 }
 
@@ -650,7 +654,7 @@ void Writer::geom(const Common& c, unsigned owner, bool paper, const Polyline& e
     g.dxfInt(90, int(e.vertices.size()));
     g.dxfInt(70, (e.closed ? 1 : 0) | 128);
     bool varying = false;
-    for (const Vertex& v : e.vertices) varying |= v.w0 != e.width || v.w1 != e.width;
+    for (const Vertex& v : e.vertices) varying |= v.w0 != 0 || v.w1 != 0;
     if (!varying) g.dxfReal(43, e.width);
     if (e.elevation != 0) g.dxfReal(38, e.elevation);
     for (const Vertex& v : e.vertices) {
@@ -789,7 +793,8 @@ void Writer::geom(const Common& c, unsigned owner, bool paper, const Hatch& e) {
         g.dxfInt(78, int(e.lines.size()));
         for (const PatternLine& l : e.lines) {
             g.dxfReal(53, l.angle * kDeg);
-            xy(43, l.x, l.y);
+            g.dxfReal(43, l.x);
+            g.dxfReal(44, l.y);
             g.dxfReal(45, l.dx);
             g.dxfReal(46, l.dy);
             g.dxfInt(79, int(l.dashes.size()));
