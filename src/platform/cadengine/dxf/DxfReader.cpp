@@ -283,7 +283,9 @@ void Builder::addMText(const DL_MTextData& d) {
     m.p = {d.ipx, d.ipy, d.ipz};
     m.height = d.height > 0 ? d.height : 1;
     m.width = Finite(d.width);
-    m.angle = Finite(d.angle);
+    // dxflib reads the rotation as radians unless the file names a dxflib version: take it here.
+    if (rec && rec->has(50)) m.angle = rec->real(50) * kRad;
+    else if (rec && rec->has(11)) m.angle = std::atan2(rec->real(21), rec->real(11));
     m.attach = std::clamp(d.attachmentPoint, 1, 9);
     add(entity(m));
 }
