@@ -156,3 +156,65 @@ TEST(DxfReader, DecodesCodePagesAndEscapes) {
         EXPECT_EQ(doc.blocks[0].entities[0].common.layer, QStringLiteral("Élévation")) << file;
     }
 }
+
+namespace {
+
+/// A file with an ENTITIES section holding the groups given ("code\nvalue\n" pairs).
+QByteArray EntitiesFile(const QByteArray& groups) {
+    return "0\nSECTION\n2\nENTITIES\n" + groups + "0\nENDSEC\n0\nEOF\n";
+}
+
+}  // namespace
+
+TEST(DxfReader, RefusesBrokenFilesWithOneMessage) {
+    const QByteArray sample = WriteDocument(SampleDocument());
+    const struct { QByteArray bytes; const char* error; } cases[] = {
+        {sample.left(sample.size() / 2), "Fichier DXF tronqué"},
+        {sample.left(sample.lastIndexOf("EOF")), "Fichier DXF tronqué"},
+        {QByteArray(sample).replace("AcDbPolyline\n 90\n", "AcDbPolyline\nxx\n"), "code de groupe invalide"},
+        {"AutoCAD Binary DXF\r\n\x1a", "DXF binaires"},
+        {"", "vide"},
+        {"0\nEOF\n", "aucune section"},
+        {"999\nonly a comment\n", "tronqué"},
+    };
+    for (const auto& c : cases) {
+        Document doc;
+        doc.own.insert(QStringLiteral("KEEP"), QStringLiteral("1"));
+        ReadReport report;
+        EXPECT_FALSE(ReadDocument(c.bytes, doc, report)) << c.error;
+        EXPECT_TRUE(report.error.contains(QString::fromUtf8(c.error))) << report.error.toStdString();
+        EXPECT_EQ(doc.own.value(QStringLiteral("KEEP")), QStringLiteral("1"));  // left as it was
+    }
+}
+
+TEST(DxfReader, SurvivesHostileRecords) {
+    const struct { QByteArray groups; const char* kinds; const char* skipped; } cases[] = {
+        {"0\nLWPOLYLINE\n90\n2000000000\n10\n1\n20\n2\n10\n3\n20\n4\n", "Polyline 1", ""},
+        {"0\nLWPOLYLINE\n42\n5\n40\n1\n20\n1\n90\n-7\n10\n1\n20\n2\n", "Polyline 1", ""},
+        {"0\nLWPOLYLINE\n90\n3\n", "", ""},
+        {"0\nLEADER\n76\n999999999\n10\n1\n20\n1\n10\n2\n20\n2\n", "Leader 1", ""},
+        {"0\nHATCH\n2\nSOLID\n70\n1\n91\n2147483647\n92\n2\n72\n0\n73\n1\n93\n2147483647\n10\n0\n20\n0\n"
+         "10\n1\n20\n0\n10\n1\n20\n1\n", "Hatch 1", ""},
+        {"0\nHATCH\n91\n1\n92\n0\n93\n99999\n72\n4\n94\n3\n95\n99999\n96\n99999\n", "", "HATCH (sans contour) : 1"},
+        {"0\nLINE\n10\n1e300\n20\n0\n11\n1\n21\n1\n", "", "LINE (illisible) : 1"},
+        {"0\nLINE\n10\nnan\n20\n0\n", "", "LINE (illisible) : 1"},
+        {"0\nCIRCLE\n10\n0\n20\n0\n40\ninf\n", "", "CIRCLE (illisible) : 1"},
+        {"0\nLINE\n62\nrouge\n", "", "LINE (illisible) : 1"},
+        {"0\nFOOBAR\n10\n1\n0\nFOOBAR\n0\nLINE\n", "Line 1", "FOOBAR : 2"},
+        {"0\nATTRIB\n2\nTAG\n1\nv\n0\nVERTEX\n10\n1\n20\n1\n0\nSEQEND\n", "", ""},
+        {"0\nPOLYLINE\n70\n64\n0\nVERTEX\n10\n1\n0\nSEQEND\n0\nLINE\n", "Line 1", "POLYLINE (maillage) : 1"},
+        {"0\nTEXT\n1\n" + QByteArray(100000, 'x') + "\n", "Text 1", ""},
+        {"0\nMTEXT\n3\n" + QByteArray(5000, 'y') + "\n1\n\\P\\P\\H\n", "MText 1", ""},
+        {"0\nINSERT\n2\n\n41\n0\n", "", ""},
+        {"0\nENDBLK\n0\nBLOCK\n2\nA\n0\nLINE\n", "", ""},
+        {"0\nDIMENSION\n70\n-1\n", "Dimension 1", ""},
+        {"0\nIMAGE\n340\nFFFF\n", "Image 1", ""},
+    };
+    for (const auto& c : cases) {
+        Document doc;
+        ReadReport report;
+        ASSERT_TRUE(ReadDocument(EntitiesFile(c.groups), doc, report)) << report.error.toStdString();
+        EXPECT_EQ(Kinds(doc.blocks[0]), QLatin1String(c.kinds)) << c.groups.left(60).toStdString();
+        EXPECT_TRUE(report.message().contains(QString::fromUtf8(c.skipped))) << report.message().toStdString();
+    }
+}
