@@ -2,10 +2,12 @@
 #include "CliVerbs.h"
 
 int RunWorkspace(const QStringList& args);
+int RunDrawing(const QStringList& args);
 
 std::span<const CliVerb> CliVerbs() {
     static const CliVerb verbs[] = {
         {"workspace", "workspace [--json]", RunWorkspace},
+        {"drawing", "drawing info FILE.LCD [--json]", RunDrawing},
     };
     return verbs;
 }

@@ -278,7 +278,7 @@ inline constexpr int LC_PROP_ARC_XEND = 3241;
 inline constexpr int LC_PROP_ARC_YEND = 3242;
 inline constexpr int LC_PROP_ARC_LEN = 3244;        ///< read only
 inline constexpr int LC_PROP_ARC_CHORD = 3245;      ///< read only
-inline constexpr int LC_PROP_ARC_AREA = 3246;       ///< read only: area of the sector
+inline constexpr int LC_PROP_ARC_AREA = 3246;       ///< read only: area between the arc and its chord
 
 // ---- Ellipse ----
 inline constexpr int LC_PROP_ELLIPSE_X = 3261;
@@ -330,9 +330,9 @@ inline constexpr int LC_PROP_TEXT_WSCALE = 3412;    ///< width factor
 inline constexpr int LC_PROP_TEXT_ANGLE = 3413;     ///< radians
 inline constexpr int LC_PROP_TEXT_OBLIQUE = 3414;   ///< radians
 inline constexpr int LC_PROP_TEXT_WIDTH = 3416;     ///< read only: width of the text
-inline constexpr int LC_PROP_TEXT_XMAX = 3417;      ///< read only: upper right corner of the box
+inline constexpr int LC_PROP_TEXT_XMAX = 3417;      ///< read only: upper right corner of the text box (turned with it)
 inline constexpr int LC_PROP_TEXT_YMAX = 3418;
-inline constexpr int LC_PROP_TEXT_XMIN = 3419;      ///< read only: lower left corner of the box
+inline constexpr int LC_PROP_TEXT_XMIN = 3419;      ///< read only: lower left corner of the text box (turned with it)
 inline constexpr int LC_PROP_TEXT_YMIN = 3420;
 
 // ---- Window-font text ----

@@ -1,0 +1,22 @@
+// A drawing holding one entity of every type the engine makes, with base properties that
+// differ from the defaults, for round-trip and command-line tests.
+#pragma once
+
+#include "platform/cadengine/lcApi.h"
+
+/// Fills the drawing; answers the number of entities added to the model space.
+int BuildSampleDrawing(lcHandle hDrw);
+
+/// A started engine and one drawing, deleted at the end.
+class EngineDrawing {
+public:
+    EngineDrawing();
+    ~EngineDrawing();
+    EngineDrawing(const EngineDrawing&) = delete;
+    EngineDrawing& operator=(const EngineDrawing&) = delete;
+    lcHandle drw() const { return m_drw; }
+    lcHandle model() const { return lcDrwGetFirstObject(m_drw, LC_OBJ_BLOCK); }
+
+private:
+    lcHandle m_drw;
+};
