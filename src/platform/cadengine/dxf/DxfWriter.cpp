@@ -169,31 +169,37 @@ void Writer::plan() {
     if (!m_doc.images.isEmpty()) { hImageDict = alloc(); hRasterVars = alloc(); }
     hModelLayout = alloc();
 
-    QHash<QString, const Block*> byName;
-    for (const Block& b : m_doc.blocks) byName.insert(b.name, &b);
-    const auto add = [&](const QString& dxfName, const Block* b) {
-        if (b) m_dxfName.insert(b->name, dxfName);
-        m_order.push_back(dxfName);
-        m_blockOf.insert(dxfName, b);
-        m_record.insert(dxfName, alloc());
-    };
-    add(kModelSpace, m_doc.blocks.isEmpty() ? nullptr : &m_doc.blocks[0]);
+    // DXF names: the model space, a paper space per layout (the first one unnumbered), the
+    // other blocks with their names made valid and unique.
+    QSet<QString> taken{kModelSpace.toUpper()};
+    if (!m_doc.blocks.isEmpty()) m_dxfName.insert(m_doc.blocks[0].name, kModelSpace);
+    QList<QString> paperNames;
     for (int i = 0; i < std::max<qsizetype>(1, m_doc.layouts.size()); ++i) {
-        const QString dxfName = i == 0 ? QStringLiteral("*Paper_Space")
-                                       : QStringLiteral("*Paper_Space%1").arg(i - 1);
-        const Layout* l = i < m_doc.layouts.size() ? &m_doc.layouts[i] : nullptr;
-        add(dxfName, l ? byName.value(l->block) : nullptr);
-        m_layoutOf.insert(dxfName, alloc());
-        m_layoutNames.push_back({l ? l->name : QStringLiteral("Layout1"), dxfName});
+        const QString dxfName = i == 0 ? QStringLiteral("*Paper_Space") : QStringLiteral("*Paper_Space%1").arg(i - 1);
+        taken.insert(dxfName.toUpper());
+        paperNames.push_back(dxfName);
+        if (i < m_doc.layouts.size()) m_dxfName.insert(m_doc.layouts[i].block, dxfName);
+        m_layoutNames.push_back({i < m_doc.layouts.size() ? m_doc.layouts[i].name : QStringLiteral("Layout1"), dxfName});
     }
-    QSet<QString> taken(m_order.begin(), m_order.end());
     for (const Block& b : m_doc.blocks) {
         if (m_dxfName.contains(b.name)) continue;
         QString n = TableName(b.name);
         for (int k = 2; taken.contains(n.toUpper()); ++k) n = TableName(b.name) + QString::number(k);
         taken.insert(n.toUpper());
-        add(n, &b);
+        m_dxfName.insert(b.name, n);
     }
+    // In the document's order, then the paper spaces it has no block for.
+    const auto add = [&](const QString& dxfName, const Block* b) {
+        m_order.push_back(dxfName);
+        m_blockOf.insert(dxfName, b);
+        m_record.insert(dxfName, alloc());
+        if (paperNames.contains(dxfName)) m_layoutOf.insert(dxfName, alloc());
+    };
+    if (m_doc.blocks.isEmpty()) add(kModelSpace, nullptr);
+    for (const Block& b : m_doc.blocks)
+        if (!m_record.contains(m_dxfName.value(b.name))) add(m_dxfName.value(b.name), &b);
+    for (const QString& name : paperNames)
+        if (!m_record.contains(name)) add(name, nullptr);
     for (const ImageDef& d : m_doc.images) m_imageDef.insert(d.name, alloc());
 }
 

@@ -1,26 +1,13 @@
 // The DXF writer: every file it writes passes ezdxf's audit and says what it holds.
 #include "platform/cadengine/dxf/DxfWriter.h"
 
+#include "EzdxfAudit.h"
 #include "SampleDocument.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 
-namespace {
-
-/// Runs ezdxf's recover and audit on the files; the output lists every error.
-QString AuditErrors(const QStringList& files) {
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            QStringList{QStringLiteral(VOLTRACE_SOURCE_DIR "/tests/platform/cadengine/dxf/ezdxf_audit.py")} + files);
-    if (!p.waitForFinished(120000)) return QStringLiteral("ezdxf did not finish");
-    const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-    return p.exitCode() == 0 ? QString() : out;
-}
-
-}  // namespace
 
 TEST(DxfWriter, EveryEntityTypePassesEzdxfAudit) {
     TempDir dir;
@@ -34,7 +21,7 @@ TEST(DxfWriter, EveryEntityTypePassesEzdxfAudit) {
         files << dir.write(QStringLiteral("entity%1.dxf").arg(i), dxf::WriteDocument(one));
     }
     files << dir.write(QStringLiteral("empty.dxf"), dxf::WriteDocument(dxf::Document{}));
-    EXPECT_EQ(AuditErrors(files), QString());
+    EXPECT_EQ(EzdxfAuditErrors(files), QString());
 }
 
 TEST(DxfWriter, WritesAnsiCodePageAndEscapesTheRest) {

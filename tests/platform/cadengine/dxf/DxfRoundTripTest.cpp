@@ -1,0 +1,86 @@
+// Drawings through DXF files: .LCD -> .DXF -> .LCD keeps every entity type, the files pass
+// ezdxf's audit, DWG is refused, and a failed load leaves the drawing as it was.
+#include "platform/cadengine/dxf/DxfFormat.h"
+
+#include "DrawingFacts.h"
+#include "EzdxfAudit.h"
+#include "SampleDrawing.h"
+#include "support/TempDir.h"
+
+#include "app/ScriptedUserInterface.h"
+#include "app/AppContext.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+namespace {
+
+void ExpectSameFacts(const QStringList& got, const QStringList& want) {
+    for (qsizetype i = 0; i < std::max(got.size(), want.size()); ++i)
+        EXPECT_EQ(got.value(i), want.value(i)) << "line " << i;
+}
+
+}  // namespace
+
+TEST(DxfRoundTrip, LcdToDxfToLcdKeepsEveryEntityType) {
+    ScriptedUserInterface ui;
+    ScopedContext context(ui);
+    EngineDrawing source;
+    ASSERT_TRUE(RegisterDxfFormat());
+    BuildSampleDrawing(source.drw());
+    TempDir dir;
+    const QString lcd = dir.path(QStringLiteral("source.LCD")), dxfFile = dir.path(QStringLiteral("copy.DXF"));
+    ASSERT_TRUE(lcDrwSave(source.drw(), lcd));
+    const lcHandle fromLcd = lcCreateDrawing();
+    ASSERT_TRUE(lcDrwLoad(fromLcd, lcd));
+    ASSERT_TRUE(lcDrwSave(fromLcd, dxfFile, false)) << lcGetErrorStr().toStdString();
+    EXPECT_EQ(EzdxfAuditErrors({dxfFile}), QString());
+
+    const lcHandle fromDxf = lcCreateDrawing();
+    ASSERT_TRUE(lcDrwLoad(fromDxf, dxfFile)) << lcGetErrorStr().toStdString();
+    EXPECT_EQ(ui.messages(), QStringList());
+    const QString back = dir.path(QStringLiteral("back.LCD"));
+    ASSERT_TRUE(lcDrwSave(fromDxf, back));
+    const lcHandle again = lcCreateDrawing();
+    ASSERT_TRUE(lcDrwLoad(again, back));
+    ExpectSameFacts(DrawingFacts(again), DrawingFacts(fromLcd));
+    for (const lcHandle d : {fromLcd, fromDxf, again}) lcDeleteDrawing(d);
+}
+
+TEST(DxfRoundTrip, DwgIsRefusedNamingTheFormatsThatWork) {
+    EngineDrawing d;
+    ASSERT_TRUE(RegisterDxfFormat());
+    BuildSampleDrawing(d.drw());
+    TempDir dir;
+    const QString dwg = dir.path(QStringLiteral("plan.DWG"));
+    EXPECT_FALSE(lcDrwSave(d.drw(), dwg));
+    EXPECT_TRUE(lcGetErrorStr().contains(QStringLiteral("DWG"))) << lcGetErrorStr().toStdString();
+    EXPECT_TRUE(lcGetErrorStr().contains(QStringLiteral(".DXF")) && lcGetErrorStr().contains(QStringLiteral(".LCD")));
+    EXPECT_FALSE(QFile::exists(dwg));
+    dir.write(QStringLiteral("other.dwg"), "AC1018");
+    EXPECT_FALSE(lcDrwLoad(d.drw(), dir.path(QStringLiteral("other.dwg"))));
+    EXPECT_TRUE(lcGetErrorStr().contains(QStringLiteral(".DXF"))) << lcGetErrorStr().toStdString();
+}
+
+TEST(DxfRoundTrip, ABrokenFileLeavesTheDrawingAsItWas) {
+    EngineDrawing d;
+    ASSERT_TRUE(RegisterDxfFormat());
+    BuildSampleDrawing(d.drw());
+    const QStringList before = DrawingFacts(d.drw());
+    TempDir dir;
+    const QString path = dir.write(QStringLiteral("broken.dxf"), "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n");
+    EXPECT_FALSE(lcDrwLoad(d.drw(), path));
+    EXPECT_TRUE(lcGetErrorStr().contains(QStringLiteral("tronqué"))) << lcGetErrorStr().toStdString();
+    EXPECT_EQ(DrawingFacts(d.drw()), before);
+}
+
+TEST(DxfRoundTrip, SkippedEntitiesAreToldInOneMessage) {
+    ScriptedUserInterface ui;
+    ScopedContext context(ui);
+    EngineDrawing d;
+    ASSERT_TRUE(RegisterDxfFormat());
+    ASSERT_TRUE(lcDrwLoad(d.drw(), QStringLiteral(VOLTRACE_TEST_DATA "/dxf/foreign_r2000.dxf"))) << lcGetErrorStr().toStdString();
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("3 entité(s) du fichier DXF non lue(s) (SPLINE : 2, VIEWPORT : 1)")});
+    EXPECT_GT(lcPropGetInt(d.model(), LC_PROP_BLOCK_NENT), 15);
+}
