@@ -98,7 +98,10 @@ void PrintText(const QJsonObject& info) {
 
 }  // namespace
 
+int RunDrawingConvert(const QStringList& args);
+
 int RunDrawing(const QStringList& args) {
+    if (!args.isEmpty() && args[0] == u"convert") return RunDrawingConvert(args.mid(1));
     CliArgs cli(args);
     const bool json = cli.flag(QStringLiteral("--json"));
     const QStringList pos = cli.positional();

@@ -4,7 +4,7 @@
 
 #include "DrawingFacts.h"
 #include "EzdxfAudit.h"
-#include "SampleDrawing.h"
+#include "platform/cadengine/SampleDrawing.h"
 #include "support/TempDir.h"
 
 #include "app/ScriptedUserInterface.h"
@@ -83,4 +83,33 @@ TEST(DxfRoundTrip, SkippedEntitiesAreToldInOneMessage) {
     ASSERT_TRUE(lcDrwLoad(d.drw(), QStringLiteral(VOLTRACE_TEST_DATA "/dxf/foreign_r2000.dxf"))) << lcGetErrorStr().toStdString();
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("3 entité(s) du fichier DXF non lue(s) (SPLINE : 2, VIEWPORT : 1)")});
     EXPECT_GT(lcPropGetInt(d.model(), LC_PROP_BLOCK_NENT), 15);
+}
+
+TEST(DxfRoundTrip, ReferencesByIdFollowTheNewIds) {
+    EngineDrawing d;
+    ASSERT_TRUE(RegisterDxfFormat());
+    const lcHandle ms = d.model();
+    lcBlockAddLine(ms, 0, 0, 1, 1);  // shifts the IDs the reader will give
+    const lcHandle a = lcBlockAddCircle(ms, 0, 0, 1), b = lcBlockAddCircle(ms, 5, 0, 1);
+    const QString group = QStringLiteral("SCO=%1|%2|").arg(lcPropGetInt(a, LC_PROP_ENT_ID)).arg(lcPropGetInt(b, LC_PROP_ENT_ID));
+    for (const lcHandle e : {a, b}) lcPropPutStr(e, LC_PROP_ENT_XDATA, group + QChar(0x00FF));
+    const lcHandle sheet = lcDrwAddViewPaper(d.drw(), QStringLiteral("Profil"), 420, 297);
+    lcPropPutInt(sheet, LC_PROP_VIEW_AXISID, lcPropGetInt(b, LC_PROP_ENT_ID));
+    TempDir dir;
+    const QString path = dir.path(QStringLiteral("ids.dxf"));
+    ASSERT_TRUE(lcDrwSave(d.drw(), path, false));
+
+    const lcHandle back = lcCreateDrawing();
+    ASSERT_TRUE(lcDrwLoad(back, path));
+    QList<lcHandle> circles;
+    const lcHandle ms2 = lcDrwGetFirstObject(back, LC_OBJ_BLOCK);
+    for (lcHandle e = lcBlockGetFirstEnt(ms2); e; e = lcBlockGetNextEnt(ms2, e))
+        if (lcPropGetInt(e, LC_PROP_ENT_TYPE) == LC_ENT_CIRCLE) circles << e;
+    ASSERT_EQ(circles.size(), 2);
+    const QString want = QStringLiteral("SCO=%1|%2|").arg(lcPropGetInt(circles[0], LC_PROP_ENT_ID)).arg(lcPropGetInt(circles[1], LC_PROP_ENT_ID)) + QChar(0x00FF);
+    EXPECT_EQ(lcPropGetStr(circles[0], LC_PROP_ENT_XDATA), want);
+    EXPECT_EQ(lcPropGetStr(circles[1], LC_PROP_ENT_XDATA), want);
+    const lcHandle view = lcDrwGetObjectByName(back, LC_OBJ_VIEW, QStringLiteral("Profil"));
+    EXPECT_EQ(lcPropGetInt(view, LC_PROP_VIEW_AXISID), lcPropGetInt(circles[1], LC_PROP_ENT_ID));
+    lcDeleteDrawing(back);
 }
