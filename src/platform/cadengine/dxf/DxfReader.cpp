@@ -12,7 +12,8 @@
 
 #include <cmath>
 #include <memory>
-#include <sstream>
+#include <charconv>
+#include <istream>
 #include <numbers>
 
 namespace dxf {
@@ -20,6 +21,12 @@ namespace {
 
 constexpr double kRad = std::numbers::pi / 180.0;
 constexpr size_t kMaxValue = 1000;  ///< longest value handed to dxflib
+
+/// A stream over a string, without the copy std::istringstream makes.
+class MemoryBuffer : public std::streambuf {
+public:
+    explicit MemoryBuffer(std::string& s) { setg(s.data(), s.data(), s.data() + s.size()); }
+};
 
 /// A record type name dxflib does not know: it closes the entity before it and starts nothing.
 const std::string kOwnRecord = "VOLTRACE_RECORD";
@@ -327,8 +334,13 @@ private:
     QHash<QString, QString> m_entryName;    ///< object handle -> its name in a dictionary
     QList<Layout> m_layouts;
 
+    /// Groups dxflib has no use for (handles, owners, subclass markers, extended data), left
+    /// out: its parsing is most of the reading time.
+    static bool unused(int code) { return code == 5 || code == 100 || code == 102 || code == 330 || code == 360 || code >= 1000; }
     void put(int code, std::string_view value) {
-        m_stream += std::to_string(code);
+        if (unused(code)) return;
+        char buf[16];
+        m_stream.append(buf, std::to_chars(buf, buf + sizeof buf, code).ptr);
         m_stream += '\n';
         m_stream += value.substr(0, kMaxValue);
         m_stream += '\n';
@@ -338,7 +350,8 @@ private:
     void parse(const Record& r) {
         put(0, kOwnRecord);
         m_b->rec = &r;
-        std::istringstream in(m_stream);
+        MemoryBuffer buffer(m_stream);
+        std::istream in(&buffer);
         m_dxf.in(in, m_b.get());
         m_b->rec = nullptr;
         m_stream.clear();

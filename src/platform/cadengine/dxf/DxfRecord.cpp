@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace dxf {
 namespace {
@@ -168,14 +169,29 @@ bool Record::numbersSane() const {
 
 Common Record::common() const {
     Common c;
-    c.layer = str(8, QStringLiteral("0"));
+    bool layer = false, lineType = false, color = false, trueColor = false, weight = false, scale = false;
+    const size_t end = dataEnd();
+    for (size_t i = 1; i < end; ++i) {  // one pass, the first value of each code
+        const Group& g = m_groups[i];
+        switch (g.code) {
+        case 8: if (!std::exchange(layer, true)) c.layer = decode(g.value); break;
+        case 6: if (!std::exchange(lineType, true)) c.lineType = decode(g.value); break;
+        case 62:
+            if (!std::exchange(color, true)) {
+                const long long v = ToInt(g.value).value_or(kColorByLayer);
+                c.color = v >= 0 && v <= 256 ? int(v) : kColorByLayer;
+            }
+            break;
+        case 420: if (!std::exchange(trueColor, true)) c.trueColor = int(ToInt(g.value).value_or(0) & 0xFFFFFF); break;
+        case 370:
+            if (!std::exchange(weight, true))
+                c.lineWeight = int(std::clamp<long long>(ToInt(g.value).value_or(kWeightByLayer), -3, 211));
+            break;
+        case 48: if (!std::exchange(scale, true)) c.ltScale = ToReal(g.value).value_or(1); break;
+        default: break;
+        }
+    }
     if (c.layer.isEmpty()) c.layer = QStringLiteral("0");
-    c.lineType = str(6, QStringLiteral("ByLayer"));
-    const long long color = integer(62, kColorByLayer);
-    c.color = color >= 0 && color <= 256 ? int(color) : kColorByLayer;
-    if (has(420)) c.trueColor = int(integer(420) & 0xFFFFFF);
-    c.lineWeight = int(std::clamp<long long>(integer(370, kWeightByLayer), -3, 211));
-    c.ltScale = real(48, 1);
     c.own = own();
     return c;
 }
