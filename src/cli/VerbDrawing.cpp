@@ -14,13 +14,16 @@ namespace {
 
 QString TypeName(int type) {
     static const std::map<int, const char*> names = {
-        {LC_ENT_LINE, "line"},       {LC_ENT_POLYLINE, "polyline"}, {LC_ENT_CIRCLE, "circle"},
-        {LC_ENT_ARC, "arc"},         {LC_ENT_BLOCKREF, "blockref"}, {LC_ENT_POINT, "point"},
-        {LC_ENT_XLINE, "xline"},     {LC_ENT_ELLIPSE, "ellipse"},   {LC_ENT_TEXT, "text"},
-        {LC_ENT_TEXTWIN, "textwin"}, {LC_ENT_IMAGEREF, "imageref"}, {LC_ENT_RECT, "rect"},
-        {LC_ENT_ATTDEF, "attdef"},   {LC_ENT_MTEXT, "mtext"},       {LC_ENT_HATCH, "hatch"},
-        {LC_ENT_FACE, "face"},       {LC_ENT_MLINE, "mline"},       {LC_ENT_DIMANG, "dimang"},
-        {LC_ENT_LEADER, "leader"},   {LC_ENT_TIN, "tin"}};
+        {LC_ENT_LINE, "line"},         {LC_ENT_POLYLINE, "polyline"},
+        {LC_ENT_CIRCLE, "circle"},     {LC_ENT_ARC, "arc"},
+        {LC_ENT_BLOCKREF, "blockref"}, {LC_ENT_POINT, "point"},
+        {LC_ENT_XLINE, "xline"},       {LC_ENT_ELLIPSE, "ellipse"},
+        {LC_ENT_TEXT, "text"},         {LC_ENT_TEXTWIN, "textwin"},
+        {LC_ENT_IMAGEREF, "imageref"}, {LC_ENT_RECT, "rect"},
+        {LC_ENT_ATTDEF, "attdef"},     {LC_ENT_MTEXT, "mtext"},
+        {LC_ENT_HATCH, "hatch"},       {LC_ENT_FACE, "face"},
+        {LC_ENT_MLINE, "mline"},       {LC_ENT_DIMANG, "dimang"},
+        {LC_ENT_LEADER, "leader"},     {LC_ENT_TIN, "tin"}};
     const auto it = names.find(type);
     return it == names.end() ? QString::number(type) : QString::fromLatin1(it->second);
 }
@@ -29,9 +32,12 @@ QString BlockKind(lcHandle block, lcHandle modelSpace) {
     if (block == modelSpace) return QStringLiteral("model");
     if (lcPropGetBool(block, LC_PROP_BLOCK_LAYOUT)) return QStringLiteral("paper");
     switch (lcPropGetInt(block, LC_PROP_BLOCK_KIND)) {
-    case 1: return QStringLiteral("composite");
-    case 2: return QStringLiteral("base");
-    default: return QStringLiteral("standard");
+        case 1:
+            return QStringLiteral("composite");
+        case 2:
+            return QStringLiteral("base");
+        default:
+            return QStringLiteral("standard");
     }
 }
 
@@ -39,11 +45,12 @@ QJsonObject Describe(lcHandle drw) {
     QJsonArray layers, blocks, views;
     for (lcHandle l = lcDrwGetFirstObject(drw, LC_OBJ_LAYER); l; l = lcDrwGetNextObject(drw, l)) {
         const lcHandle lt = lcPropGetHandle(l, LC_PROP_LAYER_LINETYPE);
-        layers.append(QJsonObject{{"name", lcPropGetStr(l, LC_PROP_LAYER_NAME)},
-                                  {"color", lcPropGetStr(l, LC_PROP_LAYER_COLOR)},
-                                  {"lineType", lt ? lcPropGetStr(lt, LC_PROP_OBJ_NAME) : QStringLiteral("Continuous")},
-                                  {"visible", lcPropGetBool(l, LC_PROP_LAYER_VISIBLE)},
-                                  {"locked", lcPropGetBool(l, LC_PROP_LAYER_LOCKED)}});
+        layers.append(QJsonObject{
+            {"name", lcPropGetStr(l, LC_PROP_LAYER_NAME)},
+            {"color", lcPropGetStr(l, LC_PROP_LAYER_COLOR)},
+            {"lineType", lt ? lcPropGetStr(lt, LC_PROP_OBJ_NAME) : QStringLiteral("Continuous")},
+            {"visible", lcPropGetBool(l, LC_PROP_LAYER_VISIBLE)},
+            {"locked", lcPropGetBool(l, LC_PROP_LAYER_LOCKED)}});
     }
     std::map<QString, int> byType;
     const lcHandle ms = lcDrwGetFirstObject(drw, LC_OBJ_BLOCK);
@@ -55,7 +62,8 @@ QJsonObject Describe(lcHandle drw) {
             ++byType[TypeName(lcPropGetInt(e, LC_PROP_ENT_TYPE))];
     }
     for (lcHandle v = lcDrwGetFirstObject(drw, LC_OBJ_VIEW); v; v = lcDrwGetNextObject(drw, v)) {
-        QJsonObject o{{"name", lcPropGetStr(v, LC_PROP_OBJ_NAME)}, {"model", lcPropGetBool(v, LC_PROP_VIEW_MODEL)}};
+        QJsonObject o{{"name", lcPropGetStr(v, LC_PROP_OBJ_NAME)},
+                      {"model", lcPropGetBool(v, LC_PROP_VIEW_MODEL)}};
         if (!lcPropGetBool(v, LC_PROP_VIEW_MODEL)) {
             o["paperWidth"] = lcPropGetFloat(v, LC_PROP_VIEW_PAPERW);
             o["paperHeight"] = lcPropGetFloat(v, LC_PROP_VIEW_PAPERH);
@@ -79,7 +87,9 @@ void PrintText(const QJsonObject& info) {
     PrintLine(QStringLiteral("Blocks"));
     for (const QJsonValue& v : info["blocks"].toArray()) {
         const QJsonObject b = v.toObject();
-        PrintLine(QStringLiteral("  %1\t%2\t%3").arg(b["name"].toString(), b["kind"].toString()).arg(b["entities"].toInt()));
+        PrintLine(QStringLiteral("  %1\t%2\t%3")
+                      .arg(b["name"].toString(), b["kind"].toString())
+                      .arg(b["entities"].toInt()));
     }
     PrintLine(QStringLiteral("Views"));
     for (const QJsonValue& v : info["views"].toArray()) {
@@ -114,8 +124,10 @@ int RunDrawing(const QStringList& args) {
         return kExitFailure;
     }
     const QJsonObject info = Describe(drw);
-    if (json) PrintLine(QString::fromUtf8(QJsonDocument(info).toJson(QJsonDocument::Indented)).trimmed());
-    else PrintText(info);
+    if (json)
+        PrintLine(QString::fromUtf8(QJsonDocument(info).toJson(QJsonDocument::Indented)).trimmed());
+    else
+        PrintText(info);
     lcUninitialize(false);
     return kExitOk;
 }

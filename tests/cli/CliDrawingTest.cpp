@@ -3,10 +3,10 @@
 
 #include "platform/cadengine/SampleDrawing.h"
 
+#include <gtest/gtest.h>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <gtest/gtest.h>
 
 TEST(CliDrawing, InfoListsLayersBlocksViewsAndEntityCounts) {
     CliRunner cli;

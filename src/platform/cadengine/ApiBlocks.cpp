@@ -11,7 +11,8 @@ namespace {
 lcHandle LiveFrom(const Block& b, std::size_t from, bool selectedOnly) {
     for (std::size_t i = from; i < b.ents.size(); ++i) {
         const auto& e = b.ents[i];
-        if (!e->has(Entity::Erased) && (!selectedOnly || e->has(Entity::Selected))) return e->handle();
+        if (!e->has(Entity::Erased) && (!selectedOnly || e->has(Entity::Selected)))
+            return e->handle();
     }
     return nullptr;
 }
@@ -32,7 +33,9 @@ lcHandle NextAfter(lcHandle hBlock, lcHandle hEnt, bool selectedOnly) {
     return e ? LiveFrom(*b, e->index + 1, selectedOnly) : nullptr;
 }
 
-bool Shown(const Entity& e) { return !e.has(Entity::Hidden) && (!e.layer || e.layer->visible); }
+bool Shown(const Entity& e) {
+    return !e.has(Entity::Hidden) && (!e.layer || e.layer->visible);
+}
 
 }  // namespace
 
@@ -62,7 +65,9 @@ lcHandle lcBlockGetFirstEnt(lcHandle hBlock) {
     return b ? LiveFrom(*b, 0, false) : nullptr;
 }
 
-lcHandle lcBlockGetNextEnt(lcHandle hBlock, lcHandle hEnt) { return NextAfter(hBlock, hEnt, false); }
+lcHandle lcBlockGetNextEnt(lcHandle hBlock, lcHandle hEnt) {
+    return NextAfter(hBlock, hEnt, false);
+}
 
 lcHandle lcBlockGetEntByID(lcHandle hBlock, int id) {
     ClearError();
@@ -109,18 +114,22 @@ lcHandle lcBlockGetFirstSel(lcHandle hBlock) {
     return b ? LiveFrom(*b, 0, true) : nullptr;
 }
 
-lcHandle lcBlockGetNextSel(lcHandle hBlock, lcHandle hEnt) { return NextAfter(hBlock, hEnt, true); }
+lcHandle lcBlockGetNextSel(lcHandle hBlock, lcHandle hEnt) {
+    return NextAfter(hBlock, hEnt, true);
+}
 
-QList<lcHandle> lcBlockGetEntsByRect(lcHandle hBlock, double xmin, double ymin, double xmax, double ymax,
-                                     bool inside) {
+QList<lcHandle> lcBlockGetEntsByRect(lcHandle hBlock, double xmin, double ymin, double xmax,
+                                     double ymax, bool inside) {
     ClearError();
     Block* b = AsBlock(hBlock);
     if (!b) return {};
     b->model->ensureIndex(b);
-    const Box q{std::min(xmin, xmax), std::min(ymin, ymax), std::max(xmin, xmax), std::max(ymin, ymax)};
+    const Box q{std::min(xmin, xmax), std::min(ymin, ymax), std::max(xmin, xmax),
+                std::max(ymin, ymax)};
     std::vector<Entity*> found;
     b->index.query(q, [&](Entity* e, const Box& box) {
-        if (Shown(*e) && (inside ? box.inside(q) : box.bounded() || e->crosses(q))) found.push_back(e);
+        if (Shown(*e) && (inside ? box.inside(q) : box.bounded() || e->crosses(q)))
+            found.push_back(e);
     });
     std::sort(found.begin(), found.end(), [](Entity* a, Entity* c) { return a->index < c->index; });
     QList<lcHandle> out;
@@ -151,7 +160,8 @@ bool lcViewSetRect(lcHandle hView, double xc, double yc, double w, double h) {
     ClearError();
     View* v = AsView(hView);
     if (!v) return false;
-    if (!std::isfinite(xc) || !std::isfinite(yc) || !(w > 0) || !(h > 0) || w > kMaxCoord || h > kMaxCoord)
+    if (!std::isfinite(xc) || !std::isfinite(yc) || !(w > 0) || !(h > 0) || w > kMaxCoord ||
+        h > kMaxCoord)
         return Fail(LC_ERR_BAD_ARG, Str(6, "Valeur hors limites"));
     v->xc = xc, v->yc = yc, v->w = w, v->h = h;
     return true;
@@ -176,10 +186,11 @@ bool lcViewRegen(lcHandle hView) {
     return true;
 }
 
-QList<lcHandle> lcViewGetEntsByRect(lcHandle hView, double xmin, double ymin, double xmax, double ymax,
-                                    bool inside) {
+QList<lcHandle> lcViewGetEntsByRect(lcHandle hView, double xmin, double ymin, double xmax,
+                                    double ymax, bool inside) {
     View* v = AsView(hView);
-    return v ? lcBlockGetEntsByRect(v->block->handle(), xmin, ymin, xmax, ymax, inside) : QList<lcHandle>{};
+    return v ? lcBlockGetEntsByRect(v->block->handle(), xmin, ymin, xmax, ymax, inside)
+             : QList<lcHandle>{};
 }
 
 lcHandle lcViewGetEntity(lcHandle hView, double x, double y, double tol) {

@@ -2,6 +2,8 @@
 // undo and redo, and the colour helpers.
 #include "platform/cadengine/Engine.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 using namespace lc;
@@ -21,7 +23,6 @@ bool lcDeleteDrawing(lcHandle hDrw) {
     if (!d) return false;
     auto& list = Engine().drawings;
     list.erase(std::remove(list.begin(), list.end(), d), list.end());
-    if (Engine().boundBlock && Engine().boundBlock->model == &d->model()) Engine().boundBlock = nullptr;
     delete d;
     return true;
 }
@@ -59,7 +60,8 @@ int lcDrwPurge(lcHandle hDrw) {
                 if (*r) used.insert(*r);
         }
     {
-        for (int kind : {LC_OBJ_LAYER, LC_OBJ_LINETYPE, LC_OBJ_TEXTSTYLE, LC_OBJ_IMAGE, LC_OBJ_BLOCK}) {
+        for (int kind :
+             {LC_OBJ_LAYER, LC_OBJ_LINETYPE, LC_OBJ_TEXTSTYLE, LC_OBJ_IMAGE, LC_OBJ_BLOCK}) {
             std::vector<DrawingObject*> unused;
             for (const auto& o : m->list(kind)) {
                 DrawingObject* obj = o.get();
@@ -118,4 +120,6 @@ int lcColorToVal(const QString& colorText) {
     return ColorSpec::parse(colorText, c) ? c.rgb() : -1;
 }
 
-int lcColorGetPalette(int index) { return PaletteRgb(index); }
+int lcColorGetPalette(int index) {
+    return PaletteRgb(index);
+}

@@ -33,40 +33,45 @@ lcHandle Add(lcHandle hBlock, F fill) {
 std::vector<QPointF> Outline(Entity* e) {
     std::vector<QPointF> pts;
     switch (e->type()) {
-    case LC_ENT_POLYLINE: {
-        auto* p = static_cast<Polyline*>(e);
-        if (!p->g.closed) break;
-        const auto& v = p->g.vers.items;
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            const Vertex& a = *v[i];
-            const Vertex& b = *v[(i + 1) % v.size()];
-            pts.emplace_back(a.x, a.y);
-            if (a.bulge == 0) continue;
-            // Chords of 16 steps along the bulged segment.
-            const double sweep = 4 * std::atan(a.bulge), c = std::hypot(b.x - a.x, b.y - a.y);
-            if (c == 0) continue;
-            const double ux = (b.x - a.x) / c, uy = (b.y - a.y) / c;
-            const double k = c * (1 - a.bulge * a.bulge) / (4 * a.bulge);
-            const double cx = (a.x + b.x) / 2 - uy * k, cy = (a.y + b.y) / 2 + ux * k;
-            const double r = std::hypot(a.x - cx, a.y - cy), start = std::atan2(a.y - cy, a.x - cx);
-            for (int s = 1; s < 16; ++s)
-                pts.emplace_back(cx + r * std::cos(start + sweep * s / 16), cy + r * std::sin(start + sweep * s / 16));
+        case LC_ENT_POLYLINE: {
+            auto* p = static_cast<Polyline*>(e);
+            if (!p->g.closed) break;
+            const auto& v = p->g.vers.items;
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                const Vertex& a = *v[i];
+                const Vertex& b = *v[(i + 1) % v.size()];
+                pts.emplace_back(a.x, a.y);
+                if (a.bulge == 0) continue;
+                // Chords of 16 steps along the bulged segment.
+                const double sweep = 4 * std::atan(a.bulge), c = std::hypot(b.x - a.x, b.y - a.y);
+                if (c == 0) continue;
+                const double ux = (b.x - a.x) / c, uy = (b.y - a.y) / c;
+                const double k = c * (1 - a.bulge * a.bulge) / (4 * a.bulge);
+                const double cx = (a.x + b.x) / 2 - uy * k, cy = (a.y + b.y) / 2 + ux * k;
+                const double r = std::hypot(a.x - cx, a.y - cy),
+                             start = std::atan2(a.y - cy, a.x - cx);
+                for (int s = 1; s < 16; ++s)
+                    pts.emplace_back(cx + r * std::cos(start + sweep * s / 16),
+                                     cy + r * std::sin(start + sweep * s / 16));
+            }
+            break;
         }
-        break;
-    }
-    case LC_ENT_CIRCLE: {
-        auto* c = static_cast<Circle*>(e);
-        for (int s = 0; s < 64; ++s)
-            pts.emplace_back(c->g.x + c->g.r * std::cos(s * kPi / 32), c->g.y + c->g.r * std::sin(s * kPi / 32));
-        break;
-    }
-    case LC_ENT_RECT: return static_cast<Rect*>(e)->corners();
-    case LC_ENT_ELLIPSE: {
-        auto* el = static_cast<Ellipse*>(e);
-        if (std::fabs(el->g.sweep) >= 2 * kPi) pts = el->outline(64);
-        break;
-    }
-    default: break;
+        case LC_ENT_CIRCLE: {
+            auto* c = static_cast<Circle*>(e);
+            for (int s = 0; s < 64; ++s)
+                pts.emplace_back(c->g.x + c->g.r * std::cos(s * kPi / 32),
+                                 c->g.y + c->g.r * std::sin(s * kPi / 32));
+            break;
+        }
+        case LC_ENT_RECT:
+            return static_cast<Rect*>(e)->corners();
+        case LC_ENT_ELLIPSE: {
+            auto* el = static_cast<Ellipse*>(e);
+            if (std::fabs(el->g.sweep) >= 2 * kPi) pts = el->outline(64);
+            break;
+        }
+        default:
+            break;
     }
     return pts;
 }
@@ -80,7 +85,9 @@ lcHandle lcBlockAddLine(lcHandle hBlock, double x0, double y0, double x1, double
     });
 }
 
-lcHandle lcBlockAddPoint(lcHandle hBlock, double x, double y) { return lcBlockAddPoint2(hBlock, x, y, 0, 0); }
+lcHandle lcBlockAddPoint(lcHandle hBlock, double x, double y) {
+    return lcBlockAddPoint2(hBlock, x, y, 0, 0);
+}
 
 lcHandle lcBlockAddPoint2(lcHandle hBlock, double x, double y, int mode, double size) {
     return Add<Point>(hBlock, [&](Block&, PointG& g) {
@@ -90,10 +97,12 @@ lcHandle lcBlockAddPoint2(lcHandle hBlock, double x, double y, int mode, double 
 }
 
 lcHandle lcBlockAddXline(lcHandle hBlock, double x, double y, double angle) {
-    return Add<Xline>(hBlock, [&](Block&, XlineG& g) {
+    const lcHandle h = Add<Xline>(hBlock, [&](Block&, XlineG& g) {
         g.x = x, g.y = y, g.dx = std::cos(angle), g.dy = std::sin(angle);
         return true;
     });
+    if (h) static_cast<Entity*>(Resolve(h))->set(Entity::Construct, true);
+    return h;
 }
 
 lcHandle lcBlockAddPolyline(lcHandle hBlock, int fit, bool closed, double width) {
@@ -110,7 +119,8 @@ lcHandle lcBlockAddMline(lcHandle hBlock, double width, bool closed) {
     });
 }
 
-lcHandle lcBlockAddRect(lcHandle hBlock, double xc, double yc, double w, double h, double angle, bool filled) {
+lcHandle lcBlockAddRect(lcHandle hBlock, double xc, double yc, double w, double h, double angle,
+                        bool filled) {
     return Add<Rect>(hBlock, [&](Block&, RectG& g) {
         g.x = xc, g.y = yc, g.w = w, g.h = h, g.angle = angle, g.filled = filled;
         return true;
@@ -124,15 +134,16 @@ lcHandle lcBlockAddCircle(lcHandle hBlock, double xc, double yc, double r) {
     });
 }
 
-lcHandle lcBlockAddArc(lcHandle hBlock, double xc, double yc, double r, double startAngle, double sweep) {
+lcHandle lcBlockAddArc(lcHandle hBlock, double xc, double yc, double r, double startAngle,
+                       double sweep) {
     return Add<Arc>(hBlock, [&](Block&, ArcG& g) {
         g.x = xc, g.y = yc, g.r = r, g.start = startAngle, g.sweep = sweep;
         return true;
     });
 }
 
-lcHandle lcBlockAddEllipse(lcHandle hBlock, double xc, double yc, double r1, double r2, double angle,
-                           double start, double sweep) {
+lcHandle lcBlockAddEllipse(lcHandle hBlock, double xc, double yc, double r1, double r2,
+                           double angle, double start, double sweep) {
     return Add<Ellipse>(hBlock, [&](Block&, EllipseG& g) {
         g.x = xc, g.y = yc, g.r1 = r1, g.r2 = r2, g.angle = angle, g.start = start;
         g.sweep = (sweep == 0 || std::fabs(sweep) >= 2 * kPi) ? 2 * kPi : sweep;
@@ -142,12 +153,14 @@ lcHandle lcBlockAddEllipse(lcHandle hBlock, double xc, double yc, double r1, dou
 
 lcHandle lcBlockAddText(lcHandle hBlock, const QString& text, double x, double y) {
     Block* b = AsBlock(hBlock);
-    const double h = b && b->model->curTstyle && b->model->curTstyle->height > 0 ? b->model->curTstyle->height : 1;
+    const double h = b && b->model->curTstyle && b->model->curTstyle->height > 0
+                         ? b->model->curTstyle->height
+                         : 1;
     return lcBlockAddText2(hBlock, text, x, y, LC_TA_LEFBOT, h, 1, 0, 0);
 }
 
-lcHandle lcBlockAddText2(lcHandle hBlock, const QString& text, double x, double y, int align, double height,
-                         double widthScale, double angle, double oblique) {
+lcHandle lcBlockAddText2(lcHandle hBlock, const QString& text, double x, double y, int align,
+                         double height, double widthScale, double angle, double oblique) {
     return Add<Text>(hBlock, [&](Block&, TextG& g) {
         g.str = text, g.x = x, g.y = y, g.align = std::clamp(align, 0, 8), g.h = height;
         g.wscale = widthScale > 0 ? widthScale : 1, g.angle = angle, g.oblique = oblique;
@@ -155,8 +168,8 @@ lcHandle lcBlockAddText2(lcHandle hBlock, const QString& text, double x, double 
     });
 }
 
-lcHandle lcBlockAddTextWin2(lcHandle hBlock, const QString& text, double x, double y, int align, double height,
-                            double widthScale, double angle) {
+lcHandle lcBlockAddTextWin2(lcHandle hBlock, const QString& text, double x, double y, int align,
+                            double height, double widthScale, double angle) {
     return Add<TextWin>(hBlock, [&](Block&, TextWinG& g) {
         g.str = text, g.x = x, g.y = y, g.align = std::clamp(align, 0, 8), g.h = height;
         g.wscale = widthScale > 0 ? widthScale : 1, g.angle = angle;
@@ -164,8 +177,8 @@ lcHandle lcBlockAddTextWin2(lcHandle hBlock, const QString& text, double x, doub
     });
 }
 
-lcHandle lcBlockAddMText(lcHandle hBlock, const QString& text, double x, double y, double boxWidth, int align,
-                         double angle, double height) {
+lcHandle lcBlockAddMText(lcHandle hBlock, const QString& text, double x, double y, double boxWidth,
+                         int align, double angle, double height) {
     return Add<MText>(hBlock, [&](Block&, MTextG& g) {
         g.str = text, g.x = x, g.y = y, g.boxw = boxWidth, g.align = std::clamp(align, 0, 8);
         g.angle = angle, g.h = height;
@@ -173,7 +186,8 @@ lcHandle lcBlockAddMText(lcHandle hBlock, const QString& text, double x, double 
     });
 }
 
-lcHandle lcBlockAddBlockRef(lcHandle hBlock, lcHandle hRefBlock, double x, double y, double scale, double angle) {
+lcHandle lcBlockAddBlockRef(lcHandle hBlock, lcHandle hRefBlock, double x, double y, double scale,
+                            double angle) {
     return Add<BlockRef>(hBlock, [&](Block& b, BlockRefG& g) {
         Block* ref = AsBlock(hRefBlock);
         if (!ref) return false;
@@ -193,23 +207,27 @@ lcHandle lcBlockAddBlockRef(lcHandle hBlock, lcHandle hRefBlock, double x, doubl
     });
 }
 
-lcHandle lcBlockAddAttDef(lcHandle hBlock, const QString& tag, const QString& prompt, const QString& defaultValue,
-                          double x, double y, double height, double angle, int align) {
+lcHandle lcBlockAddAttDef(lcHandle hBlock, const QString& tag, const QString& prompt,
+                          const QString& defaultValue, double x, double y, double height,
+                          double angle, int align) {
     return Add<AttDef>(hBlock, [&](Block&, AttDefG& g) {
-        if (tag.trimmed().isEmpty()) return Fail(LC_ERR_BAD_ARG, Str(9, "Étiquette d'attribut vide"));
+        if (tag.trimmed().isEmpty())
+            return Fail(LC_ERR_BAD_ARG, Str(9, "Étiquette d'attribut vide"));
         g.tag = tag.trimmed(), g.prompt = prompt, g.deflt = defaultValue, g.x = x, g.y = y;
         g.h = height, g.angle = angle, g.align = std::clamp(align, 0, 8);
         return true;
     });
 }
 
-lcHandle lcBlockAddImageRef(lcHandle hBlock, lcHandle hImage, double x0, double y0, double x1, double y1) {
+lcHandle lcBlockAddImageRef(lcHandle hBlock, lcHandle hImage, double x0, double y0, double x1,
+                            double y1) {
     return Add<ImageRef>(hBlock, [&](Block& b, ImageRefG& g) {
         Object* o = Resolve(hImage);
         if (!o || o->kind() != Kind::Image || static_cast<Image*>(o)->model != b.model)
             return Fail(LC_ERR_BAD_HANDLE, Str(1, "Handle invalide"));
         g.image = static_cast<Image*>(o);
-        g.x0 = std::min(x0, x1), g.y0 = std::min(y0, y1), g.x1 = std::max(x0, x1), g.y1 = std::max(y0, y1);
+        g.x0 = std::min(x0, x1), g.y0 = std::min(y0, y1), g.x1 = std::max(x0, x1),
+        g.y1 = std::max(y0, y1);
         return true;
     });
 }
@@ -217,13 +235,15 @@ lcHandle lcBlockAddImageRef(lcHandle hBlock, lcHandle hImage, double x0, double 
 lcHandle lcBlockAddHatch(lcHandle hBlock, const QString& patternName, double scale, double angle) {
     EngineState& st = Engine();
     return Add<Hatch>(hBlock, [&](Block& b, HatchG& g) {
-        const QString name = patternName.trimmed().isEmpty() ? QStringLiteral("SOLID") : patternName.trimmed();
+        const QString name =
+            patternName.trimmed().isEmpty() ? QStringLiteral("SOLID") : patternName.trimmed();
         const QString file = st.settings.hatchFile;
         PatternDef def;
-        if (name.compare(QLatin1String("SOLID"), Qt::CaseInsensitive) != 0 && QFileInfo::exists(file) &&
-            !FindPattern(file, name, def))
-            return Fail(LC_ERR_BAD_ARG, Str(10, "Motif de hachure %1 absent de %2").arg(name, file));
-        if (st.boundBlock == &b && !st.boundOpen && !st.boundLoops.empty()) {
+        if (name.compare(QLatin1String("SOLID"), Qt::CaseInsensitive) != 0 &&
+            QFileInfo::exists(file) && !FindPattern(file, name, def))
+            return Fail(LC_ERR_BAD_ARG,
+                        Str(10, "Motif de hachure %1 absent de %2").arg(name, file));
+        if (st.boundBlock == b.handle() && !st.boundOpen && !st.boundLoops.empty()) {
             g.loops = std::move(st.boundLoops);
         } else {
             for (const auto& e : b.ents)
@@ -234,14 +254,15 @@ lcHandle lcBlockAddHatch(lcHandle hBlock, const QString& patternName, double sca
         }
         st.boundLoops.clear();
         st.boundBlock = nullptr;
-        if (g.loops.empty()) return Fail(LC_ERR_BAD_ARG, Str(11, "Pas de contour fermé pour la hachure"));
+        if (g.loops.empty())
+            return Fail(LC_ERR_BAD_ARG, Str(11, "Pas de contour fermé pour la hachure"));
         g.pattern = name, g.file = file, g.scale = scale > 0 ? scale : 1, g.angle = angle;
         return true;
     });
 }
 
-lcHandle lcBlockAddDimAng(lcHandle hBlock, double xc, double yc, double x1, double y1, double x2, double y2,
-                          double xa, double ya) {
+lcHandle lcBlockAddDimAng(lcHandle hBlock, double xc, double yc, double x1, double y1, double x2,
+                          double y2, double xa, double ya) {
     return Add<DimAng>(hBlock, [&](Block&, DimAngG& g) {
         g.lines = false, g.hasArc = true, g.xc = xc, g.yc = yc, g.x1 = x1, g.y1 = y1;
         g.x2 = x2, g.y2 = y2, g.xa = xa, g.ya = ya;
@@ -264,7 +285,8 @@ lcHandle lcBlockAddLeader(lcHandle hBlock, const QList<QPointF>& points) {
 
 lcHandle lcBlockAddFace(lcHandle hBlock, const double xyz[12]) {
     return Add<Face>(hBlock, [&](Block&, FaceG& g) {
-        double* dst[12] = {&g.x0, &g.y0, &g.z0, &g.x1, &g.y1, &g.z1, &g.x2, &g.y2, &g.z2, &g.x3, &g.y3, &g.z3};
+        double* dst[12] = {&g.x0, &g.y0, &g.z0, &g.x1, &g.y1, &g.z1,
+                           &g.x2, &g.y2, &g.z2, &g.x3, &g.y3, &g.z3};
         for (int i = 0; i < 12; ++i) *dst[i] = xyz[i];
         return true;
     });
@@ -284,7 +306,8 @@ lcHandle lcBlockAddClone(lcHandle hBlock, lcHandle hEnt) {
     if (copy->type() == LC_ENT_BLOCKREF) {
         const auto* ref = static_cast<const Block*>(static_cast<BlockRef*>(copy.get())->g.block);
         if (!ref || BlockReaches(ref, b)) {
-            Fail(LC_ERR_BAD_ARG, Str(8, "Référence de bloc impossible : %1").arg(ref ? ref->name : QString()));
+            Fail(LC_ERR_BAD_ARG,
+                 Str(8, "Référence de bloc impossible : %1").arg(ref ? ref->name : QString()));
             return nullptr;
         }
     }
@@ -298,7 +321,7 @@ bool lcHatchBoundStart(lcHandle hBlock) {
     Block* b = AsBlock(hBlock);
     if (!b) return false;
     EngineState& st = Engine();
-    st.boundBlock = b;
+    st.boundBlock = hBlock;
     st.boundLoops.assign(1, {});
     st.boundOpen = true;
     return true;
@@ -306,7 +329,8 @@ bool lcHatchBoundStart(lcHandle hBlock) {
 
 bool lcHatchBoundPoint(double x, double y) {
     EngineState& st = Engine();
-    if (!st.boundOpen || !std::isfinite(x) || !std::isfinite(y)) return Fail(LC_ERR_BAD_ARG, Str(13, "Contour non commencé"));
+    if (!st.boundOpen || !std::isfinite(x) || !std::isfinite(y))
+        return Fail(LC_ERR_BAD_ARG, Str(13, "Contour non commencé"));
     if (st.boundLoops.empty()) st.boundLoops.emplace_back();
     st.boundLoops.back().emplace_back(x, y);
     return true;
@@ -314,7 +338,8 @@ bool lcHatchBoundPoint(double x, double y) {
 
 bool lcHatchBoundEndLoop() {
     EngineState& st = Engine();
-    if (!st.boundOpen || st.boundLoops.empty()) return Fail(LC_ERR_BAD_ARG, Str(13, "Contour non commencé"));
+    if (!st.boundOpen || st.boundLoops.empty())
+        return Fail(LC_ERR_BAD_ARG, Str(13, "Contour non commencé"));
     if (st.boundLoops.back().size() < 3) st.boundLoops.pop_back();
     st.boundLoops.emplace_back();
     return true;

@@ -22,7 +22,8 @@ bool Transform(lcHandle h, const Affine& t, int eventId, double dx, double dy) {
 
 bool Finite(std::initializer_list<double> values) {
     for (double v : values)
-        if (!std::isfinite(v) || std::fabs(v) > kMaxCoord) return Fail(LC_ERR_BAD_ARG, Str(6, "Valeur hors limites"));
+        if (!std::isfinite(v) || std::fabs(v) > kMaxCoord)
+            return Fail(LC_ERR_BAD_ARG, Str(6, "Valeur hors limites"));
     return true;
 }
 
@@ -41,8 +42,10 @@ int VertexIndex(const OwnedList<Vertex>& list, const Vertex* v) {
     static const Vertex* lastV = nullptr;
     static std::size_t lastI = 0;
     int i = -1;
-    if (lastV == v && lastI < list.items.size() && list.items[lastI].get() == v) i = int(lastI);
-    else i = list.indexOf(v);
+    if (lastV == v && lastI < list.items.size() && list.items[lastI].get() == v)
+        i = int(lastI);
+    else
+        i = list.indexOf(v);
     lastV = v;
     lastI = std::size_t(i < 0 ? 0 : i);
     return i;
@@ -73,6 +76,13 @@ lcHandle AddVertex(Entity* e, lcHandle hVerAfter, double x, double y, double bul
         list->items.insert(list->items.begin() + std::ptrdiff_t(at), std::move(v));
         return raw->handle();
     });
+}
+
+bool PointAt(const std::vector<QPointF>& pts, int index, double* x, double* y) {
+    if (index < 0 || std::size_t(index) >= pts.size()) return false;
+    if (x) *x = pts[size_t(index)].x();
+    if (y) *y = pts[size_t(index)].y();
+    return true;
 }
 
 /// The item after the one a handle names, in an entity's own list.
@@ -106,16 +116,19 @@ bool lcEntMove(lcHandle hEnt, double dx, double dy) {
 }
 
 bool lcEntRotate(lcHandle hEnt, double x0, double y0, double angle) {
-    return Finite({x0, y0, angle}) && Transform(hEnt, Affine::rotate(x0, y0, angle), LC_EVENT_ENTROTATE, angle, 0);
+    return Finite({x0, y0, angle}) &&
+           Transform(hEnt, Affine::rotate(x0, y0, angle), LC_EVENT_ENTROTATE, angle, 0);
 }
 
 bool lcEntScale(lcHandle hEnt, double x0, double y0, double scale) {
-    if (!Finite({x0, y0, scale}) || !(scale > 0)) return Fail(LC_ERR_BAD_ARG, Str(6, "Valeur hors limites"));
+    if (!Finite({x0, y0, scale}) || !(scale > 0))
+        return Fail(LC_ERR_BAD_ARG, Str(6, "Valeur hors limites"));
     return Transform(hEnt, Affine::scale(x0, y0, scale), LC_EVENT_ENTSCALE, scale, 0);
 }
 
 bool lcEntMirror(lcHandle hEnt, double x0, double y0, double x1, double y1) {
-    if (!Finite({x0, y0, x1, y1}) || (x0 == x1 && y0 == y1)) return Fail(LC_ERR_BAD_ARG, Str(6, "Valeur hors limites"));
+    if (!Finite({x0, y0, x1, y1}) || (x0 == x1 && y0 == y1))
+        return Fail(LC_ERR_BAD_ARG, Str(6, "Valeur hors limites"));
     return Transform(hEnt, Affine::mirror(x0, y0, x1, y1), LC_EVENT_ENTMIRROR, 0, 0);
 }
 
@@ -194,7 +207,9 @@ lcHandle lcPlineGetVer(lcHandle hPline, int index) {
     return VertexAt(AsEntityOf<Polyline>(hPline, LC_ENT_POLYLINE), index);
 }
 
-lcHandle lcPlineGetFirstVer(lcHandle hPline) { return lcPlineGetVer(hPline, 0); }
+lcHandle lcPlineGetFirstVer(lcHandle hPline) {
+    return lcPlineGetVer(hPline, 0);
+}
 
 lcHandle lcPlineGetNextVer(lcHandle hPline, lcHandle hVer) {
     ClearError();
@@ -203,7 +218,8 @@ lcHandle lcPlineGetNextVer(lcHandle hPline, lcHandle hVer) {
     return v ? VertexAt(p, VertexIndex(p->g.vers, v) + 1) : nullptr;
 }
 
-bool lcPlineGetSeg(lcHandle hPline, int index, double* x0, double* y0, double* x1, double* y1, double* bulge) {
+bool lcPlineGetSeg(lcHandle hPline, int index, double* x0, double* y0, double* x1, double* y1,
+                   double* bulge) {
     ClearError();
     auto* p = AsEntityOf<Polyline>(hPline, LC_ENT_POLYLINE);
     if (!p) return false;
@@ -298,11 +314,7 @@ bool lcHatchGetPoint(lcHandle hHatch, int loop, int index, double* x, double* y)
     ClearError();
     auto* h = AsEntityOf<Hatch>(hHatch, LC_ENT_HATCH);
     if (!h || loop < 0 || std::size_t(loop) >= h->g.loops.size()) return false;
-    const auto& pts = h->g.loops[size_t(loop)];
-    if (index < 0 || std::size_t(index) >= pts.size()) return false;
-    if (x) *x = pts[size_t(index)].x();
-    if (y) *y = pts[size_t(index)].y();
-    return true;
+    return PointAt(h->g.loops[size_t(loop)], index, x, y);
 }
 
 bool lcLeaderAddPoint(lcHandle hLeader, double x, double y) {
@@ -318,10 +330,7 @@ bool lcLeaderAddPoint(lcHandle hLeader, double x, double y) {
 bool lcLeaderGetPoint(lcHandle hLeader, int index, double* x, double* y) {
     ClearError();
     auto* l = AsEntityOf<Leader>(hLeader, LC_ENT_LEADER);
-    if (!l || index < 0 || std::size_t(index) >= l->g.pts.size()) return false;
-    if (x) *x = l->g.pts[size_t(index)].x();
-    if (y) *y = l->g.pts[size_t(index)].y();
-    return true;
+    return l && PointAt(l->g.pts, index, x, y);
 }
 
 lcHandle lcTinAddPoint(lcHandle hTin, double x, double y, double z) {

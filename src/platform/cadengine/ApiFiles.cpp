@@ -14,7 +14,7 @@ using namespace lc;
 
 namespace {
 
-constexpr qint64 kMaxFileSize = qint64(1) << 30;
+constexpr qint64 kMaxFileSize = qint64(512) << 20;
 
 struct Format {
     lcFileReader reader;
@@ -26,7 +26,9 @@ QHash<QString, Format>& Formats() {
     return formats;
 }
 
-QString Extension(const QString& fileName) { return QStringLiteral(".") + QFileInfo(fileName).suffix().toUpper(); }
+QString Extension(const QString& fileName) {
+    return QStringLiteral(".") + QFileInfo(fileName).suffix().toUpper();
+}
 
 /// The formats that work, for messages: ".LCD" and the registered ones.
 QString WorkingFormats(bool writing) {
@@ -40,13 +42,17 @@ QString WorkingFormats(bool writing) {
 bool Unsupported(const QString& fileName, bool writing) {
     const QString ext = Extension(fileName);
     const QString what = ext == u".DWG" ? Str(20, "Le format DWG n'est pas pris en charge")
-                                         : Str(21, "Le format %1 n'est pas pris en charge").arg(ext);
-    return Fail(LC_ERR_FILE_KIND, QStringLiteral("%1 ; %2 : %3.")
-                                      .arg(what, writing ? Str(22, "formats enregistrables") : Str(23, "formats lisibles"),
-                                           WorkingFormats(writing)));
+                                        : Str(21, "Le format %1 n'est pas pris en charge").arg(ext);
+    return Fail(
+        LC_ERR_FILE_KIND,
+        QStringLiteral("%1 ; %2 : %3.")
+            .arg(what, writing ? Str(22, "formats enregistrables") : Str(23, "formats lisibles"),
+                 WorkingFormats(writing)));
 }
 
-void Progress(Model& m, int kind, int value) { RaiseDrawingEvent(LC_EVENT_FIOPROGRESS, m, nullptr, kind, value); }
+void Progress(Model& m, int kind, int value) {
+    RaiseDrawingEvent(LC_EVENT_FIOPROGRESS, m, nullptr, kind, value);
+}
 
 QString ResolveName(const Model& m, const QString& fileName) {
     return fileName == u"<Origin>" ? m.fileName : fileName;
@@ -71,7 +77,9 @@ std::unique_ptr<Model> LoadModel(const QString& fileName) {
         }
         QString why;
         std::unique_ptr<Model> m = ReadLcd(file.readAll(), why);
-        if (!m) Fail(LC_ERR_FILE_FORMAT, Str(27, "Le fichier %1 n'est pas un dessin lisible : %2").arg(fileName, why));
+        if (!m)
+            Fail(LC_ERR_FILE_FORMAT,
+                 Str(27, "Le fichier %1 n'est pas un dessin lisible : %2").arg(fileName, why));
         return m;
     }
     const auto it = Formats().constFind(ext);
@@ -84,7 +92,8 @@ std::unique_ptr<Model> LoadModel(const QString& fileName) {
     temp.model().undo.enabled = false;
     ClearError();
     if (!it->reader(temp.handle(), fileName)) {
-        if (Engine().errorCode == LC_ERR_NONE) Fail(LC_ERR_FILE_FORMAT, Str(28, "Lecture de %1 impossible").arg(fileName));
+        if (Engine().errorCode == LC_ERR_NONE)
+            Fail(LC_ERR_FILE_FORMAT, Str(28, "Lecture de %1 impossible").arg(fileName));
         return nullptr;
     }
     auto out = std::make_unique<Model>();
@@ -100,7 +109,6 @@ bool Adopt(Drawing& d, std::unique_ptr<Model> m, const QString& fileName) {
     m->undo.enabled = Engine().settings.undo;
     m->undo.clear();
     d.swapModel(m);
-    if (Engine().boundBlock && Engine().boundBlock->model == m.get()) Engine().boundBlock = nullptr;
     return true;
 }
 
@@ -136,7 +144,8 @@ bool lcDrwSave(lcHandle hDrw, const QString& fileName, bool setName, QObject*) {
     if (!d) return false;
     Model& m = d->model();
     const QString name = ResolveName(m, fileName);
-    if (name.isEmpty() || name.startsWith(u'<')) return Fail(LC_ERR_FILE_OPEN, Str(24, "Aucun fichier désigné"));
+    if (name.isEmpty() || name.startsWith(u'<'))
+        return Fail(LC_ERR_FILE_OPEN, Str(24, "Aucun fichier désigné"));
     const QString ext = Extension(name);
     Progress(m, LC_FIO_SAVING, 0);
     bool ok = false;
@@ -146,7 +155,8 @@ bool lcDrwSave(lcHandle hDrw, const QString& fileName, bool setName, QObject*) {
         if (!ok) Fail(LC_ERR_FILE_OPEN, WriteFailureMessage(name, why));
     } else {
         const auto it = Formats().constFind(ext);
-        if (it == Formats().constEnd() || !it->writer) ok = Unsupported(name, true);
+        if (it == Formats().constEnd() || !it->writer)
+            ok = Unsupported(name, true);
         else if (!(ok = it->writer(hDrw, name)) && Engine().errorCode == LC_ERR_NONE)
             Fail(LC_ERR_FILE_OPEN, Str(29, "Écriture de %1 impossible").arg(name));
     }
@@ -163,7 +173,8 @@ int lcDrwSaveMem(lcHandle hDrw, char* buffer, int bufSize) {
     Model* m = AsModel(hDrw);
     if (!m) return 0;
     const QByteArray bytes = WriteLcd(*m);
-    if (bytes.size() > std::numeric_limits<int>::max()) return Fail(LC_ERR_BAD_ARG, Str(34, "Dessin trop gros")), 0;
+    if (bytes.size() > std::numeric_limits<int>::max())
+        return Fail(LC_ERR_BAD_ARG, Str(34, "Dessin trop gros")), 0;
     if (!buffer) return int(bytes.size());
     if (bufSize < bytes.size()) return Fail(LC_ERR_BAD_ARG, Str(30, "Tampon trop petit")), 0;
     std::memcpy(buffer, bytes.constData(), size_t(bytes.size()));
@@ -237,7 +248,8 @@ lcHandle lcDrwAddBlockFromDrw(lcHandle hDrw, lcHandle hSrcDrw, const QString& bl
     DrawingObject* last = nullptr;
     for (const auto& b : src->list(LC_OBJ_BLOCK)) {
         auto* block = static_cast<Block*>(b.get());
-        if (block->layout || (!blockName.isEmpty() && block->name.compare(blockName.trimmed(), Qt::CaseInsensitive) != 0))
+        if (block->layout || (!blockName.isEmpty() &&
+                              block->name.compare(blockName.trimmed(), Qt::CaseInsensitive) != 0))
             continue;
         last = mapper.map(block);
     }

@@ -20,14 +20,15 @@ lcHandle AddObject(Model& m, std::unique_ptr<T> obj) {
 
 }  // namespace
 
-lcHandle lcDrwAddLayer(lcHandle hDrw, const QString& name, const QString& colorText, lcHandle hLineType,
-                       int lineWeight) {
+lcHandle lcDrwAddLayer(lcHandle hDrw, const QString& name, const QString& colorText,
+                       lcHandle hLineType, int lineWeight) {
     ClearError();
     Model* m = AsModel(hDrw);
     if (!m) return nullptr;
     ColorSpec c;
     const QString color = colorText.trimmed().isEmpty() ? QStringLiteral("7") : colorText.trimmed();
-    if (!ColorSpec::parse(color, c) || c.mode == ColorSpec::ByLayer || c.mode == ColorSpec::ByBlock) {
+    if (!ColorSpec::parse(color, c) || c.mode == ColorSpec::ByLayer ||
+        c.mode == ColorSpec::ByBlock) {
         Fail(LC_ERR_BAD_ARG, Str(3, "Couleur inconnue : %1").arg(colorText));
         return nullptr;
     }
@@ -153,7 +154,9 @@ bool lcDrwDeleteObject(lcHandle hDrw, lcHandle hObj) {
     DrawingObject* o = AsObject(hObj);
     if (!m || !o) return false;
     if (o->model != m) return Fail(LC_ERR_BAD_HANDLE, Str(1, "Handle invalide"));
-    if (!m->remove(o)) return Fail(LC_ERR_BAD_ARG, Str(7, "Cet objet ne peut pas être supprimé : %1").arg(o->name));
+    if (!m->remove(o))
+        return Fail(LC_ERR_BAD_ARG,
+                    Str(7, "Cet objet ne peut pas être supprimé : %1").arg(o->name));
     return true;
 }
 

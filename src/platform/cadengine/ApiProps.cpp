@@ -15,15 +15,18 @@ Value Get(lcHandle h, int prop) {
         return {};
     }
     switch (o->kind()) {
-    case Kind::Drawing: return GetDrawing(static_cast<Drawing*>(o)->model(), prop);
-    case Kind::Entity: {
-        auto* e = static_cast<Entity*>(o);
-        return e->block ? GetEntity(*e, prop) : Value{};
-    }
-    case Kind::Vertex:
-    case Kind::Attrib:
-    case Kind::TinPoint: return GetSubObject(*o, prop);
-    default: return GetObject(*static_cast<DrawingObject*>(o), prop);
+        case Kind::Drawing:
+            return GetDrawing(static_cast<Drawing*>(o)->model(), prop);
+        case Kind::Entity: {
+            auto* e = static_cast<Entity*>(o);
+            return e->block ? GetEntity(*e, prop) : Value{};
+        }
+        case Kind::Vertex:
+        case Kind::Attrib:
+        case Kind::TinPoint:
+            return GetSubObject(*o, prop);
+        default:
+            return GetObject(*static_cast<DrawingObject*>(o), prop);
     }
 }
 
@@ -43,7 +46,8 @@ bool Put(lcHandle h, int prop, const Value& v) {
         auto* e = static_cast<Entity*>(o);
         ok = e->block && PutEntity(*e, prop, v);
         if (ok) RaiseEntityEvent(LC_EVENT_ENTPROP, e);
-    } else if (o->kind() == Kind::Vertex || o->kind() == Kind::Attrib || o->kind() == Kind::TinPoint) {
+    } else if (o->kind() == Kind::Vertex || o->kind() == Kind::Attrib ||
+               o->kind() == Kind::TinPoint) {
         ok = PutSubObject(*o, prop, v);
     } else {
         auto* obj = static_cast<DrawingObject*>(o);
@@ -85,10 +89,18 @@ lcHandle lcPropGetHandle(lcHandle h, int prop) {
     return o && *o ? (*o)->handle() : nullptr;
 }
 
-bool lcPropPutBool(lcHandle h, int prop, bool value) { return Put(h, prop, value); }
-bool lcPropPutInt(lcHandle h, int prop, int value) { return Put(h, prop, value); }
-bool lcPropPutFloat(lcHandle h, int prop, double value) { return Put(h, prop, value); }
-bool lcPropPutStr(lcHandle h, int prop, const QString& value) { return Put(h, prop, value); }
+bool lcPropPutBool(lcHandle h, int prop, bool value) {
+    return Put(h, prop, value);
+}
+bool lcPropPutInt(lcHandle h, int prop, int value) {
+    return Put(h, prop, value);
+}
+bool lcPropPutFloat(lcHandle h, int prop, double value) {
+    return Put(h, prop, value);
+}
+bool lcPropPutStr(lcHandle h, int prop, const QString& value) {
+    return Put(h, prop, value);
+}
 
 bool lcPropPutHandle(lcHandle h, int prop, lcHandle value) {
     Object* o = value ? Resolve(value) : nullptr;

@@ -16,12 +16,14 @@ struct NamedColor {
 
 // Names a user may type, each standing for a palette entry.
 constexpr NamedColor kNames[] = {
-    {"red", 1},     {"yellow", 2}, {"green", 3},   {"cyan", 4},   {"blue", 5},
-    {"magenta", 6}, {"white", 7},  {"gray", 8},    {"grey", 8},   {"ltgray", 9},
+    {"red", 1},     {"yellow", 2},   {"green", 3},    {"cyan", 4},    {"blue", 5},
+    {"magenta", 6}, {"white", 7},    {"gray", 8},     {"grey", 8},    {"ltgray", 9},
     {"ltgrey", 9},  {"dkgray", 251}, {"dkgrey", 251}, {"black", 250},
 };
 
-int FromQColor(const QColor& c) { return MakeRgb(c.red(), c.green(), c.blue()); }
+int FromQColor(const QColor& c) {
+    return MakeRgb(c.red(), c.green(), c.blue());
+}
 
 std::array<int, 256> BuildPalette() {
     std::array<int, 256> p{};
@@ -99,22 +101,32 @@ bool ColorSpec::parse(const QString& raw, ColorSpec& out) {
 
 QString ColorSpec::text() const {
     switch (mode) {
-    case ByLayer: return QStringLiteral("ByLayer");
-    case ByBlock: return QStringLiteral("ByBlock");
-    case Index: return QString::number(value);
-    case Named: return QLatin1String(kNames[name].name);
-    case Rgb:
-        return QStringLiteral("%1,%2,%3").arg(value & 255).arg((value >> 8) & 255).arg((value >> 16) & 255);
+        case ByLayer:
+            return QStringLiteral("ByLayer");
+        case ByBlock:
+            return QStringLiteral("ByBlock");
+        case Index:
+            return QString::number(value);
+        case Named:
+            return QLatin1String(kNames[name].name);
+        case Rgb:
+            return QStringLiteral("%1,%2,%3")
+                .arg(value & 255)
+                .arg((value >> 8) & 255)
+                .arg((value >> 16) & 255);
     }
     return {};
 }
 
 int ColorSpec::rgb() const {
     switch (mode) {
-    case Index:
-    case Named: return PaletteRgb(value);
-    case Rgb: return value;
-    default: return -1;
+        case Index:
+        case Named:
+            return PaletteRgb(value);
+        case Rgb:
+            return value;
+        default:
+            return -1;
     }
 }
 

@@ -12,8 +12,8 @@ namespace lc {
 struct ColorSpec {
     enum Mode : std::uint8_t { ByLayer, ByBlock, Index, Rgb, Named };
     Mode mode = ByLayer;
-    std::uint8_t name = 0;  ///< index into the colour names for Named
-    std::int32_t value = 0; ///< palette index for Index and Named, RGB integer for Rgb
+    std::uint8_t name = 0;   ///< index into the colour names for Named
+    std::int32_t value = 0;  ///< palette index for Index and Named, RGB integer for Rgb
 
     /// Reads a colour text; false when it is none.
     static bool parse(const QString& text, ColorSpec& out);
@@ -25,6 +25,8 @@ struct ColorSpec {
 
 /// Palette entry as an RGB integer, -1 out of range.
 int PaletteRgb(int index);
-inline int MakeRgb(int r, int g, int b) { return b * 65536 + g * 256 + r; }
+inline int MakeRgb(int r, int g, int b) {
+    return b * 65536 + g * 256 + r;
+}
 
 }  // namespace lc

@@ -3,17 +3,68 @@
 
 #include "platform/cadengine/Entities.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 namespace lc {
 
-bool BlockReaches(const Block* from, const Block* target, int depth) {
-    if (from == target) return true;
-    if (depth > 32) return true;  // deeper than any sane drawing: treat as a cycle
-    for (const auto& e : from->ents)
+namespace {
+
+/// The blocks a block references directly, each once.
+std::vector<const Block*> Referenced(const Block* b) {
+    std::vector<const Block*> out;
+    std::unordered_set<const Block*> seen;
+    for (const auto& e : b->ents)
         if (e->type() == LC_ENT_BLOCKREF && !e->has(Entity::Erased)) {
-            const auto* inner = static_cast<const Block*>(static_cast<const BlockRef*>(e.get())->g.block);
-            if (inner && BlockReaches(inner, target, depth + 1)) return true;
+            const auto* inner =
+                static_cast<const Block*>(static_cast<const BlockRef*>(e.get())->g.block);
+            if (inner && seen.insert(inner).second) out.push_back(inner);
         }
+    return out;
+}
+
+}  // namespace
+
+bool BlockReaches(const Block* from, const Block* target) {
+    std::vector<const Block*> stack{from};
+    std::unordered_set<const Block*> seen;
+    while (!stack.empty()) {
+        const Block* b = stack.back();
+        stack.pop_back();
+        if (b == target) return true;
+        if (!seen.insert(b).second) continue;
+        for (const Block* inner : Referenced(b)) stack.push_back(inner);
+    }
     return false;
+}
+
+const Block* FindBlockCycle(const Model& m) {
+    // Depth-first walk with colours: a block met again while on the path closes a cycle.
+    enum Colour { White, Grey, Black };
+    std::unordered_map<const Block*, Colour> colour;
+    for (const auto& start : m.list(LC_OBJ_BLOCK)) {
+        const auto* root = static_cast<const Block*>(start.get());
+        if (colour[root] != White) continue;
+        std::vector<std::pair<const Block*, std::vector<const Block*>>> path;
+        colour[root] = Grey;
+        path.emplace_back(root, Referenced(root));
+        while (!path.empty()) {
+            auto& [b, next] = path.back();
+            if (next.empty()) {
+                colour[b] = Black;
+                path.pop_back();
+                continue;
+            }
+            const Block* inner = next.back();
+            next.pop_back();
+            if (colour[inner] == Grey) return inner;
+            if (colour[inner] == White) {
+                colour[inner] = Grey;
+                path.emplace_back(inner, Referenced(inner));
+            }
+        }
+    }
+    return nullptr;
 }
 
 DrawingObject* ObjectMapper::map(DrawingObject* src) {
@@ -30,16 +81,23 @@ DrawingObject* ObjectMapper::map(DrawingObject* src) {
 DrawingObject* ObjectMapper::create(DrawingObject* src) {
     std::unique_ptr<DrawingObject> copy;
     switch (src->kind()) {
-    case Kind::Layer: {
-        auto l = std::make_unique<Layer>(*static_cast<Layer*>(src));
-        l->ltype = static_cast<LineType*>(map(l->ltype));
-        copy = std::move(l);
-        break;
-    }
-    case Kind::LineType: copy = std::make_unique<LineType>(*static_cast<LineType*>(src)); break;
-    case Kind::TextStyle: copy = std::make_unique<TextStyle>(*static_cast<TextStyle*>(src)); break;
-    case Kind::Image: copy = std::make_unique<Image>(*static_cast<Image*>(src)); break;
-    default: return nullptr;
+        case Kind::Layer: {
+            auto l = std::make_unique<Layer>(*static_cast<Layer*>(src));
+            l->ltype = static_cast<LineType*>(map(l->ltype));
+            copy = std::move(l);
+            break;
+        }
+        case Kind::LineType:
+            copy = std::make_unique<LineType>(*static_cast<LineType*>(src));
+            break;
+        case Kind::TextStyle:
+            copy = std::make_unique<TextStyle>(*static_cast<TextStyle*>(src));
+            break;
+        case Kind::Image:
+            copy = std::make_unique<Image>(*static_cast<Image*>(src));
+            break;
+        default:
+            return nullptr;
     }
     copy->model = &m_dst;
     copy->id = 0;

@@ -27,7 +27,10 @@ private:
     QHash<DrawingObject*, DrawingObject*> m_done;
 };
 
-/// Whether `from` is `target` or references it through nested block references.
-bool BlockReaches(const Block* from, const Block* target, int depth = 0);
+/// Whether `from` is `target` or references it through nested block references; each
+/// block is visited once.
+bool BlockReaches(const Block* from, const Block* target);
+/// A block of the model that contains itself through its references, or null.
+const Block* FindBlockCycle(const Model& m);
 
 }  // namespace lc

@@ -40,14 +40,22 @@ T* Typed(lcHandle h, Kind kind) {
 }
 }  // namespace
 
-Drawing* AsDrawing(lcHandle h) { return Typed<Drawing>(h, Kind::Drawing); }
+Drawing* AsDrawing(lcHandle h) {
+    return Typed<Drawing>(h, Kind::Drawing);
+}
 Model* AsModel(lcHandle h) {
     Drawing* d = AsDrawing(h);
     return d ? &d->model() : nullptr;
 }
-Block* AsBlock(lcHandle h) { return Typed<Block>(h, Kind::Block); }
-Layer* AsLayer(lcHandle h) { return Typed<Layer>(h, Kind::Layer); }
-View* AsView(lcHandle h) { return Typed<View>(h, Kind::View); }
+Block* AsBlock(lcHandle h) {
+    return Typed<Block>(h, Kind::Block);
+}
+Layer* AsLayer(lcHandle h) {
+    return Typed<Layer>(h, Kind::Layer);
+}
+View* AsView(lcHandle h) {
+    return Typed<View>(h, Kind::View);
+}
 
 DrawingObject* AsObject(lcHandle h) {
     Object* o = Resolve(h);
@@ -56,13 +64,16 @@ DrawingObject* AsObject(lcHandle h) {
         return nullptr;
     }
     switch (o->kind()) {
-    case Kind::Layer:
-    case Kind::LineType:
-    case Kind::TextStyle:
-    case Kind::Block:
-    case Kind::Image:
-    case Kind::View: return static_cast<DrawingObject*>(o);
-    default: Fail(LC_ERR_BAD_HANDLE, Str(1, "Handle invalide")); return nullptr;
+        case Kind::Layer:
+        case Kind::LineType:
+        case Kind::TextStyle:
+        case Kind::Block:
+        case Kind::Image:
+        case Kind::View:
+            return static_cast<DrawingObject*>(o);
+        default:
+            Fail(LC_ERR_BAD_HANDLE, Str(1, "Handle invalide"));
+            return nullptr;
     }
 }
 
@@ -127,7 +138,15 @@ bool lcStrFileLoad(const QString& path) {
     return true;
 }
 
-QString lcStr(int id, const QString& fallback) { return Engine().strings.value(id, fallback); }
-int lcGetErrorCode() { return Engine().errorCode; }
-QString lcGetErrorStr() { return Engine().errorText; }
-void lcSetError(int code, const QString& text) { Fail(code, text); }
+QString lcStr(int id, const QString& fallback) {
+    return Engine().strings.value(id, fallback);
+}
+int lcGetErrorCode() {
+    return Engine().errorCode;
+}
+QString lcGetErrorStr() {
+    return Engine().errorText;
+}
+void lcSetError(int code, const QString& text) {
+    Fail(code, text);
+}

@@ -27,7 +27,7 @@ struct EngineState {
     std::vector<Drawing*> drawings;
     QHash<int, QString> strings;
     // Hatch boundary being given by lcHatchBound*.
-    Block* boundBlock = nullptr;
+    lcHandle boundBlock = nullptr;  ///< a handle, so a deleted block never dangles
     std::vector<std::vector<QPointF>> boundLoops;
     bool boundOpen = false;
 };

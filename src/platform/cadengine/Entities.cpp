@@ -17,7 +17,8 @@ QString FontOf(const DrawingObject* style) {
 
 /// The four corners of a text box: width w, height h, anchored at (x, y) by the alignment,
 /// turned by angle; lower left first, counter-clockwise.
-std::array<QPointF, 4> TextCorners(double x, double y, double w, double h, int align, double angle) {
+std::array<QPointF, 4> TextCorners(double x, double y, double w, double h, int align,
+                                   double angle) {
     const int hor = std::clamp(align, 0, 8) % 3, ver = std::clamp(align, 0, 8) / 3;
     const double lx = -0.5 * hor * w, ly = -0.5 * ver * h;
     const Affine t = Affine::rotate(0, 0, angle).then(Affine::move(x, y));
@@ -101,10 +102,17 @@ bool Inside(const std::vector<QPointF>& poly, double x, double y) {
     bool in = false;
     for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
         const QPointF a = poly[i], b = poly[j];
-        if ((a.y() > y) != (b.y() > y) && x < (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()) + a.x())
+        if ((a.y() > y) != (b.y() > y) &&
+            x < (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()) + a.x())
             in = !in;
     }
     return in;
+}
+
+Box Around(std::initializer_list<QPointF> pts) {
+    Box b;
+    for (const QPointF& p : pts) b.add(p.x(), p.y());
+    return b;
 }
 
 Box PointsBox(const std::vector<QPointF>& pts) {
@@ -121,12 +129,11 @@ void TransformPoints(std::vector<QPointF>& pts, const Affine& t) {
 
 // ---- Line ----
 Box Line::extents() const {
-    Box b;
-    b.add(g.x0, g.y0);
-    b.add(g.x1, g.y1);
-    return b;
+    return Around({{g.x0, g.y0}, {g.x1, g.y1}});
 }
-double Line::distance(double x, double y) const { return SegmentDistance(x, y, g.x0, g.y0, g.x1, g.y1); }
+double Line::distance(double x, double y) const {
+    return SegmentDistance(x, y, g.x0, g.y0, g.x1, g.y1);
+}
 void Line::transform(const Affine& t) {
     t.apply(g.x0, g.y0);
     t.apply(g.x1, g.y1);
@@ -139,14 +146,16 @@ Value Line::derived(int prop) const {
 
 // ---- Point ----
 Box Point::extents() const {
-    Box b;
-    b.add(g.x, g.y);
-    return b;
+    return Around({{g.x, g.y}});
 }
-void Point::transform(const Affine& t) { t.apply(g.x, g.y); }
+void Point::transform(const Affine& t) {
+    t.apply(g.x, g.y);
+}
 
 // ---- Construction line ----
-Box Xline::extents() const { return Unbounded(); }
+Box Xline::extents() const {
+    return Unbounded();
+}
 double Xline::distance(double x, double y) const {
     const double len = std::hypot(g.dx, g.dy);
     if (len == 0) return std::hypot(x - g.x, y - g.y);
@@ -162,11 +171,14 @@ bool Xline::crosses(const Box& b) const {
     auto clip = [&](double p, double q) {
         if (p == 0) return q >= 0;
         const double r = q / p;
-        if (p < 0) t0 = std::max(t0, r);
-        else t1 = std::min(t1, r);
+        if (p < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
         return t0 <= t1;
     };
-    return clip(-g.dx, g.x - b.x0) && clip(g.dx, b.x1 - g.x) && clip(-g.dy, g.y - b.y0) && clip(g.dy, b.y1 - g.y);
+    return clip(-g.dx, g.x - b.x0) && clip(g.dx, b.x1 - g.x) && clip(-g.dy, g.y - b.y0) &&
+           clip(g.dy, b.y1 - g.y);
 }
 
 void Xline::transform(const Affine& t) {
@@ -180,8 +192,12 @@ void Xline::transform(const Affine& t) {
 }
 
 // ---- Circle ----
-Box Circle::extents() const { return Box{g.x - g.r, g.y - g.r, g.x + g.r, g.y + g.r}; }
-double Circle::distance(double x, double y) const { return std::fabs(std::hypot(x - g.x, y - g.y) - g.r); }
+Box Circle::extents() const {
+    return Box{g.x - g.r, g.y - g.r, g.x + g.r, g.y + g.r};
+}
+double Circle::distance(double x, double y) const {
+    return std::fabs(std::hypot(x - g.x, y - g.y) - g.r);
+}
 void Circle::transform(const Affine& t) {
     t.apply(g.x, g.y);
     g.r *= t.factor();
@@ -193,8 +209,12 @@ Value Circle::derived(int prop) const {
 }
 
 // ---- Arc ----
-Box Arc::extents() const { return ArcBox(g.x, g.y, g.r, g.start, g.sweep); }
-double Arc::distance(double x, double y) const { return ArcDistance(x, y, g.x, g.y, g.r, g.start, g.sweep); }
+Box Arc::extents() const {
+    return ArcBox(g.x, g.y, g.r, g.start, g.sweep);
+}
+double Arc::distance(double x, double y) const {
+    return ArcDistance(x, y, g.x, g.y, g.r, g.start, g.sweep);
+}
 void Arc::transform(const Affine& t) {
     t.apply(g.x, g.y);
     g.r *= t.factor();
@@ -204,15 +224,54 @@ void Arc::transform(const Affine& t) {
 Value Arc::derived(int prop) const {
     const double end = g.start + g.sweep, sw = std::fabs(g.sweep);
     switch (prop) {
-    case LC_PROP_ARC_XSTART: return g.x + g.r * std::cos(g.start);
-    case LC_PROP_ARC_YSTART: return g.y + g.r * std::sin(g.start);
-    case LC_PROP_ARC_XEND: return g.x + g.r * std::cos(end);
-    case LC_PROP_ARC_YEND: return g.y + g.r * std::sin(end);
-    case LC_PROP_ARC_LEN: return sw * g.r;
-    case LC_PROP_ARC_CHORD: return 2 * g.r * std::sin(std::min(sw, 2 * kPi) / 2);
-    case LC_PROP_ARC_AREA: return 0.5 * g.r * g.r * (sw - std::sin(sw));
-    default: return {};
+        case LC_PROP_ARC_XSTART:
+            return g.x + g.r * std::cos(g.start);
+        case LC_PROP_ARC_YSTART:
+            return g.y + g.r * std::sin(g.start);
+        case LC_PROP_ARC_XEND:
+            return g.x + g.r * std::cos(end);
+        case LC_PROP_ARC_YEND:
+            return g.y + g.r * std::sin(end);
+        case LC_PROP_ARC_LEN:
+            return sw * g.r;
+        case LC_PROP_ARC_CHORD:
+            return 2 * g.r * std::sin(std::min(sw, 2 * kPi) / 2);
+        case LC_PROP_ARC_AREA:
+            return 0.5 * g.r * g.r * (sw - std::sin(sw));
+        default:
+            return {};
     }
+}
+
+bool Arc::putSpecial(int prop, const Value& v) {
+    double d = 0;
+    if (!ToDouble(v, d) || std::fabs(d) > kMaxCoord) return false;
+    const double end = g.start + g.sweep;
+    double sx = g.x + g.r * std::cos(g.start), sy = g.y + g.r * std::sin(g.start);
+    double ex = g.x + g.r * std::cos(end), ey = g.y + g.r * std::sin(end);
+    switch (prop) {
+        case LC_PROP_ARC_XSTART:
+            sx = d;
+            break;
+        case LC_PROP_ARC_YSTART:
+            sy = d;
+            break;
+        case LC_PROP_ARC_XEND:
+            ex = d;
+            break;
+        case LC_PROP_ARC_YEND:
+            ey = d;
+            break;
+        default:
+            return false;
+    }
+    const double start = std::atan2(sy - g.y, sx - g.x);
+    const double turn = NormAngle(std::atan2(ey - g.y, ex - g.x) - start);
+    if (prop == LC_PROP_ARC_XSTART || prop == LC_PROP_ARC_YSTART)
+        g.r = std::hypot(sx - g.x, sy - g.y);
+    g.sweep = g.sweep >= 0 ? turn : turn - 2 * kPi;
+    g.start = start;
+    return true;
 }
 
 // ---- Ellipse ----
@@ -234,7 +293,9 @@ Box Ellipse::extents() const {
     }
     return PointsBox(outline(64));
 }
-double Ellipse::distance(double x, double y) const { return PolygonDistance(outline(128), false, x, y); }
+double Ellipse::distance(double x, double y) const {
+    return PolygonDistance(outline(128), false, x, y);
+}
 void Ellipse::transform(const Affine& t) {
     t.apply(g.x, g.y);
     g.r1 *= t.factor();
@@ -245,19 +306,56 @@ void Ellipse::transform(const Affine& t) {
         g.sweep = -g.sweep;
     }
 }
+bool Ellipse::putSpecial(int prop, const Value& v) {
+    double d = 0;
+    if (!ToDouble(v, d) || std::fabs(d) > kMaxCoord) return false;
+    const double co = std::cos(g.angle), si = std::sin(g.angle);
+    double x1 = g.x + g.r1 * co, y1 = g.y + g.r1 * si, x2 = g.x - g.r2 * si, y2 = g.y + g.r2 * co;
+    switch (prop) {
+        case LC_PROP_ELLIPSE_XR1:
+            x1 = d;
+            break;
+        case LC_PROP_ELLIPSE_YR1:
+            y1 = d;
+            break;
+        case LC_PROP_ELLIPSE_XR2:
+            x2 = d;
+            break;
+        case LC_PROP_ELLIPSE_YR2:
+            y2 = d;
+            break;
+        default:
+            return false;
+    }
+    if (prop == LC_PROP_ELLIPSE_XR1 || prop == LC_PROP_ELLIPSE_YR1) {
+        g.angle = std::atan2(y1 - g.y, x1 - g.x);
+        g.r1 = std::hypot(x1 - g.x, y1 - g.y);
+    } else {
+        g.r2 = std::hypot(x2 - g.x, y2 - g.y);
+    }
+    return true;
+}
+
 Value Ellipse::derived(int prop) const {
     const double co = std::cos(g.angle), si = std::sin(g.angle);
     switch (prop) {
-    case LC_PROP_ELLIPSE_XR1: return g.x + g.r1 * co;
-    case LC_PROP_ELLIPSE_YR1: return g.y + g.r1 * si;
-    case LC_PROP_ELLIPSE_XR2: return g.x - g.r2 * si;
-    case LC_PROP_ELLIPSE_YR2: return g.y + g.r2 * co;
-    case LC_PROP_ELLIPSE_LEN: {
-        const double a = g.r1, b = g.r2, h = (a + b) > 0 ? std::pow(a - b, 2) / std::pow(a + b, 2) : 0;
-        return kPi * (a + b) * (1 + 3 * h / (10 + std::sqrt(4 - 3 * h)));
-    }
-    case LC_PROP_ELLIPSE_AREA: return kPi * g.r1 * g.r2;
-    default: return {};
+        case LC_PROP_ELLIPSE_XR1:
+            return g.x + g.r1 * co;
+        case LC_PROP_ELLIPSE_YR1:
+            return g.y + g.r1 * si;
+        case LC_PROP_ELLIPSE_XR2:
+            return g.x - g.r2 * si;
+        case LC_PROP_ELLIPSE_YR2:
+            return g.y + g.r2 * co;
+        case LC_PROP_ELLIPSE_LEN: {
+            const double a = g.r1, b = g.r2,
+                         h = (a + b) > 0 ? std::pow(a - b, 2) / std::pow(a + b, 2) : 0;
+            return kPi * (a + b) * (1 + 3 * h / (10 + std::sqrt(4 - 3 * h)));
+        }
+        case LC_PROP_ELLIPSE_AREA:
+            return kPi * g.r1 * g.r2;
+        default:
+            return {};
     }
 }
 
@@ -267,7 +365,9 @@ std::vector<QPointF> Rect::corners() const {
     const double w = g.w / 2, h = g.h / 2;
     return {t.map({-w, -h}), t.map({w, -h}), t.map({w, h}), t.map({-w, h})};
 }
-Box Rect::extents() const { return PointsBox(corners()); }
+Box Rect::extents() const {
+    return PointsBox(corners());
+}
 double Rect::distance(double x, double y) const {
     const auto c = corners();
     if (g.filled && Inside(c, x, y)) return 0;
@@ -303,23 +403,37 @@ void TransformAnchored(G& g, const Affine& t) {
 
 }  // namespace
 
-Box Text::extents() const { return BoxOf(TextCorners(g.x, g.y, LineWidth(g), g.h, g.align, g.angle)); }
-void Text::transform(const Affine& t) { TransformAnchored(g, t); }
+Box Text::extents() const {
+    return BoxOf(TextCorners(g.x, g.y, LineWidth(g), g.h, g.align, g.angle));
+}
+void Text::transform(const Affine& t) {
+    TransformAnchored(g, t);
+}
 Value Text::derived(int prop) const {
     const double w = LineWidth(g);
     const auto c = TextCorners(g.x, g.y, w, g.h, g.align, g.angle);
     switch (prop) {
-    case LC_PROP_TEXT_WIDTH: return w;
-    case LC_PROP_TEXT_XMIN: return c[0].x();
-    case LC_PROP_TEXT_YMIN: return c[0].y();
-    case LC_PROP_TEXT_XMAX: return c[2].x();
-    case LC_PROP_TEXT_YMAX: return c[2].y();
-    default: return {};
+        case LC_PROP_TEXT_WIDTH:
+            return w;
+        case LC_PROP_TEXT_XMIN:
+            return c[0].x();
+        case LC_PROP_TEXT_YMIN:
+            return c[0].y();
+        case LC_PROP_TEXT_XMAX:
+            return c[2].x();
+        case LC_PROP_TEXT_YMAX:
+            return c[2].y();
+        default:
+            return {};
     }
 }
 
-Box TextWin::extents() const { return BoxOf(TextCorners(g.x, g.y, LineWidth(g), g.h, g.align, g.angle)); }
-void TextWin::transform(const Affine& t) { TransformAnchored(g, t); }
+Box TextWin::extents() const {
+    return BoxOf(TextCorners(g.x, g.y, LineWidth(g), g.h, g.align, g.angle));
+}
+void TextWin::transform(const Affine& t) {
+    TransformAnchored(g, t);
+}
 Value TextWin::derived(int prop) const {
     if (prop == LC_PROP_TEXTW_WIDTH) return LineWidth(g);
     return {};
@@ -328,7 +442,8 @@ Value TextWin::derived(int prop) const {
 Box MText::extents() const {
     const QStringList lines = g.str.split(u'\n');
     double w = g.boxw;
-    for (const QString& l : lines) w = std::max(w, TextAdvance(l, FontOf(g.style)) * g.h * g.wscale);
+    for (const QString& l : lines)
+        w = std::max(w, TextAdvance(l, FontOf(g.style)) * g.h * g.wscale);
     const double h = g.h * (1.5 * double(lines.size()) - 0.5);
     // Anchored like the text lines, the block grows downwards from its top.
     return BoxOf(TextCorners(g.x, g.y, w, h, std::clamp(g.align, 0, 8) % 3 + 6, g.angle));
@@ -342,7 +457,9 @@ Box AttDef::extents() const {
     const double w = TextAdvance(g.tag, {}) * g.h;
     return BoxOf(TextCorners(g.x, g.y, w, g.h, g.align, g.angle));
 }
-void AttDef::transform(const Affine& t) { TransformAnchored(g, t); }
+void AttDef::transform(const Affine& t) {
+    TransformAnchored(g, t);
+}
 
 // ---- Block reference ----
 Affine BlockRef::placement() const {
@@ -363,7 +480,8 @@ Box BlockRef::extents() const {
     }
     const Affine t = placement();
     Box out;
-    const QPointF corners[4] = {{inner.x0, inner.y0}, {inner.x1, inner.y0}, {inner.x1, inner.y1}, {inner.x0, inner.y1}};
+    const QPointF corners[4] = {
+        {inner.x0, inner.y0}, {inner.x1, inner.y0}, {inner.x1, inner.y1}, {inner.x0, inner.y1}};
     for (const QPointF& c : corners) {
         const QPointF m = t.map(c);
         out.add(m.x(), m.y());
@@ -383,10 +501,7 @@ Value BlockRef::derived(int prop) const {
 
 // ---- Image reference ----
 Box ImageRef::extents() const {
-    Box b;
-    b.add(g.x0, g.y0);
-    b.add(g.x1, g.y1);
-    return b;
+    return Around({{g.x0, g.y0}, {g.x1, g.y1}});
 }
 void ImageRef::transform(const Affine& t) {
     t.apply(g.x0, g.y0);
@@ -462,8 +577,12 @@ Value DimAng::derived(int prop) const {
 }
 
 // ---- Leader ----
-Box Leader::extents() const { return PointsBox(g.pts); }
-double Leader::distance(double x, double y) const { return PolygonDistance(g.pts, false, x, y); }
+Box Leader::extents() const {
+    return PointsBox(g.pts);
+}
+double Leader::distance(double x, double y) const {
+    return PolygonDistance(g.pts, false, x, y);
+}
 void Leader::transform(const Affine& t) {
     TransformPoints(g.pts, t);
     g.arrow *= t.factor();
@@ -477,22 +596,20 @@ Value Leader::derived(int prop) const {
 bool Leader::putSpecial(int prop, const Value& v) {
     const int k = prop - LC_PROP_LEADER_X0;
     double d = 0;
-    if (k < 0 || k > 7 || std::size_t(k / 2) >= g.pts.size() || !ToDouble(v, d) || std::fabs(d) > kMaxCoord)
+    if (k < 0 || k > 7 || std::size_t(k / 2) >= g.pts.size() || !ToDouble(v, d) ||
+        std::fabs(d) > kMaxCoord)
         return false;
     QPointF& p = g.pts[size_t(k / 2)];
-    if (k % 2 == 0) p.setX(d);
-    else p.setY(d);
+    if (k % 2 == 0)
+        p.setX(d);
+    else
+        p.setY(d);
     return true;
 }
 
 // ---- Face ----
 Box Face::extents() const {
-    Box b;
-    b.add(g.x0, g.y0);
-    b.add(g.x1, g.y1);
-    b.add(g.x2, g.y2);
-    b.add(g.x3, g.y3);
-    return b;
+    return Around({{g.x0, g.y0}, {g.x1, g.y1}, {g.x2, g.y2}, {g.x3, g.y3}});
 }
 void Face::transform(const Affine& t) {
     t.apply(g.x0, g.y0);
@@ -502,8 +619,12 @@ void Face::transform(const Affine& t) {
 }
 
 // ---- Polyline ----
-Box Polyline::extents() const { return VertexBox(g.vers, g.closed); }
-double Polyline::distance(double x, double y) const { return VertexDistance(g.vers, g.closed, x, y); }
+Box Polyline::extents() const {
+    return VertexBox(g.vers, g.closed);
+}
+double Polyline::distance(double x, double y) const {
+    return VertexDistance(g.vers, g.closed, x, y);
+}
 void Polyline::transform(const Affine& t) {
     TransformVertices(g.vers, t);
     g.width *= t.factor();
@@ -511,7 +632,8 @@ void Polyline::transform(const Affine& t) {
 double Polyline::length() const {
     double len = 0;
     ForSegments(g.vers, g.closed, [&](const Seg& s) {
-        len += s.arc ? std::fabs(s.sweep) * s.r : std::hypot(s.p1.x() - s.p0.x(), s.p1.y() - s.p0.y());
+        len +=
+            s.arc ? std::fabs(s.sweep) * s.r : std::hypot(s.p1.x() - s.p0.x(), s.p1.y() - s.p0.y());
     });
     return len;
 }
@@ -533,7 +655,8 @@ Value Polyline::derived(int prop) const {
 
 Box Mline::extents() const {
     Box b = VertexBox(g.vers, g.closed);
-    if (b.valid()) b = Box{b.x0 - g.width / 2, b.y0 - g.width / 2, b.x1 + g.width / 2, b.y1 + g.width / 2};
+    if (b.valid())
+        b = Box{b.x0 - g.width / 2, b.y0 - g.width / 2, b.x1 + g.width / 2, b.y1 + g.width / 2};
     return b;
 }
 double Mline::distance(double x, double y) const {
@@ -565,27 +688,48 @@ Value Tin::derived(int prop) const {
 // ---- Factory and shared questions ----
 std::unique_ptr<Entity> MakeEntity(int type) {
     switch (type) {
-    case LC_ENT_LINE: return std::make_unique<Line>();
-    case LC_ENT_POLYLINE: return std::make_unique<Polyline>();
-    case LC_ENT_CIRCLE: return std::make_unique<Circle>();
-    case LC_ENT_ARC: return std::make_unique<Arc>();
-    case LC_ENT_BLOCKREF: return std::make_unique<BlockRef>();
-    case LC_ENT_POINT: return std::make_unique<Point>();
-    case LC_ENT_XLINE: return std::make_unique<Xline>();
-    case LC_ENT_ELLIPSE: return std::make_unique<Ellipse>();
-    case LC_ENT_TEXT: return std::make_unique<Text>();
-    case LC_ENT_TEXTWIN: return std::make_unique<TextWin>();
-    case LC_ENT_IMAGEREF: return std::make_unique<ImageRef>();
-    case LC_ENT_RECT: return std::make_unique<Rect>();
-    case LC_ENT_ATTDEF: return std::make_unique<AttDef>();
-    case LC_ENT_MTEXT: return std::make_unique<MText>();
-    case LC_ENT_HATCH: return std::make_unique<Hatch>();
-    case LC_ENT_FACE: return std::make_unique<Face>();
-    case LC_ENT_MLINE: return std::make_unique<Mline>();
-    case LC_ENT_DIMANG: return std::make_unique<DimAng>();
-    case LC_ENT_LEADER: return std::make_unique<Leader>();
-    case LC_ENT_TIN: return std::make_unique<Tin>();
-    default: return nullptr;
+        case LC_ENT_LINE:
+            return std::make_unique<Line>();
+        case LC_ENT_POLYLINE:
+            return std::make_unique<Polyline>();
+        case LC_ENT_CIRCLE:
+            return std::make_unique<Circle>();
+        case LC_ENT_ARC:
+            return std::make_unique<Arc>();
+        case LC_ENT_BLOCKREF:
+            return std::make_unique<BlockRef>();
+        case LC_ENT_POINT:
+            return std::make_unique<Point>();
+        case LC_ENT_XLINE:
+            return std::make_unique<Xline>();
+        case LC_ENT_ELLIPSE:
+            return std::make_unique<Ellipse>();
+        case LC_ENT_TEXT:
+            return std::make_unique<Text>();
+        case LC_ENT_TEXTWIN:
+            return std::make_unique<TextWin>();
+        case LC_ENT_IMAGEREF:
+            return std::make_unique<ImageRef>();
+        case LC_ENT_RECT:
+            return std::make_unique<Rect>();
+        case LC_ENT_ATTDEF:
+            return std::make_unique<AttDef>();
+        case LC_ENT_MTEXT:
+            return std::make_unique<MText>();
+        case LC_ENT_HATCH:
+            return std::make_unique<Hatch>();
+        case LC_ENT_FACE:
+            return std::make_unique<Face>();
+        case LC_ENT_MLINE:
+            return std::make_unique<Mline>();
+        case LC_ENT_DIMANG:
+            return std::make_unique<DimAng>();
+        case LC_ENT_LEADER:
+            return std::make_unique<Leader>();
+        case LC_ENT_TIN:
+            return std::make_unique<Tin>();
+        default:
+            return nullptr;
     }
 }
 

@@ -23,11 +23,11 @@ void WriteVertices(JsonOut& out, const OwnedList<Vertex>& vers) {
     out.endArray();
 }
 
-bool ReadVertices(const QJsonObject& o, LoadContext& ctx, OwnedList<Vertex>& vers, Entity* owner) {
-    QJsonArray list;
+bool ReadVertices(const JObject& o, LoadContext& ctx, OwnedList<Vertex>& vers, Entity* owner) {
+    JArray list;
     if (!ctx.array(o, "v", list)) return false;
-    for (const QJsonValue& item : list) {
-        const QJsonArray a = item.toArray();
+    for (const JValue& item : list) {
+        const JArray a = item.toArray();
         if (!item.isArray() || a.size() != kVertexFields || !a[4].isBool())
             return ctx.fail(QStringLiteral("sommet mal formé"));
         auto v = std::make_unique<Vertex>();
@@ -35,7 +35,8 @@ bool ReadVertices(const QJsonObject& o, LoadContext& ctx, OwnedList<Vertex>& ver
         if (!ctx.number(a[0], v->x) || !ctx.number(a[1], v->y) || !ctx.number(a[2], v->z) ||
             !ctx.number(a[3], v->bulge) || !ctx.number(a[5], tag))
             return false;
-        if (tag != std::floor(tag) || std::fabs(tag) > 2147483647.0) return ctx.fail(QStringLiteral("sommet mal formé"));
+        if (tag != std::floor(tag) || std::fabs(tag) > 2147483647.0)
+            return ctx.fail(QStringLiteral("sommet mal formé"));
         v->gap = a[4].toBool();
         v->tag = int(tag);
         v->owner = owner;
@@ -53,10 +54,18 @@ void WritePoints(JsonOut& out, const char* key, const std::vector<QPointF>& pts)
 
 }  // namespace
 
-void Polyline::writeExtra(JsonOut& out) const { WriteVertices(out, g.vers); }
-bool Polyline::readExtra(const QJsonObject& o, LoadContext& ctx) { return ReadVertices(o, ctx, g.vers, this); }
-void Mline::writeExtra(JsonOut& out) const { WriteVertices(out, g.vers); }
-bool Mline::readExtra(const QJsonObject& o, LoadContext& ctx) { return ReadVertices(o, ctx, g.vers, this); }
+void Polyline::writeExtra(JsonOut& out) const {
+    WriteVertices(out, g.vers);
+}
+bool Polyline::readExtra(const JObject& o, LoadContext& ctx) {
+    return ReadVertices(o, ctx, g.vers, this);
+}
+void Mline::writeExtra(JsonOut& out) const {
+    WriteVertices(out, g.vers);
+}
+bool Mline::readExtra(const JObject& o, LoadContext& ctx) {
+    return ReadVertices(o, ctx, g.vers, this);
+}
 
 void BlockRef::writeExtra(JsonOut& out) const {
     out.key("atts");
@@ -74,13 +83,13 @@ void BlockRef::writeExtra(JsonOut& out) const {
     out.endArray();
 }
 
-bool BlockRef::readExtra(const QJsonObject& o, LoadContext& ctx) {
-    QJsonArray list;
+bool BlockRef::readExtra(const JObject& o, LoadContext& ctx) {
+    JArray list;
     if (!ctx.array(o, "atts", list)) return false;
-    for (const QJsonValue& item : list) {
+    for (const JValue& item : list) {
         if (!item.isObject()) return ctx.fail(QStringLiteral("attribut mal formé"));
         auto a = std::make_unique<Attrib>();
-        const QJsonObject ao = item.toObject();
+        const JObject ao = item.toObject();
         if (!ctx.string(ao, "tag", a->tag) || !ctx.string(ao, "value", a->value) ||
             !ctx.boolean(ao, "visible", a->visible))
             return false;
@@ -101,10 +110,10 @@ void Hatch::writeExtra(JsonOut& out) const {
     out.endArray();
 }
 
-bool Hatch::readExtra(const QJsonObject& o, LoadContext& ctx) {
-    QJsonArray list;
+bool Hatch::readExtra(const JObject& o, LoadContext& ctx) {
+    JArray list;
     if (!ctx.array(o, "loops", list)) return false;
-    for (const QJsonValue& item : list) {
+    for (const JValue& item : list) {
         std::vector<QPointF> loop;
         if (!ctx.points(item, loop, "contour de hachure")) return false;
         g.loops.push_back(std::move(loop));
@@ -112,8 +121,10 @@ bool Hatch::readExtra(const QJsonObject& o, LoadContext& ctx) {
     return true;
 }
 
-void Leader::writeExtra(JsonOut& out) const { WritePoints(out, "pts", g.pts); }
-bool Leader::readExtra(const QJsonObject& o, LoadContext& ctx) {
+void Leader::writeExtra(JsonOut& out) const {
+    WritePoints(out, "pts", g.pts);
+}
+bool Leader::readExtra(const JObject& o, LoadContext& ctx) {
     return ctx.points(o.value(QLatin1String("pts")), g.pts, "points de la ligne de rappel");
 }
 
@@ -130,14 +141,16 @@ void Tin::writeExtra(JsonOut& out) const {
     out.endArray();
 }
 
-bool Tin::readExtra(const QJsonObject& o, LoadContext& ctx) {
-    QJsonArray list;
+bool Tin::readExtra(const JObject& o, LoadContext& ctx) {
+    JArray list;
     if (!ctx.array(o, "pts", list)) return false;
-    for (const QJsonValue& item : list) {
-        const QJsonArray a = item.toArray();
+    for (const JValue& item : list) {
+        const JArray a = item.toArray();
         auto p = std::make_unique<TinPoint>();
-        if (!item.isArray() || a.size() != 3) return ctx.fail(QStringLiteral("point de triangulation mal formé"));
-        if (!ctx.number(a[0], p->x) || !ctx.number(a[1], p->y) || !ctx.number(a[2], p->z)) return false;
+        if (!item.isArray() || a.size() != 3)
+            return ctx.fail(QStringLiteral("point de triangulation mal formé"));
+        if (!ctx.number(a[0], p->x) || !ctx.number(a[1], p->y) || !ctx.number(a[2], p->z))
+            return false;
         p->owner = this;
         g.pts.items.push_back(std::move(p));
     }

@@ -9,13 +9,23 @@ const QString kEmpty;
 }
 
 Entity::Entity(const Entity& o)
-    : Object(o), layer(o.layer), ltype(o.ltype),
-      extra(o.extra ? std::make_unique<EntityExtra>(*o.extra) : nullptr), key(o.key),
-      userInt(o.userInt), color(o.color), ltscale(o.ltscale), weight(o.weight),
+    : Object(o),
+      layer(o.layer),
+      ltype(o.ltype),
+      extra(o.extra ? std::make_unique<EntityExtra>(*o.extra) : nullptr),
+      key(o.key),
+      userInt(o.userInt),
+      color(o.color),
+      ltscale(o.ltscale),
+      weight(o.weight),
       flags(std::uint16_t(o.flags & ~(Erased | Selected))) {}
 
-const QString& Entity::xdata() const { return extra ? extra->xdata : kEmpty; }
-const QString& Entity::tag() const { return extra ? extra->tag : kEmpty; }
+const QString& Entity::xdata() const {
+    return extra ? extra->xdata : kEmpty;
+}
+const QString& Entity::tag() const {
+    return extra ? extra->tag : kEmpty;
+}
 
 void Entity::setXdata(const QString& s) {
     if (!extra && s.isEmpty()) return;

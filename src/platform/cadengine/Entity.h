@@ -5,9 +5,9 @@
 #include "platform/cadengine/Color.h"
 #include "platform/cadengine/Geom.h"
 #include "platform/cadengine/Handles.h"
+#include "platform/cadengine/JsonDom.h"
 #include "platform/cadengine/Value.h"
 
-#include <QJsonObject>
 #include <QString>
 
 #include <cstdint>
@@ -32,7 +32,11 @@ struct EntityExtra {
 class Entity : public Object {
 public:
     enum Flag : std::uint16_t {
-        Erased = 1, Selected = 2, Hidden = 4, Locked = 8, Construct = 16,
+        Erased = 1,
+        Selected = 2,
+        Hidden = 4,
+        Locked = 8,
+        Construct = 16,
     };
 
     Entity() : Object(Kind::Entity) {}
@@ -56,7 +60,7 @@ public:
     /// false when the number is not this type's, is read only, or the value is refused.
     virtual bool putProp(int prop, const Value& v) = 0;
     virtual void writeGeometry(JsonOut& out) const = 0;
-    virtual bool readGeometry(const QJsonObject& o, LoadContext& ctx) = 0;
+    virtual bool readGeometry(const JObject& o, LoadContext& ctx) = 0;
     /// Whether every number is finite, within the engine's range and within its rule.
     virtual bool valid() const = 0;
     /// The drawing objects the geometry refers to (text style, block, image), to remap them.
@@ -77,10 +81,10 @@ public:
     std::unique_ptr<EntityExtra> extra;
     std::int32_t id = 0;
     std::int32_t key = 0;
-    std::int32_t userInt = 0;     ///< 3009
-    std::uint32_t index = 0;      ///< position in the block's list
-    std::uint32_t spatial = 0;    ///< item in the block's spatial index, 0 when not indexed
-    std::uint32_t undoSerial = 0; ///< the undo step that already keeps this entity's state
+    std::int32_t userInt = 0;      ///< 3009
+    std::uint32_t index = 0;       ///< position in the block's list
+    std::uint32_t spatial = 0;     ///< item in the block's spatial index, 0 when not indexed
+    std::uint32_t undoSerial = 0;  ///< the undo step that already keeps this entity's state
     ColorSpec color;
     float ltscale = 1;
     std::int16_t weight = -1;

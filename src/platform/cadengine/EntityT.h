@@ -6,8 +6,6 @@
 #include "platform/cadengine/Objects.h"
 
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonValue>
 
 #include <utility>
 #include <variant>
@@ -21,7 +19,8 @@ inline constexpr double kMaxCoord = 1e15;
 
 template <class G>
 struct Field {
-    using Member = std::variant<double G::*, int G::*, bool G::*, QString G::*, DrawingObject* G::*>;
+    using Member =
+        std::variant<double G::*, int G::*, bool G::*, QString G::*, DrawingObject * G::*>;
     int prop;
     const char* key;
     Member member;
@@ -55,17 +54,17 @@ private:
 /// first failure is kept and every later read fails.
 class LoadContext {
 public:
-    bool number(const QJsonObject& o, const char* key, double& out, Rule rule = Rule::Any);
-    bool integer(const QJsonObject& o, const char* key, int& out);
-    bool boolean(const QJsonObject& o, const char* key, bool& out);
-    bool string(const QJsonObject& o, const char* key, QString& out);
-    bool object(const QJsonObject& o, const char* key, int kind, DrawingObject*& out);
+    bool number(const JObject& o, const char* key, double& out, Rule rule = Rule::Any);
+    bool integer(const JObject& o, const char* key, int& out);
+    bool boolean(const JObject& o, const char* key, bool& out);
+    bool string(const JObject& o, const char* key, QString& out);
+    bool object(const JObject& o, const char* key, int kind, DrawingObject*& out);
     /// An array of [x, y] pairs.
-    bool points(const QJsonValue& v, std::vector<QPointF>& out, const char* what);
+    bool points(const JValue& v, std::vector<QPointF>& out, const char* what);
     /// A number of an array, with the same checks.
-    bool number(const QJsonValue& v, double& out, Rule rule = Rule::Any);
+    bool number(const JValue& v, double& out, Rule rule = Rule::Any);
     /// An array of at most `max` items.
-    bool array(const QJsonObject& o, const char* key, QJsonArray& out);
+    bool array(const JObject& o, const char* key, JArray& out);
     bool fail(const QString& why);
     bool failed() const { return !m_error.isEmpty(); }
     const QString& error() const { return m_error; }
@@ -111,10 +110,10 @@ public:
         }
         static_cast<const D*>(this)->writeExtra(out);
     }
-    bool readGeometry(const QJsonObject& o, LoadContext& ctx) override {
+    bool readGeometry(const JObject& o, LoadContext& ctx) override {
         for (const Field<G>& f : D::kFields) {
-            const bool ok = std::visit(
-                [&](auto m) { return readValue(o, ctx, f, g.*m); }, f.member);
+            const bool ok =
+                std::visit([&](auto m) { return readValue(o, ctx, f, g.*m); }, f.member);
             if (!ok) return false;
         }
         return static_cast<D*>(this)->readExtra(o, ctx);
@@ -123,7 +122,8 @@ public:
         for (const Field<G>& f : D::kFields)
             if (auto m = std::get_if<double G::*>(&f.member)) {
                 const double d = g.**m;
-                if (!std::isfinite(d) || std::fabs(d) > kMaxCoord || (f.rule == Rule::NonNeg && d < 0))
+                if (!std::isfinite(d) || std::fabs(d) > kMaxCoord ||
+                    (f.rule == Rule::NonNeg && d < 0))
                     return false;
             }
         return true;
@@ -131,7 +131,7 @@ public:
     std::vector<DrawingObject**> objectRefs() override {
         std::vector<DrawingObject**> refs;
         for (const Field<G>& f : D::kFields)
-            if (auto m = std::get_if<DrawingObject* G::*>(&f.member)) refs.push_back(&(g.**m));
+            if (auto m = std::get_if<DrawingObject * G::*>(&f.member)) refs.push_back(&(g.**m));
         return refs;
     }
 
@@ -139,7 +139,7 @@ public:
     Value derived(int) const { return {}; }
     bool putSpecial(int, const Value&) { return false; }
     void writeExtra(JsonOut&) const {}
-    bool readExtra(const QJsonObject&, LoadContext&) { return true; }
+    bool readExtra(const JObject&, LoadContext&) { return true; }
     void adopt() {}
 
 private:
@@ -155,40 +155,41 @@ private:
     static void writeValue(JsonOut& out, const QString& v) { out.value(v); }
     static void writeValue(JsonOut& out, DrawingObject* v) { out.value(v ? v->id : 0); }
 
-    static bool readValue(const QJsonObject& o, LoadContext& c, const Field<G>& f, double& v) {
+    static bool readValue(const JObject& o, LoadContext& c, const Field<G>& f, double& v) {
         return c.number(o, f.key, v, f.rule);
     }
-    static bool readValue(const QJsonObject& o, LoadContext& c, const Field<G>& f, int& v) {
+    static bool readValue(const JObject& o, LoadContext& c, const Field<G>& f, int& v) {
         return c.integer(o, f.key, v);
     }
-    static bool readValue(const QJsonObject& o, LoadContext& c, const Field<G>& f, bool& v) {
+    static bool readValue(const JObject& o, LoadContext& c, const Field<G>& f, bool& v) {
         return c.boolean(o, f.key, v);
     }
-    static bool readValue(const QJsonObject& o, LoadContext& c, const Field<G>& f, QString& v) {
+    static bool readValue(const JObject& o, LoadContext& c, const Field<G>& f, QString& v) {
         return c.string(o, f.key, v);
     }
-    static bool readValue(const QJsonObject& o, LoadContext& c, const Field<G>& f, DrawingObject*& v) {
+    static bool readValue(const JObject& o, LoadContext& c, const Field<G>& f, DrawingObject*& v) {
         return c.object(o, f.key, f.objKind, v);
     }
 
     bool put(const Field<G>& f, const Value& v) {
         if (auto m = std::get_if<double G::*>(&f.member)) {
             double d = 0;
-            if (!ToDouble(v, d) || std::fabs(d) > kMaxCoord || (f.rule == Rule::NonNeg && d < 0)) return false;
-            g.**m = d;
+            if (!ToDouble(v, d) || std::fabs(d) > kMaxCoord || (f.rule == Rule::NonNeg && d < 0))
+                return false;
+            g.** m = d;
         } else if (auto mi = std::get_if<int G::*>(&f.member)) {
             int i = 0;
             if (!ToInt(v, i)) return false;
-            g.**mi = i;
+            g.** mi = i;
         } else if (auto mb = std::get_if<bool G::*>(&f.member)) {
             bool b = false;
             if (!ToBool(v, b)) return false;
-            g.**mb = b;
+            g.** mb = b;
         } else if (auto ms = std::get_if<QString G::*>(&f.member)) {
             const QString* s = std::get_if<QString>(&v);
             if (!s) return false;
-            g.**ms = *s;
-        } else if (auto mo = std::get_if<DrawingObject* G::*>(&f.member)) {
+            g.** ms = *s;
+        } else if (auto mo = std::get_if<DrawingObject * G::*>(&f.member)) {
             Object* const* o = std::get_if<Object*>(&v);
             if (!o || !*o || !block) return false;
             auto* obj = static_cast<DrawingObject*>(*o);
@@ -197,7 +198,7 @@ private:
                 (*o)->kind() == Kind::TinPoint || obj->kindNo() != f.objKind ||
                 obj->model != block->model)
                 return false;
-            g.**mo = obj;
+            g.** mo = obj;
         }
         return true;
     }

@@ -19,7 +19,10 @@ struct Box {
     double y1 = -std::numeric_limits<double>::infinity();
 
     bool valid() const { return x0 <= x1 && y0 <= y1; }
-    bool bounded() const { return valid() && std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1); }
+    bool bounded() const {
+        return valid() && std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) &&
+               std::isfinite(y1);
+    }
     void add(double x, double y) {
         x0 = std::min(x0, x);
         y0 = std::min(y0, y);
@@ -33,7 +36,9 @@ struct Box {
         x1 = std::max(x1, b.x1);
         y1 = std::max(y1, b.y1);
     }
-    bool intersects(const Box& b) const { return x0 <= b.x1 && b.x0 <= x1 && y0 <= b.y1 && b.y0 <= y1; }
+    bool intersects(const Box& b) const {
+        return x0 <= b.x1 && b.x0 <= x1 && y0 <= b.y1 && b.y0 <= y1;
+    }
     bool inside(const Box& b) const { return x0 >= b.x0 && x1 <= b.x1 && y0 >= b.y0 && y1 <= b.y1; }
     /// Distance from a point to the box (0 inside).
     double distance(double x, double y) const {
@@ -52,7 +57,9 @@ struct Affine {
         const double co = std::cos(angle), si = std::sin(angle);
         return {co, -si, si, co, x0 - co * x0 + si * y0, y0 - si * x0 - co * y0};
     }
-    static Affine scale(double x0, double y0, double s) { return {s, 0, 0, s, x0 - s * x0, y0 - s * y0}; }
+    static Affine scale(double x0, double y0, double s) {
+        return {s, 0, 0, s, x0 - s * x0, y0 - s * y0};
+    }
     static Affine mirror(double x0, double y0, double x1, double y1) {
         const double ang = std::atan2(y1 - y0, x1 - x0);
         const double co = std::cos(2 * ang), si = std::sin(2 * ang);
@@ -60,8 +67,8 @@ struct Affine {
     }
     /// Then `next` after this one.
     Affine then(const Affine& n) const {
-        return {n.a * a + n.b * c, n.a * b + n.b * d, n.c * a + n.d * c, n.c * b + n.d * d,
-                n.a * e + n.b * f + n.e, n.c * e + n.d * f + n.f};
+        return {n.a * a + n.b * c, n.a * b + n.b * d,       n.c * a + n.d * c,
+                n.c * b + n.d * d, n.a * e + n.b * f + n.e, n.c * e + n.d * f + n.f};
     }
 
     void apply(double& x, double& y) const {

@@ -71,6 +71,8 @@ Object* Resolve(lcHandle h) {
     return s.object;
 }
 
-int LiveHandleCount() { return table().live; }
+int LiveHandleCount() {
+    return table().live;
+}
 
 }  // namespace lc

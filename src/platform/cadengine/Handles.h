@@ -9,7 +9,17 @@
 namespace lc {
 
 enum class Kind : std::uint8_t {
-    Drawing, Layer, LineType, TextStyle, Block, Image, View, Entity, Vertex, Attrib, TinPoint
+    Drawing,
+    Layer,
+    LineType,
+    TextStyle,
+    Block,
+    Image,
+    View,
+    Entity,
+    Vertex,
+    Attrib,
+    TinPoint
 };
 
 class Object {

@@ -61,19 +61,29 @@ void JsonOut::value(const QString& s) {
     m_out += '"';
     for (const char c : s.toUtf8()) {
         switch (c) {
-        case '"': m_out += "\\\""; break;
-        case '\\': m_out += "\\\\"; break;
-        case '\n': m_out += "\\n"; break;
-        case '\r': m_out += "\\r"; break;
-        case '\t': m_out += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char esc[8];
-                std::snprintf(esc, sizeof esc, "\\u%04x", unsigned(c));
-                m_out += esc;
-            } else {
-                m_out += c;
-            }
+            case '"':
+                m_out += "\\\"";
+                break;
+            case '\\':
+                m_out += "\\\\";
+                break;
+            case '\n':
+                m_out += "\\n";
+                break;
+            case '\r':
+                m_out += "\\r";
+                break;
+            case '\t':
+                m_out += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char esc[8];
+                    std::snprintf(esc, sizeof esc, "\\u%04x", unsigned(c));
+                    m_out += esc;
+                } else {
+                    m_out += c;
+                }
         }
     }
     m_out += '"';
@@ -87,7 +97,9 @@ void JsonOut::point(double x, double y) {
 
 namespace {
 
-int IdOf(const DrawingObject* o) { return o ? o->id : 0; }
+int IdOf(const DrawingObject* o) {
+    return o ? o->id : 0;
+}
 
 void WriteCommon(JsonOut& w, const DrawingObject& o) {
     w.key("id");

@@ -9,7 +9,8 @@ bool ValidLineTypeDefinition(const QString& definition) {
     const QString d = definition.trimmed();
     if (d.isEmpty()) return true;
     const QStringList parts = d.split(u',');
-    if (parts.size() < 2 || parts[0].trimmed().compare(QLatin1String("A"), Qt::CaseInsensitive) != 0)
+    if (parts.size() < 2 ||
+        parts[0].trimmed().compare(QLatin1String("A"), Qt::CaseInsensitive) != 0)
         return false;
     for (qsizetype i = 1; i < parts.size(); ++i) {
         bool ok = false;
@@ -23,7 +24,8 @@ QList<LineTypeDef> ReadLineTypes(const QString& fileName) {
     QList<LineTypeDef> out;
     for (const QString& line : ReadSupportLines(fileName, QStringLiteral(";;"))) {
         LineTypeDef def;
-        if (ParseHeading(line, def.name, def.description)) out.append(def);
+        if (ParseHeading(line, def.name, def.description))
+            out.append(def);
         else if (!out.isEmpty() && out.last().definition.isEmpty() && ValidLineTypeDefinition(line))
             out.last().definition = line;
     }

@@ -12,20 +12,29 @@ namespace lc {
 
 int DrawingObject::kindNo() const {
     switch (kind()) {
-    case Kind::Layer: return LC_OBJ_LAYER;
-    case Kind::LineType: return LC_OBJ_LINETYPE;
-    case Kind::TextStyle: return LC_OBJ_TEXTSTYLE;
-    case Kind::Block: return LC_OBJ_BLOCK;
-    case Kind::Image: return LC_OBJ_IMAGE;
-    case Kind::View: return LC_OBJ_VIEW;
-    default: return 0;
+        case Kind::Layer:
+            return LC_OBJ_LAYER;
+        case Kind::LineType:
+            return LC_OBJ_LINETYPE;
+        case Kind::TextStyle:
+            return LC_OBJ_TEXTSTYLE;
+        case Kind::Block:
+            return LC_OBJ_BLOCK;
+        case Kind::Image:
+            return LC_OBJ_IMAGE;
+        case Kind::View:
+            return LC_OBJ_VIEW;
+        default:
+            return 0;
     }
 }
 
 Box Block::extents() const {
+    if (m_extentsKnown && m_extentsAt == changes && m_extentsDefs == model->defChanges)
+        return m_extents;
     static int depth = 0;
     Box b;
-    if (depth > 16) return b;
+    if (depth > 32) return b;  // never reached: block cycles are refused
     ++depth;
     for (const auto& e : ents)
         if (!e->has(Entity::Erased)) {
@@ -33,7 +42,16 @@ Box Block::extents() const {
             if (eb.bounded()) b.add(eb);
         }
     --depth;
+    m_extents = b;
+    m_extentsAt = changes;
+    m_extentsDefs = model->defChanges;
+    m_extentsKnown = true;
     return b;
+}
+
+void Model::touched(Block* b) {
+    ++b->changes;
+    if (!b->layout) ++defChanges;
 }
 
 Model::Model() = default;
@@ -77,7 +95,9 @@ DrawingObject* Model::find(int kind, const QString& name) const {
     return m_names[size_t(kind)].value(name.trimmed().toLower(), nullptr);
 }
 
-DrawingObject* Model::findById(int id) const { return m_objById.value(id, nullptr); }
+DrawingObject* Model::findById(int id) const {
+    return m_objById.value(id, nullptr);
+}
 
 int Model::newId() {
     while (m_objById.contains(m_nextId) || m_entById.count(m_nextId)) ++m_nextId;
@@ -94,8 +114,10 @@ DrawingObject* Model::add(std::unique_ptr<DrawingObject> obj) {
     const int kind = obj->kindNo();
     obj->name = obj->name.trimmed();
     if (!validKind(kind) || obj->name.isEmpty() || find(kind, obj->name)) return nullptr;
-    if (obj->id == 0) obj->id = newId();
-    else if (!claimId(obj->id)) return nullptr;
+    if (obj->id == 0)
+        obj->id = newId();
+    else if (!claimId(obj->id))
+        return nullptr;
     DrawingObject* raw = obj.get();
     m_names[size_t(kind)].insert(raw->name.toLower(), raw);
     m_objById.insert(raw->id, raw);
@@ -132,8 +154,10 @@ LineType* Model::lineTypeByName(const QString& name) const {
 }
 
 Entity* Model::addEntity(Block* b, std::unique_ptr<Entity> e, bool currentBase) {
-    if (e->id == 0) e->id = newId();
-    else if (!claimId(e->id)) return nullptr;
+    if (e->id == 0)
+        e->id = newId();
+    else if (!claimId(e->id))
+        return nullptr;
     e->block = b;
     if (currentBase) {
         e->layer = curLayer;
@@ -165,6 +189,7 @@ void Model::beginChange(Entity* e) {
 void Model::endChange(Entity* e) {
     modified = true;
     Block* b = e->block;
+    if (b) touched(b);
     if (b && b->indexed && e->spatial) b->index.update(e->spatial, extentsOf(e));
 }
 
@@ -180,6 +205,7 @@ void Model::setErased(Entity* e, bool erased) {
     if (e->has(Entity::Erased) == erased) return;
     Block* b = e->block;
     e->set(Entity::Erased, erased);
+    touched(b);
     if (erased) {
         e->set(Entity::Selected, false);
         --b->live;
@@ -221,7 +247,9 @@ void Model::ensureIndex(Block* b) {
         if (!e->has(Entity::Erased)) e->spatial = b->index.insert(e.get(), extentsOf(e.get()));
 }
 
-Box Model::extentsOf(const Entity* e) const { return e->extents(); }
+Box Model::extentsOf(const Entity* e) const {
+    return e->extents();
+}
 
 int Model::purge(Block* b) {
     int removed = 0;
@@ -267,55 +295,59 @@ bool Model::remove(DrawingObject* obj) {
         return false;
     };
     switch (kind) {
-    case LC_OBJ_LAYER:
-        if (obj == layer0() || obj == curLayer) return false;
-        collect([obj](Entity* e) { return e->layer == obj; });
-        break;
-    case LC_OBJ_LINETYPE: {
-        const QString n = obj->name.toLower();
-        if (n == u"bylayer" || n == u"byblock" || n == u"continuous") return false;
-        for (const auto& l : list(LC_OBJ_LAYER))
-            if (static_cast<Layer*>(l.get())->ltype == obj) static_cast<Layer*>(l.get())->ltype = nullptr;
-        for (const auto& bo : list(LC_OBJ_BLOCK))
-            for (const auto& e : static_cast<Block*>(bo.get())->ents)
-                if (e->ltype == obj) e->ltype = nullptr;
-        if (curLtype == obj) curLtype = lineTypeByName(QStringLiteral("ByLayer"));
-        break;
-    }
-    case LC_OBJ_TEXTSTYLE: {
-        auto* standard = static_cast<TextStyle*>(list(LC_OBJ_TEXTSTYLE).front().get());
-        if (obj == standard) return false;
-        for (const auto& bo : list(LC_OBJ_BLOCK))
-            for (const auto& e : static_cast<Block*>(bo.get())->ents)
-                for (DrawingObject** r : e->objectRefs())
-                    if (*r == obj) *r = standard;
-        if (curTstyle == obj) curTstyle = standard;
-        break;
-    }
-    case LC_OBJ_BLOCK: {
-        auto* b = static_cast<Block*>(obj);
-        if (b->layout) return false;
-        collect(refersTo);
-        if (curBlock == b) curBlock = modelSpace();
-        break;
-    }
-    case LC_OBJ_IMAGE: collect(refersTo); break;
-    case LC_OBJ_VIEW: {
-        auto* v = static_cast<View*>(obj);
-        if (v->isModel) return false;
-        if (curView == v) curView = static_cast<View*>(list(LC_OBJ_VIEW).front().get());
-        if (curBlock == v->block) curBlock = modelSpace();
-        Block* paper = v->block;
-        collect([&](Entity* e) { return e->block == paper || refersTo(e); });
-        destroy(doomed);
-        doomed.clear();
-        if (paper) {
-            paper->layout = false;
-            remove(paper);
+        case LC_OBJ_LAYER:
+            if (obj == layer0() || obj == curLayer) return false;
+            collect([obj](Entity* e) { return e->layer == obj; });
+            break;
+        case LC_OBJ_LINETYPE: {
+            const QString n = obj->name.toLower();
+            if (n == u"bylayer" || n == u"byblock" || n == u"continuous") return false;
+            for (const auto& l : list(LC_OBJ_LAYER))
+                if (static_cast<Layer*>(l.get())->ltype == obj)
+                    static_cast<Layer*>(l.get())->ltype = nullptr;
+            for (const auto& bo : list(LC_OBJ_BLOCK))
+                for (const auto& e : static_cast<Block*>(bo.get())->ents)
+                    if (e->ltype == obj) e->ltype = nullptr;
+            if (curLtype == obj) curLtype = lineTypeByName(QStringLiteral("ByLayer"));
+            break;
         }
-        break;
-    }
-    default: return false;
+        case LC_OBJ_TEXTSTYLE: {
+            auto* standard = static_cast<TextStyle*>(list(LC_OBJ_TEXTSTYLE).front().get());
+            if (obj == standard) return false;
+            for (const auto& bo : list(LC_OBJ_BLOCK))
+                for (const auto& e : static_cast<Block*>(bo.get())->ents)
+                    for (DrawingObject** r : e->objectRefs())
+                        if (*r == obj) *r = standard;
+            if (curTstyle == obj) curTstyle = standard;
+            break;
+        }
+        case LC_OBJ_BLOCK: {
+            auto* b = static_cast<Block*>(obj);
+            if (b->layout) return false;
+            collect(refersTo);
+            if (curBlock == b) curBlock = modelSpace();
+            break;
+        }
+        case LC_OBJ_IMAGE:
+            collect(refersTo);
+            break;
+        case LC_OBJ_VIEW: {
+            auto* v = static_cast<View*>(obj);
+            if (v->isModel) return false;
+            if (curView == v) curView = static_cast<View*>(list(LC_OBJ_VIEW).front().get());
+            if (curBlock == v->block) curBlock = modelSpace();
+            Block* paper = v->block;
+            collect([&](Entity* e) { return e->block == paper || refersTo(e); });
+            destroy(doomed);
+            doomed.clear();
+            if (paper) {
+                paper->layout = false;
+                remove(paper);
+            }
+            break;
+        }
+        default:
+            return false;
     }
     destroy(doomed);
     undo.clear();

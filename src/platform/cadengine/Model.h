@@ -30,7 +30,9 @@ public:
 
     // ---- objects ----
     std::vector<std::unique_ptr<DrawingObject>>& list(int kind) { return m_lists[size_t(kind)]; }
-    const std::vector<std::unique_ptr<DrawingObject>>& list(int kind) const { return m_lists[size_t(kind)]; }
+    const std::vector<std::unique_ptr<DrawingObject>>& list(int kind) const {
+        return m_lists[size_t(kind)];
+    }
     static bool validKind(int kind);
     DrawingObject* find(int kind, const QString& name) const;
     DrawingObject* findById(int id) const;
@@ -67,8 +69,12 @@ public:
     /// Extents of an entity as the index keeps them (block references resolved).
     Box extentsOf(const Entity* e) const;
 
+    /// Notes a change of a block's entities (for the cached extents).
+    void touched(Block* b);
+
     Drawing* shell = nullptr;
     UndoHistory undo;
+    std::uint64_t defChanges = 0;  ///< counts the changes of non-layout blocks (definitions)
 
     // ---- drawing values ----
     QString fileName;

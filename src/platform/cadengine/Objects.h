@@ -76,17 +76,23 @@ public:
     explicit Block(Model* m) : DrawingObject(Kind::Block, m) {}
 
     double bx = 0, by = 0, ex = 0, ey = 0;
-    int blockKind = 0;       ///< 1020
-    bool layout = false;     ///< model space or paper block
+    int blockKind = 0;    ///< 1020
+    bool layout = false;  ///< model space or paper block
     bool hidden = false;
-    std::vector<std::unique_ptr<Entity>> ents;  ///< erased ones stay until purged
-    int live = 0;            ///< entities not erased
+    std::vector<std::unique_ptr<Entity>> ents;   ///< erased ones stay until purged
+    int live = 0;                                ///< entities not erased
     std::unordered_multimap<int, Entity*> keys;  ///< entities with a key, not erased
     SpatialIndex index;
-    bool indexed = false;    ///< the spatial index is built and kept up to date
+    bool indexed = false;  ///< the spatial index is built and kept up to date
 
-    /// Extents of the live entities.
+    /// Extents of the live entities, kept until this block or any referenced one changes.
     Box extents() const;
+    std::uint64_t changes = 0;  ///< counts the changes of this block's entities
+
+private:
+    mutable Box m_extents;
+    mutable std::uint64_t m_extentsAt = 0, m_extentsDefs = 0;
+    mutable bool m_extentsKnown = false;
 };
 
 }  // namespace lc

@@ -21,8 +21,10 @@ std::uint32_t SpatialIndex::insert(Entity* e, const Box& box) {
         item = std::uint32_t(m_items.size());
         m_items.push_back(Item{box, e});
     }
-    if (size() > 2 * m_builtFor + 64 || m_loose.size() > 64 + size() / 8) rebuild();
-    else place(item);
+    if (size() > 2 * m_builtFor + 64 || m_loose.size() > 64 + size() / 8)
+        rebuild();
+    else
+        place(item);
     return item;
 }
 
@@ -40,7 +42,9 @@ void SpatialIndex::remove(std::uint32_t item) {
     m_free.push_back(item);
 }
 
-void SpatialIndex::clear() { *this = SpatialIndex(); }
+void SpatialIndex::clear() {
+    *this = SpatialIndex();
+}
 
 bool SpatialIndex::inGrid(const Box& b) const {
     return m_nx > 0 && b.bounded() && b.inside(m_bounds);
@@ -64,7 +68,8 @@ void SpatialIndex::place(std::uint32_t item) {
         return;
     }
     for (int y = r.cy0; y <= r.cy1; ++y)
-        for (int x = r.cx0; x <= r.cx1; ++x) m_cells[size_t(y) * size_t(m_nx) + size_t(x)].push_back(item);
+        for (int x = r.cx0; x <= r.cx1; ++x)
+            m_cells[size_t(y) * size_t(m_nx) + size_t(x)].push_back(item);
 }
 
 void SpatialIndex::unplace(std::uint32_t item) {

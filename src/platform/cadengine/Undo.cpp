@@ -45,15 +45,19 @@ bool UndoHistory::mark() {
 void UndoHistory::apply(Model& m, Record& r, bool undo) {
     Entity* e = r.entity;
     switch (r.op) {
-    case Op::Added: m.setErased(e, undo); break;
-    case Op::Erased: m.setErased(e, !e->has(Entity::Erased)); break;
-    case Op::Changed: {
-        const bool indexed = !e->has(Entity::Erased);
-        if (indexed) m.setErased(e, true);
-        e->swapState(*r.state);
-        if (indexed) m.setErased(e, false);
-        break;
-    }
+        case Op::Added:
+            m.setErased(e, undo);
+            break;
+        case Op::Erased:
+            m.setErased(e, !e->has(Entity::Erased));
+            break;
+        case Op::Changed: {
+            const bool indexed = !e->has(Entity::Erased);
+            if (indexed) m.setErased(e, true);
+            e->swapState(*r.state);
+            if (indexed) m.setErased(e, false);
+            break;
+        }
     }
 }
 

@@ -13,19 +13,26 @@ class Object;
 using Value = std::variant<std::monostate, bool, int, double, QString, Object*>;
 
 inline bool ToDouble(const Value& v, double& out) {
-    if (const double* d = std::get_if<double>(&v)) out = *d;
-    else if (const int* i = std::get_if<int>(&v)) out = *i;
-    else if (const bool* b = std::get_if<bool>(&v)) out = *b ? 1 : 0;
-    else return false;
+    if (const double* d = std::get_if<double>(&v))
+        out = *d;
+    else if (const int* i = std::get_if<int>(&v))
+        out = *i;
+    else if (const bool* b = std::get_if<bool>(&v))
+        out = *b ? 1 : 0;
+    else
+        return false;
     return std::isfinite(out);
 }
 inline bool ToInt(const Value& v, int& out) {
-    if (const int* i = std::get_if<int>(&v)) out = *i;
-    else if (const bool* b = std::get_if<bool>(&v)) out = *b ? 1 : 0;
+    if (const int* i = std::get_if<int>(&v))
+        out = *i;
+    else if (const bool* b = std::get_if<bool>(&v))
+        out = *b ? 1 : 0;
     else if (const double* d = std::get_if<double>(&v)) {
         if (!std::isfinite(*d) || std::fabs(*d) > 2147483647.0) return false;
         out = int(std::lround(*d));
-    } else return false;
+    } else
+        return false;
     return true;
 }
 inline bool ToBool(const Value& v, bool& out) {

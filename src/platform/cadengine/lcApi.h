@@ -23,8 +23,12 @@ class QPainter;
 using lcHandle = struct lcOpaqueHandle*;
 
 /// Handle <-> integer, for callers that keep handles in integer slots.
-inline std::int32_t lcHandleToInt(lcHandle h) { return std::int32_t(reinterpret_cast<std::uintptr_t>(h)); }
-inline lcHandle lcHandleFromInt(std::int32_t v) { return reinterpret_cast<lcHandle>(std::uintptr_t(std::uint32_t(v))); }
+inline std::int32_t lcHandleToInt(lcHandle h) {
+    return std::int32_t(reinterpret_cast<std::uintptr_t>(h));
+}
+inline lcHandle lcHandleFromInt(std::int32_t v) {
+    return reinterpret_cast<lcHandle>(std::uintptr_t(std::uint32_t(v)));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Start-up, shutdown, errors, strings, colours
@@ -134,7 +138,8 @@ lcHandle lcDrwAddBlockFromDrw(lcHandle hDrw, lcHandle hSrcDrw, const QString& bl
                               int mode = 1);
 /// A block made of the model space of a drawing file, named name (with the blocks and
 /// objects it uses). mode 0 keeps an existing block of that name, 1 replaces its content.
-lcHandle lcDrwAddBlockFile(lcHandle hDrw, const QString& fileName, const QString& name, int mode = 1);
+lcHandle lcDrwAddBlockFile(lcHandle hDrw, const QString& fileName, const QString& name,
+                           int mode = 1);
 /// An image object for a raster file.
 lcHandle lcDrwAddImage(lcHandle hDrw, const QString& name, const QString& fileName);
 /// A paper layout of that paper size, with its own paper block; null when the name is taken.
@@ -303,18 +308,18 @@ lcHandle lcViewGetEntity(lcHandle hView, double x, double y, double tol);
 
 /// Everything an event carries; fields that do not apply are null or 0.
 struct lcEvent {
-    int id = 0;              ///< LC_EVENT_*
+    int id = 0;  ///< LC_EVENT_*
     lcHandle hWnd = nullptr;
     lcHandle hDrw = nullptr;
     lcHandle hBlock = nullptr;
-    lcHandle hEntity = nullptr;   ///< entity, or object for LC_EVENT_PROPCHANGED
+    lcHandle hEntity = nullptr;  ///< entity, or object for LC_EVENT_PROPCHANGED
     lcHandle hCmd = nullptr;
-    int mode = 0;            ///< file progress kind, regeneration percent, command mode, key
-    int value = 0;           ///< file progress value, wheel delta, mouse flags
+    int mode = 0;   ///< file progress kind, regeneration percent, command mode, key
+    int value = 0;  ///< file progress value, wheel delta, mouse flags
     int button = 0;
-    double xw = 0, yw = 0;   ///< window pixels
-    double x = 0, y = 0;     ///< drawing co-ordinates; a snap handler may replace them
-    double dx = 0, dy = 0;   ///< moves; angle and scale of rotations and scalings in dx
+    double xw = 0, yw = 0;  ///< window pixels
+    double x = 0, y = 0;    ///< drawing co-ordinates; a snap handler may replace them
+    double dx = 0, dy = 0;  ///< moves; angle and scale of rotations and scalings in dx
     QString text;
     QPainter* painter = nullptr;
     QRect rect;

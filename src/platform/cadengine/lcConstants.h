@@ -48,12 +48,12 @@ inline constexpr int LC_ENT_TIN = 142;
 
 // ---- Engine error codes (lcGetErrorCode) ----
 inline constexpr int LC_ERR_NONE = 0;
-inline constexpr int LC_ERR_CANCELLED = 1;   ///< the user cancelled a file choice
-inline constexpr int LC_ERR_FILE_OPEN = 2;   ///< the file could not be opened or written
-inline constexpr int LC_ERR_FILE_FORMAT = 3; ///< the file is damaged, foreign or hostile
-inline constexpr int LC_ERR_FILE_KIND = 4;   ///< no reader or writer for that extension
-inline constexpr int LC_ERR_BAD_HANDLE = 5;  ///< a null, stale or wrong kind of handle
-inline constexpr int LC_ERR_BAD_ARG = 6;     ///< an argument out of range or a name taken
+inline constexpr int LC_ERR_CANCELLED = 1;    ///< the user cancelled a file choice
+inline constexpr int LC_ERR_FILE_OPEN = 2;    ///< the file could not be opened or written
+inline constexpr int LC_ERR_FILE_FORMAT = 3;  ///< the file is damaged, foreign or hostile
+inline constexpr int LC_ERR_FILE_KIND = 4;    ///< no reader or writer for that extension
+inline constexpr int LC_ERR_BAD_HANDLE = 5;   ///< a null, stale or wrong kind of handle
+inline constexpr int LC_ERR_BAD_ARG = 6;      ///< an argument out of range or a name taken
 
 // ---- Events (lcOnEvent*; codes carried in lcEvent::id) ----
 inline constexpr int LC_EVENT_MOUSEMOVE = 1;
@@ -100,52 +100,54 @@ inline constexpr int LC_FIO_MAXIMUM = 2;
 inline constexpr int LC_FIO_POSITION = 3;
 
 // ---- Global settings (handle null) ----
-inline constexpr int LC_PROP_G_PICKING = 31;        ///< int: 1 while a system pick waits
-inline constexpr int LC_PROP_G_APPDIR = 11;         ///< str: application folder, trailing separator
-inline constexpr int LC_PROP_G_HATCHFILE = 20;      ///< str: hatch pattern file
-inline constexpr int LC_PROP_G_LINETYPEFILE = 21;   ///< str: line type file
-inline constexpr int LC_PROP_G_UNDO = 23;           ///< bool: drawings record undo steps
-inline constexpr int LC_PROP_G_PAPERSHADOW = 46;    ///< bool: paper layouts drawn with a shadow
-inline constexpr int LC_PROP_G_PICKBOX = 81;        ///< int: pick box half size, pixels
-inline constexpr int LC_PROP_G_LWEIGHTSHOW = 85;    ///< bool: line weights shown
-inline constexpr int LC_PROP_G_CMDECHO = 111;       ///< bool: commands echoed in the command line
+inline constexpr int LC_PROP_G_PICKING = 31;       ///< int: 1 while a system pick waits
+inline constexpr int LC_PROP_G_APPDIR = 11;        ///< str: application folder, trailing separator
+inline constexpr int LC_PROP_G_HATCHFILE = 20;     ///< str: hatch pattern file
+inline constexpr int LC_PROP_G_LINETYPEFILE = 21;  ///< str: line type file
+inline constexpr int LC_PROP_G_UNDO = 23;          ///< bool: drawings record undo steps
+inline constexpr int LC_PROP_G_PAPERSHADOW = 46;   ///< bool: paper layouts drawn with a shadow
+inline constexpr int LC_PROP_G_PICKBOX = 81;       ///< int: pick box half size, pixels
+inline constexpr int LC_PROP_G_LWEIGHTSHOW = 85;   ///< bool: line weights shown
+inline constexpr int LC_PROP_G_CMDECHO = 111;      ///< bool: commands echoed in the command line
 
 // ---- Engine windows (issue of the windows; numbers kept here so callers have one header) ----
-inline constexpr int LC_PROP_WND_VIEW = 302;        ///< handle: the window's current view
-inline constexpr int LC_PROP_WND_NAME = 310;        ///< str: the window's name
-inline constexpr int LC_PROP_WND_PICKTOL = 325;     ///< float: pick tolerance, drawing units
+inline constexpr int LC_PROP_WND_VIEW = 302;     ///< handle: the window's current view
+inline constexpr int LC_PROP_WND_NAME = 310;     ///< str: the window's name
+inline constexpr int LC_PROP_WND_PICKTOL = 325;  ///< float: pick tolerance, drawing units
 
 // ---- Drawings ----
-inline constexpr int LC_PROP_DRW_BLOCK = 303;       ///< handle: the current block (of the current view)
-inline constexpr int LC_PROP_DRW_FILENAME = 402;    ///< str: file name
-inline constexpr int LC_PROP_DRW_COLORBACK = 414;   ///< int: background colour (RGB integer)
-inline constexpr int LC_PROP_DRW_COLORFORE = 416;   ///< int: foreground colour, layer colour "7"
-inline constexpr int LC_PROP_DRW_COLORCURSOR = 418; ///< int: cursor colour
-inline constexpr int LC_PROP_DRW_COLOR = 501;       ///< str: current colour text
-inline constexpr int LC_PROP_DRW_LAYER = 511;       ///< handle: current layer
-inline constexpr int LC_PROP_DRW_LINETYPE = 512;    ///< handle: current line type
-inline constexpr int LC_PROP_DRW_LWEIGHT = 513;     ///< int: current line weight
-inline constexpr int LC_PROP_DRW_TEXTSTYLE = 514;   ///< handle: current text style
-inline constexpr int LC_PROP_DRW_VIEW = 517;        ///< handle: current view (the model view at first)
+inline constexpr int LC_PROP_DRW_BLOCK = 303;  ///< handle: the current block (of the current view)
+inline constexpr int LC_PROP_DRW_FILENAME = 402;     ///< str: file name
+inline constexpr int LC_PROP_DRW_COLORBACK = 414;    ///< int: background colour (RGB integer)
+inline constexpr int LC_PROP_DRW_COLORFORE = 416;    ///< int: foreground colour, layer colour "7"
+inline constexpr int LC_PROP_DRW_COLORCURSOR = 418;  ///< int: cursor colour
+inline constexpr int LC_PROP_DRW_COLOR = 501;        ///< str: current colour text
+inline constexpr int LC_PROP_DRW_LAYER = 511;        ///< handle: current layer
+inline constexpr int LC_PROP_DRW_LINETYPE = 512;     ///< handle: current line type
+inline constexpr int LC_PROP_DRW_LWEIGHT = 513;      ///< int: current line weight
+inline constexpr int LC_PROP_DRW_TEXTSTYLE = 514;    ///< handle: current text style
+inline constexpr int LC_PROP_DRW_VIEW = 517;  ///< handle: current view (the model view at first)
 inline constexpr int LC_PROP_DRW_LATITUDE = 570;    ///< float: dossier latitude, degrees
 inline constexpr int LC_PROP_DRW_LONGITUDE = 571;   ///< float: dossier longitude, degrees
 inline constexpr int LC_PROP_DRW_DOSNUMBER = 580;   ///< str: dossier number
 inline constexpr int LC_PROP_DRW_DOSLABEL = 581;    ///< str: dossier label
 inline constexpr int LC_PROP_DRW_DOSCOMMENT = 582;  ///< str: dossier comment
 inline constexpr int LC_PROP_DRW_MODIFIED = 599;    ///< bool: changed since loaded or saved
-inline constexpr int LC_PROP_DRW_XMIN = 591;        ///< float, read only: extents of the model space
+inline constexpr int LC_PROP_DRW_XMIN = 591;  ///< float, read only: extents of the model space
 inline constexpr int LC_PROP_DRW_YMIN = 592;
 inline constexpr int LC_PROP_DRW_XMAX = 593;
 inline constexpr int LC_PROP_DRW_YMAX = 594;
 
 // ---- Every drawing object ----
-inline constexpr int LC_PROP_OBJ_ID = 1001;         ///< int, read only
-inline constexpr int LC_PROP_OBJ_NAME = 1002;       ///< str
-inline constexpr int LC_PROP_OBJ_DESC = 1003;       ///< str: description (a composite symbol's definition)
-inline constexpr int LC_PROP_OBJ_DRW = 1004;        ///< handle, read only: the drawing
-inline constexpr int LC_PROP_OBJ_INT1 = 1016;       ///< int, free: layer data-table kind, layout profile number
-inline constexpr int LC_PROP_OBJ_INT2 = 1017;       ///< int, free: layer group, layout axis entity ID
-inline constexpr int LC_PROP_OBJ_INT3 = 1019;       ///< int, free
+inline constexpr int LC_PROP_OBJ_ID = 1001;    ///< int, read only
+inline constexpr int LC_PROP_OBJ_NAME = 1002;  ///< str
+inline constexpr int LC_PROP_OBJ_DESC =
+    1003;  ///< str: description (a composite symbol's definition)
+inline constexpr int LC_PROP_OBJ_DRW = 1004;  ///< handle, read only: the drawing
+inline constexpr int LC_PROP_OBJ_INT1 =
+    1016;  ///< int, free: layer data-table kind, layout profile number
+inline constexpr int LC_PROP_OBJ_INT2 = 1017;  ///< int, free: layer group, layout axis entity ID
+inline constexpr int LC_PROP_OBJ_INT3 = 1019;  ///< int, free
 
 // ---- Layers ----
 inline constexpr int LC_PROP_LAYER_ID = LC_PROP_OBJ_ID;
@@ -154,16 +156,17 @@ inline constexpr int LC_PROP_LAYER_DRW = LC_PROP_OBJ_DRW;
 inline constexpr int LC_PROP_LAYER_TABLEKIND = LC_PROP_OBJ_INT1;
 inline constexpr int LC_PROP_LAYER_GROUP = LC_PROP_OBJ_INT2;
 inline constexpr int LC_PROP_LAYER_INT1019 = LC_PROP_OBJ_INT3;
-inline constexpr int LC_PROP_LAYER_COLOR = 1125;    ///< str: colour text
-inline constexpr int LC_PROP_LAYER_COLORVAL = 1128; ///< int: colour value (RGB integer); writing it sets the text
-inline constexpr int LC_PROP_LAYER_LINETYPE = 1131; ///< handle
-inline constexpr int LC_PROP_LAYER_LWEIGHT = 1132;  ///< int
-inline constexpr int LC_PROP_LAYER_LOCKED = 1133;   ///< bool
-inline constexpr int LC_PROP_LAYER_PRINTABLE = 1134;///< bool
-inline constexpr int LC_PROP_LAYER_VISIBLE = 1135;  ///< bool
+inline constexpr int LC_PROP_LAYER_COLOR = 1125;  ///< str: colour text
+inline constexpr int LC_PROP_LAYER_COLORVAL =
+    1128;  ///< int: colour value (RGB integer); writing it sets the text
+inline constexpr int LC_PROP_LAYER_LINETYPE = 1131;   ///< handle
+inline constexpr int LC_PROP_LAYER_LWEIGHT = 1132;    ///< int
+inline constexpr int LC_PROP_LAYER_LOCKED = 1133;     ///< bool
+inline constexpr int LC_PROP_LAYER_PRINTABLE = 1134;  ///< bool
+inline constexpr int LC_PROP_LAYER_VISIBLE = 1135;    ///< bool
 
 // ---- Line types ----
-inline constexpr int LC_PROP_LTYPE_DEFINITION = 1141; ///< str: dash pattern "A,0.5,-0.25,0,-0.25"
+inline constexpr int LC_PROP_LTYPE_DEFINITION = 1141;  ///< str: dash pattern "A,0.5,-0.25,0,-0.25"
 
 // ---- Text styles ----
 inline constexpr int LC_PROP_TSTYLE_FONT = 1151;    ///< str: font name
@@ -171,20 +174,23 @@ inline constexpr int LC_PROP_TSTYLE_HEIGHT = 1152;  ///< float: fixed height, 0 
 inline constexpr int LC_PROP_TSTYLE_WSCALE = 1153;  ///< float: width factor
 
 // ---- Images ----
-inline constexpr int LC_PROP_IMAGE_FILE = 1171;     ///< str: raster file
-inline constexpr int LC_PROP_IMAGE_WIDTH = 1172;    ///< int, read only: pixels (0 until loaded)
-inline constexpr int LC_PROP_IMAGE_HEIGHT = 1173;   ///< int, read only: pixels
+inline constexpr int LC_PROP_IMAGE_FILE = 1171;    ///< str: raster file
+inline constexpr int LC_PROP_IMAGE_WIDTH = 1172;   ///< int, read only: pixels (0 until loaded)
+inline constexpr int LC_PROP_IMAGE_HEIGHT = 1173;  ///< int, read only: pixels
 
 // ---- Blocks ----
-inline constexpr int LC_PROP_BLOCK_KIND = 1020;     ///< int: 1 composite symbol, 2 base symbol, else standard
-inline constexpr int LC_PROP_BLOCK_XEXT = 1024;     ///< float: extent point x
-inline constexpr int LC_PROP_BLOCK_YEXT = 1025;     ///< float: extent point y
-inline constexpr int LC_PROP_BLOCK_X = 1305;        ///< float: base point x
-inline constexpr int LC_PROP_BLOCK_Y = 1306;        ///< float: base point y
-inline constexpr int LC_PROP_BLOCK_LAYOUT = 1311;   ///< bool, read only: the model space or a paper block
-inline constexpr int LC_PROP_BLOCK_HIDDEN = 1312;   ///< bool: an internal block kept out of block lists
-inline constexpr int LC_PROP_BLOCK_NENT = 1319;     ///< int, read only: entities (not erased)
-inline constexpr int LC_PROP_BLOCK_XMIN = 1321;     ///< float, read only: extents of the entities
+inline constexpr int LC_PROP_BLOCK_KIND =
+    1020;  ///< int: 1 composite symbol, 2 base symbol, else standard
+inline constexpr int LC_PROP_BLOCK_XEXT = 1024;  ///< float: extent point x
+inline constexpr int LC_PROP_BLOCK_YEXT = 1025;  ///< float: extent point y
+inline constexpr int LC_PROP_BLOCK_X = 1305;     ///< float: base point x
+inline constexpr int LC_PROP_BLOCK_Y = 1306;     ///< float: base point y
+inline constexpr int LC_PROP_BLOCK_LAYOUT =
+    1311;  ///< bool, read only: the model space or a paper block
+inline constexpr int LC_PROP_BLOCK_HIDDEN =
+    1312;  ///< bool: an internal block kept out of block lists
+inline constexpr int LC_PROP_BLOCK_NENT = 1319;  ///< int, read only: entities (not erased)
+inline constexpr int LC_PROP_BLOCK_XMIN = 1321;  ///< float, read only: extents of the entities
 inline constexpr int LC_PROP_BLOCK_YMIN = 1322;
 inline constexpr int LC_PROP_BLOCK_XMAX = 1323;
 inline constexpr int LC_PROP_BLOCK_YMAX = 1324;
@@ -192,49 +198,53 @@ inline constexpr int LC_PROP_BLOCK_YMAX = 1324;
 // ---- Views (model view and paper layouts) ----
 inline constexpr int LC_PROP_VIEW_PROFILE = LC_PROP_OBJ_INT1;
 inline constexpr int LC_PROP_VIEW_AXISID = LC_PROP_OBJ_INT2;
-inline constexpr int LC_PROP_VIEW_BLOCK = 1355;     ///< handle, read only: the model space or the paper block
-inline constexpr int LC_PROP_VIEW_MODEL = 1356;     ///< bool, read only: the model view
-inline constexpr int LC_PROP_VIEW_PAPERW = 1357;    ///< float: paper width
-inline constexpr int LC_PROP_VIEW_PAPERH = 1358;    ///< float: paper height
-inline constexpr int LC_PROP_VIEW_XCEN = 1361;      ///< float: shown rectangle, centre and size
+inline constexpr int LC_PROP_VIEW_BLOCK =
+    1355;  ///< handle, read only: the model space or the paper block
+inline constexpr int LC_PROP_VIEW_MODEL = 1356;   ///< bool, read only: the model view
+inline constexpr int LC_PROP_VIEW_PAPERW = 1357;  ///< float: paper width
+inline constexpr int LC_PROP_VIEW_PAPERH = 1358;  ///< float: paper height
+inline constexpr int LC_PROP_VIEW_XCEN = 1361;    ///< float: shown rectangle, centre and size
 inline constexpr int LC_PROP_VIEW_YCEN = 1362;
 inline constexpr int LC_PROP_VIEW_WIDTH = 1363;
 inline constexpr int LC_PROP_VIEW_HEIGHT = 1364;
-inline constexpr int LC_PROP_VIEW_GRID = 1381;      ///< bool: grid shown
-inline constexpr int LC_PROP_VIEW_GRIDSNAP = 1382;  ///< bool: snapping to the grid
-inline constexpr int LC_PROP_VIEW_OSNAP = 1383;     ///< bool: object snapping enabled
-inline constexpr int LC_PROP_VIEW_OSNAPMASK = 1384; ///< int: object snap mask
-inline constexpr int LC_PROP_VIEW_POLAR = 1385;     ///< bool
-inline constexpr int LC_PROP_VIEW_ORTHO = 1386;     ///< bool
+inline constexpr int LC_PROP_VIEW_GRID = 1381;       ///< bool: grid shown
+inline constexpr int LC_PROP_VIEW_GRIDSNAP = 1382;   ///< bool: snapping to the grid
+inline constexpr int LC_PROP_VIEW_OSNAP = 1383;      ///< bool: object snapping enabled
+inline constexpr int LC_PROP_VIEW_OSNAPMASK = 1384;  ///< int: object snap mask
+inline constexpr int LC_PROP_VIEW_POLAR = 1385;      ///< bool
+inline constexpr int LC_PROP_VIEW_ORTHO = 1386;      ///< bool
 
 // ---- Every entity ----
-inline constexpr int LC_PROP_ENT_ID = 3001;         ///< int, read only: unique in the drawing
-inline constexpr int LC_PROP_ENT_KEY = 3002;        ///< int: free key, 0 when none
-inline constexpr int LC_PROP_ENT_TAG = 3003;        ///< str: free text
-inline constexpr int LC_PROP_ENT_COLOR = 3004;      ///< str: "ByLayer", "ByBlock", "1".."255", "r,g,b" or a name
-inline constexpr int LC_PROP_ENT_COLORVAL = 3005;   ///< int, read only: resolved colour (RGB integer)
-inline constexpr int LC_PROP_ENT_USERINT = 3009;    ///< int, free: role of an entity (symbol marks)
-inline constexpr int LC_PROP_ENT_LAYER = 3013;      ///< handle
-inline constexpr int LC_PROP_ENT_LINETYPE = 3014;   ///< handle
-inline constexpr int LC_PROP_ENT_LTSCALE = 3015;    ///< float: line type scale
-inline constexpr int LC_PROP_ENT_LWEIGHT = 3016;    ///< int: line weight, -1 by layer
-inline constexpr int LC_PROP_ENT_BLOCK = 3017;      ///< handle, read only: the block that holds it
-inline constexpr int LC_PROP_ENT_DRW = 3018;        ///< handle, read only: the drawing
-inline constexpr int LC_PROP_ENT_CONSTRUCT = 3020;  ///< bool: construction entity (not printed)
-inline constexpr int LC_PROP_ENT_VISIBLE = 3023;    ///< bool: shown (own flag and layer visible)
-inline constexpr int LC_PROP_ENT_ERASED = 3024;     ///< bool, read only: erased (lcEntErase)
-inline constexpr int LC_PROP_ENT_TYPE = 3026;       ///< int, read only: entity type, or object kind
-inline constexpr int LC_PROP_ENT_LOCKED = 3027;     ///< bool: locked (own flag or layer locked)
-inline constexpr int LC_PROP_ENT_SELECTED = 3029;   ///< bool
-inline constexpr int LC_PROP_ENT_XDATA = 3033;      ///< str: extended data (also accepted on objects)
-inline constexpr int LC_PROP_ENT_Z = 3035;          ///< float: elevation (points, references, texts)
-inline constexpr int LC_PROP_ENT_XMIN = 3041;       ///< float, read only: extents
+inline constexpr int LC_PROP_ENT_ID = 3001;   ///< int, read only: unique in the drawing
+inline constexpr int LC_PROP_ENT_KEY = 3002;  ///< int: free key, 0 when none
+inline constexpr int LC_PROP_ENT_TAG = 3003;  ///< str: free text
+inline constexpr int LC_PROP_ENT_COLOR =
+    3004;  ///< str: "ByLayer", "ByBlock", "1".."255", "r,g,b" or a name
+inline constexpr int LC_PROP_ENT_COLORVAL =
+    3005;                                         ///< int, read only: resolved colour (RGB integer)
+inline constexpr int LC_PROP_ENT_USERINT = 3009;  ///< int, free: role of an entity (symbol marks)
+inline constexpr int LC_PROP_ENT_LAYER = 3013;    ///< handle
+inline constexpr int LC_PROP_ENT_LINETYPE = 3014;  ///< handle
+inline constexpr int LC_PROP_ENT_LTSCALE = 3015;   ///< float: line type scale
+inline constexpr int LC_PROP_ENT_LWEIGHT = 3016;   ///< int: line weight, -1 by layer
+inline constexpr int LC_PROP_ENT_BLOCK = 3017;     ///< handle, read only: the block that holds it
+inline constexpr int LC_PROP_ENT_DRW = 3018;       ///< handle, read only: the drawing
+inline constexpr int LC_PROP_ENT_CONSTRUCT =
+    3020;  ///< bool: construction entity (not printed; construction lines are)
+inline constexpr int LC_PROP_ENT_VISIBLE = 3023;   ///< bool: shown (own flag and layer visible)
+inline constexpr int LC_PROP_ENT_ERASED = 3024;    ///< bool, read only: erased (lcEntErase)
+inline constexpr int LC_PROP_ENT_TYPE = 3026;      ///< int, read only: entity type, or object kind
+inline constexpr int LC_PROP_ENT_LOCKED = 3027;    ///< bool: locked (own flag or layer locked)
+inline constexpr int LC_PROP_ENT_SELECTED = 3029;  ///< bool
+inline constexpr int LC_PROP_ENT_XDATA = 3033;  ///< str: extended data (also accepted on objects)
+inline constexpr int LC_PROP_ENT_Z = 3035;      ///< float: elevation (points, references, texts)
+inline constexpr int LC_PROP_ENT_XMIN = 3041;   ///< float, read only: extents
 inline constexpr int LC_PROP_ENT_YMIN = 3042;
 inline constexpr int LC_PROP_ENT_XMAX = 3043;
 inline constexpr int LC_PROP_ENT_YMAX = 3044;
 
 // ---- Point ----
-inline constexpr int LC_PROP_POINT_MODE = 3101;     ///< int: 0 dot, 2 cross, ...
+inline constexpr int LC_PROP_POINT_MODE = 3101;  ///< int: 0 dot, 2 cross, ...
 inline constexpr int LC_PROP_POINT_X = 3102;
 inline constexpr int LC_PROP_POINT_Y = 3103;
 inline constexpr int LC_PROP_POINT_SIZE = 3104;     ///< float
@@ -247,38 +257,38 @@ inline constexpr int LC_PROP_LINE_Z0 = 3123;
 inline constexpr int LC_PROP_LINE_X1 = 3124;
 inline constexpr int LC_PROP_LINE_Y1 = 3125;
 inline constexpr int LC_PROP_LINE_Z1 = 3126;
-inline constexpr int LC_PROP_LINE_LEN = 3131;       ///< float, read only
-inline constexpr int LC_PROP_LINE_ANGLE = 3132;     ///< float, read only: radians
+inline constexpr int LC_PROP_LINE_LEN = 3131;    ///< float, read only
+inline constexpr int LC_PROP_LINE_ANGLE = 3132;  ///< float, read only: radians
 
 // ---- Construction line ----
 inline constexpr int LC_PROP_XLINE_X = 3141;
 inline constexpr int LC_PROP_XLINE_Y = 3142;
 inline constexpr int LC_PROP_XLINE_Z = 3143;
-inline constexpr int LC_PROP_XLINE_DX = 3144;       ///< direction, unit vector
+inline constexpr int LC_PROP_XLINE_DX = 3144;  ///< direction, unit vector
 inline constexpr int LC_PROP_XLINE_DY = 3145;
 inline constexpr int LC_PROP_XLINE_DZ = 3146;
-inline constexpr int LC_PROP_XLINE_RAY = 3147;      ///< bool: a ray from the base point, else both ways
+inline constexpr int LC_PROP_XLINE_RAY = 3147;  ///< bool: a ray from the base point, else both ways
 
 // ---- Circle ----
 inline constexpr int LC_PROP_CIRCLE_X = 3201;
 inline constexpr int LC_PROP_CIRCLE_Y = 3202;
 inline constexpr int LC_PROP_CIRCLE_R = 3204;
-inline constexpr int LC_PROP_CIRCLE_LEN = 3206;     ///< float, read only
-inline constexpr int LC_PROP_CIRCLE_AREA = 3207;    ///< float, read only
+inline constexpr int LC_PROP_CIRCLE_LEN = 3206;   ///< float, read only
+inline constexpr int LC_PROP_CIRCLE_AREA = 3207;  ///< float, read only
 
 // ---- Arc (angles in radians, counter-clockwise from the X axis) ----
 inline constexpr int LC_PROP_ARC_X = 3231;
 inline constexpr int LC_PROP_ARC_Y = 3232;
 inline constexpr int LC_PROP_ARC_R = 3234;
-inline constexpr int LC_PROP_ARC_ANG0 = 3235;       ///< start angle
-inline constexpr int LC_PROP_ARC_ANGARC = 3236;     ///< sweep angle, signed
-inline constexpr int LC_PROP_ARC_XSTART = 3238;     ///< read only
+inline constexpr int LC_PROP_ARC_ANG0 = 3235;    ///< start angle
+inline constexpr int LC_PROP_ARC_ANGARC = 3236;  ///< sweep angle, signed
+inline constexpr int LC_PROP_ARC_XSTART = 3238;  ///< start point: writing it turns the start
 inline constexpr int LC_PROP_ARC_YSTART = 3239;
-inline constexpr int LC_PROP_ARC_XEND = 3241;
+inline constexpr int LC_PROP_ARC_XEND = 3241;  ///< end point: writing it sets the sweep
 inline constexpr int LC_PROP_ARC_YEND = 3242;
-inline constexpr int LC_PROP_ARC_LEN = 3244;        ///< read only
-inline constexpr int LC_PROP_ARC_CHORD = 3245;      ///< read only
-inline constexpr int LC_PROP_ARC_AREA = 3246;       ///< read only: area between the arc and its chord
+inline constexpr int LC_PROP_ARC_LEN = 3244;    ///< read only
+inline constexpr int LC_PROP_ARC_CHORD = 3245;  ///< read only
+inline constexpr int LC_PROP_ARC_AREA = 3246;   ///< read only: area between the arc and its chord
 
 // ---- Ellipse ----
 inline constexpr int LC_PROP_ELLIPSE_X = 3261;
@@ -287,22 +297,25 @@ inline constexpr int LC_PROP_ELLIPSE_R1 = 3264;     ///< radius along the rotate
 inline constexpr int LC_PROP_ELLIPSE_R2 = 3265;     ///< radius along the rotated Y axis
 inline constexpr int LC_PROP_ELLIPSE_ANGLE = 3266;  ///< rotation, radians
 inline constexpr int LC_PROP_ELLIPSE_ANG0 = 3267;   ///< start parameter angle, 0 for a full ellipse
-inline constexpr int LC_PROP_ELLIPSE_ANGARC = 3268; ///< sweep, 2 pi for a full ellipse
-inline constexpr int LC_PROP_ELLIPSE_XR1 = 3271;    ///< read only: end of the first axis
+inline constexpr int LC_PROP_ELLIPSE_ANGARC = 3268;  ///< sweep, 2 pi for a full ellipse
+inline constexpr int LC_PROP_ELLIPSE_XR1 =
+    3271;  ///< end of the first axis (sets rotation and radius)
 inline constexpr int LC_PROP_ELLIPSE_YR1 = 3272;
-inline constexpr int LC_PROP_ELLIPSE_XR2 = 3273;    ///< read only: end of the second axis
+inline constexpr int LC_PROP_ELLIPSE_XR2 =
+    3273;  ///< end of the second axis (sets the second radius)
 inline constexpr int LC_PROP_ELLIPSE_YR2 = 3274;
-inline constexpr int LC_PROP_ELLIPSE_LEN = 3276;    ///< read only: perimeter of the full ellipse
-inline constexpr int LC_PROP_ELLIPSE_AREA = 3277;   ///< read only
+inline constexpr int LC_PROP_ELLIPSE_LEN = 3276;   ///< read only: perimeter of the full ellipse
+inline constexpr int LC_PROP_ELLIPSE_AREA = 3277;  ///< read only
 
 // ---- Polyline ----
-inline constexpr int LC_PROP_PLINE_FIT = 3301;      ///< int: 0 straight segments and arcs
-inline constexpr int LC_PROP_PLINE_NVERS = 3302;    ///< int, read only
-inline constexpr int LC_PROP_PLINE_WIDTH = 3304;    ///< float: constant width
-inline constexpr int LC_PROP_PLINE_SIMPLE = 3305;   ///< bool: walked in its simple form (lcPlineSimple)
-inline constexpr int LC_PROP_PLINE_LEN = 3308;      ///< float, read only: length with the arcs
-inline constexpr int LC_PROP_PLINE_AREA = 3309;     ///< float, read only: area when closed, else 0
-inline constexpr int LC_PROP_PLINE_CLOSED = 3310;   ///< bool
+inline constexpr int LC_PROP_PLINE_FIT = 3301;    ///< int: 0 straight segments and arcs
+inline constexpr int LC_PROP_PLINE_NVERS = 3302;  ///< int, read only
+inline constexpr int LC_PROP_PLINE_WIDTH = 3304;  ///< float: constant width
+inline constexpr int LC_PROP_PLINE_SIMPLE =
+    3305;                                       ///< bool: walked in its simple form (lcPlineSimple)
+inline constexpr int LC_PROP_PLINE_LEN = 3308;  ///< float, read only: length with the arcs
+inline constexpr int LC_PROP_PLINE_AREA = 3309;    ///< float, read only: area when closed, else 0
+inline constexpr int LC_PROP_PLINE_CLOSED = 3310;  ///< bool
 
 // ---- Multiline ----
 inline constexpr int LC_PROP_MLINE_NVERS = 3354;
@@ -310,49 +323,51 @@ inline constexpr int LC_PROP_MLINE_CLOSED = 3355;
 inline constexpr int LC_PROP_MLINE_WIDTH = 3356;
 
 // ---- Rectangle ----
-inline constexpr int LC_PROP_RECT_X = 3371;         ///< centre
+inline constexpr int LC_PROP_RECT_X = 3371;  ///< centre
 inline constexpr int LC_PROP_RECT_Y = 3372;
 inline constexpr int LC_PROP_RECT_W = 3374;
 inline constexpr int LC_PROP_RECT_H = 3375;
-inline constexpr int LC_PROP_RECT_ANGLE = 3376;     ///< radians
-inline constexpr int LC_PROP_RECT_FILLED = 3377;    ///< bool
-inline constexpr int LC_PROP_RECT_LEN = 3381;       ///< read only: perimeter
-inline constexpr int LC_PROP_RECT_AREA = 3382;      ///< read only
+inline constexpr int LC_PROP_RECT_ANGLE = 3376;   ///< radians
+inline constexpr int LC_PROP_RECT_FILLED = 3377;  ///< bool
+inline constexpr int LC_PROP_RECT_LEN = 3381;     ///< read only: perimeter
+inline constexpr int LC_PROP_RECT_AREA = 3382;    ///< read only
 
 // ---- Text (single line, style font) ----
 inline constexpr int LC_PROP_TEXT_STR = 3401;
-inline constexpr int LC_PROP_TEXT_STYLE = 3402;     ///< handle: text style
-inline constexpr int LC_PROP_TEXT_ALIGN = 3404;     ///< int: LC_TA_*
-inline constexpr int LC_PROP_TEXT_X = 3406;         ///< insertion (alignment) point
+inline constexpr int LC_PROP_TEXT_STYLE = 3402;  ///< handle: text style
+inline constexpr int LC_PROP_TEXT_ALIGN = 3404;  ///< int: LC_TA_*
+inline constexpr int LC_PROP_TEXT_X = 3406;      ///< insertion (alignment) point
 inline constexpr int LC_PROP_TEXT_Y = 3407;
-inline constexpr int LC_PROP_TEXT_H = 3411;         ///< height
-inline constexpr int LC_PROP_TEXT_WSCALE = 3412;    ///< width factor
-inline constexpr int LC_PROP_TEXT_ANGLE = 3413;     ///< radians
-inline constexpr int LC_PROP_TEXT_OBLIQUE = 3414;   ///< radians
-inline constexpr int LC_PROP_TEXT_WIDTH = 3416;     ///< read only: width of the text
-inline constexpr int LC_PROP_TEXT_XMAX = 3417;      ///< read only: upper right corner of the text box (turned with it)
+inline constexpr int LC_PROP_TEXT_H = 3411;        ///< height
+inline constexpr int LC_PROP_TEXT_WSCALE = 3412;   ///< width factor
+inline constexpr int LC_PROP_TEXT_ANGLE = 3413;    ///< radians
+inline constexpr int LC_PROP_TEXT_OBLIQUE = 3414;  ///< radians
+inline constexpr int LC_PROP_TEXT_WIDTH = 3416;    ///< read only: width of the text
+inline constexpr int LC_PROP_TEXT_XMAX =
+    3417;  ///< read only: upper right corner of the text box (turned with it)
 inline constexpr int LC_PROP_TEXT_YMAX = 3418;
-inline constexpr int LC_PROP_TEXT_XMIN = 3419;      ///< read only: lower left corner of the text box (turned with it)
+inline constexpr int LC_PROP_TEXT_XMIN =
+    3419;  ///< read only: lower left corner of the text box (turned with it)
 inline constexpr int LC_PROP_TEXT_YMIN = 3420;
 
 // ---- Window-font text ----
 inline constexpr int LC_PROP_TEXTW_STR = 3430;
-inline constexpr int LC_PROP_TEXTW_STYLE = 3431;    ///< handle: text style
-inline constexpr int LC_PROP_TEXTW_ALIGN = 3432;    ///< int: LC_TA_*
+inline constexpr int LC_PROP_TEXTW_STYLE = 3431;  ///< handle: text style
+inline constexpr int LC_PROP_TEXTW_ALIGN = 3432;  ///< int: LC_TA_*
 inline constexpr int LC_PROP_TEXTW_X = 3436;
 inline constexpr int LC_PROP_TEXTW_Y = 3437;
 inline constexpr int LC_PROP_TEXTW_H = 3438;
-inline constexpr int LC_PROP_TEXTW_BOLD = 3439;     ///< bool
-inline constexpr int LC_PROP_TEXTW_ITALIC = 3440;   ///< bool
+inline constexpr int LC_PROP_TEXTW_BOLD = 3439;    ///< bool
+inline constexpr int LC_PROP_TEXTW_ITALIC = 3440;  ///< bool
 inline constexpr int LC_PROP_TEXTW_WSCALE = 3442;
-inline constexpr int LC_PROP_TEXTW_ANGLE = 3443;    ///< radians
-inline constexpr int LC_PROP_TEXTW_WIDTH = 3446;    ///< read only
+inline constexpr int LC_PROP_TEXTW_ANGLE = 3443;  ///< radians
+inline constexpr int LC_PROP_TEXTW_WIDTH = 3446;  ///< read only
 
 // ---- Multiline text ----
-inline constexpr int LC_PROP_MTEXT_STR = 3450;      ///< lines separated by "\n"
+inline constexpr int LC_PROP_MTEXT_STR = 3450;  ///< lines separated by "\n"
 inline constexpr int LC_PROP_MTEXT_STYLE = 3451;
 inline constexpr int LC_PROP_MTEXT_ALIGN = 3452;
-inline constexpr int LC_PROP_MTEXT_BOXW = 3453;     ///< float: wrapping width, 0 none
+inline constexpr int LC_PROP_MTEXT_BOXW = 3453;  ///< float: wrapping width, 0 none
 inline constexpr int LC_PROP_MTEXT_X = 3455;
 inline constexpr int LC_PROP_MTEXT_Y = 3456;
 inline constexpr int LC_PROP_MTEXT_H = 3458;
@@ -371,18 +386,18 @@ inline constexpr int LC_TA_CENTOP = 7;
 inline constexpr int LC_TA_RIGTOP = 8;
 
 // ---- Block reference ----
-inline constexpr int LC_PROP_BLKREF_BLOCK = 3531;   ///< handle: the referenced block
+inline constexpr int LC_PROP_BLKREF_BLOCK = 3531;  ///< handle: the referenced block
 inline constexpr int LC_PROP_BLKREF_X = 3532;
 inline constexpr int LC_PROP_BLKREF_Y = 3533;
 inline constexpr int LC_PROP_BLKREF_SCX = 3536;
 inline constexpr int LC_PROP_BLKREF_SCY = 3537;
-inline constexpr int LC_PROP_BLKREF_ANGLE = 3540;   ///< radians
-inline constexpr int LC_PROP_BLKREF_NATT = 3541;    ///< int, read only: attributes
+inline constexpr int LC_PROP_BLKREF_ANGLE = 3540;  ///< radians
+inline constexpr int LC_PROP_BLKREF_NATT = 3541;   ///< int, read only: attributes
 
 // ---- Attribute of a block reference (handle from lcBlkRefGetFirstAtt, ...) ----
-inline constexpr int LC_PROP_ATT_TAG = 3571;        ///< str, read only
-inline constexpr int LC_PROP_ATT_VALUE = 3572;      ///< str
-inline constexpr int LC_PROP_ATT_VISIBLE = 3573;    ///< bool
+inline constexpr int LC_PROP_ATT_TAG = 3571;      ///< str, read only
+inline constexpr int LC_PROP_ATT_VALUE = 3572;    ///< str
+inline constexpr int LC_PROP_ATT_VISIBLE = 3573;  ///< bool
 
 // ---- Attribute definition (entity in a block) ----
 inline constexpr int LC_PROP_ATTDEF_TAG = 3581;
@@ -396,10 +411,10 @@ inline constexpr int LC_PROP_ATTDEF_ALIGN = 3588;
 inline constexpr int LC_PROP_ATTDEF_HIDDEN = 3589;  ///< bool: values not shown
 
 // ---- Image reference ----
-inline constexpr int LC_PROP_IMGREF_IMAGE = 3551;   ///< handle: image object
-inline constexpr int LC_PROP_IMGREF_X0 = 3552;      ///< lower left corner
+inline constexpr int LC_PROP_IMGREF_IMAGE = 3551;  ///< handle: image object
+inline constexpr int LC_PROP_IMGREF_X0 = 3552;     ///< lower left corner
 inline constexpr int LC_PROP_IMGREF_Y0 = 3553;
-inline constexpr int LC_PROP_IMGREF_X1 = 3554;      ///< upper right corner
+inline constexpr int LC_PROP_IMGREF_X1 = 3554;  ///< upper right corner
 inline constexpr int LC_PROP_IMGREF_Y1 = 3555;
 
 // ---- Hatch ----
@@ -422,13 +437,13 @@ inline constexpr int LC_PROP_FACE_Z2 = 3929;
 inline constexpr int LC_PROP_FACE_X3 = 3930;
 inline constexpr int LC_PROP_FACE_Y3 = 3931;
 inline constexpr int LC_PROP_FACE_Z3 = 3932;
-inline constexpr int LC_PROP_FACE_EDGE0 = 3933;     ///< bool: edge from corner 0 visible
+inline constexpr int LC_PROP_FACE_EDGE0 = 3933;  ///< bool: edge from corner 0 visible
 inline constexpr int LC_PROP_FACE_EDGE1 = 3934;
 inline constexpr int LC_PROP_FACE_EDGE2 = 3935;
 inline constexpr int LC_PROP_FACE_EDGE3 = 3936;
 
 // ---- Triangulation ----
-inline constexpr int LC_PROP_TIN_NPOINTS = 3841;    ///< int, read only
+inline constexpr int LC_PROP_TIN_NPOINTS = 3841;  ///< int, read only
 
 // ---- Angular dimension ----
 // Three-point form (LC_PROP_DIMANG_LINES false): vertex, first and second leg points, arc
@@ -441,26 +456,26 @@ inline constexpr int LC_PROP_DIMANG_HASARC = 4012;  ///< bool: arc point given
 inline constexpr int LC_PROP_DIMANG_XCEN = 4013;    ///< vertex (three-point form)
 inline constexpr int LC_PROP_DIMANG_YCEN = 4014;
 inline constexpr int LC_PROP_DIMANG_ZCEN = 4015;
-inline constexpr int LC_PROP_DIMANG_X1 = 4016;      ///< first leg point / first line start
+inline constexpr int LC_PROP_DIMANG_X1 = 4016;  ///< first leg point / first line start
 inline constexpr int LC_PROP_DIMANG_Y1 = 4017;
 inline constexpr int LC_PROP_DIMANG_Z1 = 4018;
-inline constexpr int LC_PROP_DIMANG_X2 = 4019;      ///< second leg point / first line end
+inline constexpr int LC_PROP_DIMANG_X2 = 4019;  ///< second leg point / first line end
 inline constexpr int LC_PROP_DIMANG_Y2 = 4020;
 inline constexpr int LC_PROP_DIMANG_Z2 = 4021;
-inline constexpr int LC_PROP_DIMANG_X3 = 4022;      ///< second line start (two-line form)
+inline constexpr int LC_PROP_DIMANG_X3 = 4022;  ///< second line start (two-line form)
 inline constexpr int LC_PROP_DIMANG_Y3 = 4023;
 inline constexpr int LC_PROP_DIMANG_Z3 = 4024;
-inline constexpr int LC_PROP_DIMANG_X4 = 4025;      ///< second line end (two-line form)
+inline constexpr int LC_PROP_DIMANG_X4 = 4025;  ///< second line end (two-line form)
 inline constexpr int LC_PROP_DIMANG_Y4 = 4026;
 inline constexpr int LC_PROP_DIMANG_Z4 = 4027;
-inline constexpr int LC_PROP_DIMANG_XARC = 4028;    ///< a point on the dimension arc
+inline constexpr int LC_PROP_DIMANG_XARC = 4028;  ///< a point on the dimension arc
 inline constexpr int LC_PROP_DIMANG_YARC = 4029;
 inline constexpr int LC_PROP_DIMANG_ZARC = 4030;
 
 // ---- Leader ----
-inline constexpr int LC_PROP_LEADER_NPOINTS = 4501; ///< int, read only
-inline constexpr int LC_PROP_LEADER_ARROW = 4502;   ///< float: arrow size
-inline constexpr int LC_PROP_LEADER_X0 = 4505;      ///< the first four points
+inline constexpr int LC_PROP_LEADER_NPOINTS = 4501;  ///< int, read only
+inline constexpr int LC_PROP_LEADER_ARROW = 4502;    ///< float: arrow size
+inline constexpr int LC_PROP_LEADER_X0 = 4505;       ///< the first four points
 inline constexpr int LC_PROP_LEADER_Y0 = 4506;
 inline constexpr int LC_PROP_LEADER_X1 = 4507;
 inline constexpr int LC_PROP_LEADER_Y1 = 4508;
@@ -473,9 +488,10 @@ inline constexpr int LC_PROP_LEADER_Y3 = 4512;
 inline constexpr int LC_PROP_VER_X = 5001;
 inline constexpr int LC_PROP_VER_Y = 5002;
 inline constexpr int LC_PROP_VER_Z = 5003;
-inline constexpr int LC_PROP_VER_GAP = 5005;        ///< bool: the segment that starts here is not drawn
-inline constexpr int LC_PROP_VER_INT = 5008;        ///< int, free
-inline constexpr int LC_PROP_VER_BULGE = 5021;      ///< float: tan(sweep / 4) of the segment that starts here
+inline constexpr int LC_PROP_VER_GAP = 5005;  ///< bool: the segment that starts here is not drawn
+inline constexpr int LC_PROP_VER_INT = 5008;  ///< int, free
+inline constexpr int LC_PROP_VER_BULGE =
+    5021;  ///< float: tan(sweep / 4) of the segment that starts here
 
 // ---- Point of a triangulation (lcTinPointGetFirst, ...) ----
 inline constexpr int LC_PROP_TINPT_X = 5052;
@@ -483,16 +499,16 @@ inline constexpr int LC_PROP_TINPT_Y = 5053;
 inline constexpr int LC_PROP_TINPT_Z = 5054;
 
 // ---- Commands (the command mechanism comes with the engine windows) ----
-inline constexpr int LC_PROP_CMD_WND = 5104;        ///< handle: drawing window of the command
-inline constexpr int LC_PROP_CMD_BLOCK = 5107;      ///< handle: block where entities are picked
-inline constexpr int LC_PROP_CMD_MODE = 5117;       ///< int
-inline constexpr int LC_PROP_CMD_SELTYPE = 5120;    ///< int
-inline constexpr int LC_PROP_CMD_INT = 5129;        ///< int: result
-inline constexpr int LC_PROP_CMD_FLOAT0 = 5130;     ///< floats 5130 to 5136: values and results
+inline constexpr int LC_PROP_CMD_WND = 5104;      ///< handle: drawing window of the command
+inline constexpr int LC_PROP_CMD_BLOCK = 5107;    ///< handle: block where entities are picked
+inline constexpr int LC_PROP_CMD_MODE = 5117;     ///< int
+inline constexpr int LC_PROP_CMD_SELTYPE = 5120;  ///< int
+inline constexpr int LC_PROP_CMD_INT = 5129;      ///< int: result
+inline constexpr int LC_PROP_CMD_FLOAT0 = 5130;   ///< floats 5130 to 5136: values and results
 inline constexpr int LC_PROP_CMD_FLOAT1 = 5131;
 inline constexpr int LC_PROP_CMD_FLOAT2 = 5132;
 inline constexpr int LC_PROP_CMD_FLOAT3 = 5133;
 inline constexpr int LC_PROP_CMD_FLOAT4 = 5134;
 inline constexpr int LC_PROP_CMD_FLOAT5 = 5135;
 inline constexpr int LC_PROP_CMD_FLOAT6 = 5136;
-inline constexpr int LC_PROP_CMD_ENT = 5140;        ///< handle: the entity picked or created
+inline constexpr int LC_PROP_CMD_ENT = 5140;  ///< handle: the entity picked or created

@@ -4,10 +4,10 @@
 
 #include "support/TempDir.h"
 
+#include <gtest/gtest.h>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <gtest/gtest.h>
 
 #include <set>
 
@@ -53,7 +53,8 @@ std::function<void(QJsonObject&)> OnEntity(int n, const std::function<void(QJson
 
 /// Gives entity 1 of the model space the ID of entity 0.
 void DuplicateFirstId(QJsonObject& root) {
-    const QJsonValue first = root["blocks"].toArray()[0].toObject()["ents"].toArray()[0].toObject()["id"];
+    const QJsonValue first =
+        root["blocks"].toArray()[0].toObject()["ents"].toArray()[0].toObject()["id"];
     OnEntity(1, [&](QJsonObject& e) { e["id"] = first; })(root);
 }
 
@@ -66,7 +67,8 @@ TEST(Lcd, EveryEntityTypeSurvivesSaveAndLoad) {
 
     EngineDrawing b;
     ASSERT_TRUE(lcDrwLoadMem(b.drw(), first)) << lcGetErrorStr().toStdString();
-    EXPECT_EQ(QString::fromUtf8(lcDrwSaveMem(b.drw())), QString::fromUtf8(first));  // identical, IDs and keys included
+    EXPECT_EQ(QString::fromUtf8(lcDrwSaveMem(b.drw())),
+              QString::fromUtf8(first));  // identical, IDs and keys included
     EXPECT_EQ(lcPropGetInt(b.model(), LC_PROP_BLOCK_NENT), count);
     EXPECT_EQ(IdsOf(b.model()), IdsOf(a.model()));
     const std::set<int> expected{101, 102, 103, 104, 105, 107, 108, 109, 110, 111,
@@ -79,7 +81,8 @@ TEST(Lcd, EveryEntityTypeSurvivesSaveAndLoad) {
     EXPECT_EQ(lcPropGetStr(line, LC_PROP_ENT_COLOR), "ByBlock");
     EXPECT_EQ(lcPropGetFloat(line, LC_PROP_LINE_X0), 900000.125);
     EXPECT_EQ(lcDrwGetEntByID(b.drw(), lcPropGetInt(line, LC_PROP_ENT_ID)), line);
-    EXPECT_EQ(lcPropGetStr(lcPropGetHandle(line, LC_PROP_ENT_LAYER), LC_PROP_LAYER_NAME), "PYLONES");
+    EXPECT_EQ(lcPropGetStr(lcPropGetHandle(line, LC_PROP_ENT_LAYER), LC_PROP_LAYER_NAME),
+              "PYLONES");
 
     const lcHandle pline = lcBlockGetEntByKey(b.model(), 3);
     const lcHandle v1 = lcPlineGetVer(pline, 1);
@@ -98,7 +101,8 @@ TEST(Lcd, EveryEntityTypeSurvivesSaveAndLoad) {
     const lcHandle symbol = lcDrwGetObjectByName(b.drw(), LC_OBJ_BLOCK, "1001 Arbre isolé");
     EXPECT_EQ(lcPropGetStr(symbol, LC_PROP_OBJ_DESC), "12|1.00|1.00|1|0|50");
     EXPECT_EQ(lcPropGetInt(symbol, LC_PROP_BLOCK_KIND), 1);
-    EXPECT_EQ(lcPropGetHandle(b.drw(), LC_PROP_DRW_LAYER), lcDrwGetObjectByName(b.drw(), LC_OBJ_LAYER, "PYLONES"));
+    EXPECT_EQ(lcPropGetHandle(b.drw(), LC_PROP_DRW_LAYER),
+              lcDrwGetObjectByName(b.drw(), LC_OBJ_LAYER, "PYLONES"));
 }
 
 TEST(Lcd, FilesRoundTripAndTheOriginNameSavesInPlace) {
@@ -189,7 +193,10 @@ TEST(Lcd, HostileFilesLoadNothingAndSayWhy) {
         {"bad colour", Mutated(OnEntity(0, [](QJsonObject& e) { e["color"] = "mauve"; }))},
         {"duplicated entity id", Mutated(DuplicateFirstId)},
         {"entity id of an object", Mutated(OnEntity(0, [](QJsonObject& e) { e["id"] = 1; }))},
-        {"bad vertex", Mutated(OnEntity(1, [](QJsonObject& e) { e["v"] = QJsonArray{QJsonArray{1, 2}}; }))},
+        {"bad vertex", Mutated(OnEntity(1,
+                                        [](QJsonObject& e) {
+                                            e["v"] = QJsonArray{QJsonArray{1, 2}};
+                                        }))},
         {"no model space", Mutated([](QJsonObject& r) { r["blocks"] = QJsonArray(); })},
     };
     for (const auto& c : cases) {
@@ -227,4 +234,21 @@ TEST(Lcd, ABlockThatContainsItselfIsRefused) {
     EngineDrawing e;
     EXPECT_FALSE(lcDrwLoadMem(e.drw(), QJsonDocument(root).toJson()));
     EXPECT_TRUE(lcGetErrorStr().contains("lui-même")) << lcGetErrorStr().toStdString();
+}
+
+TEST(Lcd, DeeplyNestedReferencesLoadAndMeasureWithoutBlowingUp) {
+    // Twelve levels of twenty references: 20^12 entities once expanded.
+    EngineDrawing d;
+    lcHandle inner = lcDrwAddBlock(d.drw(), "L0", 0, 0);
+    lcBlockAddLine(inner, 0, 0, 1, 1);
+    for (int level = 1; level <= 12; ++level) {
+        const lcHandle outer = lcDrwAddBlock(d.drw(), QStringLiteral("L%1").arg(level), 0, 0);
+        for (int i = 0; i < 20; ++i) lcBlockAddBlockRef(outer, inner, i, 0, 1, 0);
+        inner = outer;
+    }
+    lcBlockAddBlockRef(d.model(), inner, 0, 0, 1, 0);
+    EngineDrawing e;
+    ASSERT_TRUE(lcDrwLoadMem(e.drw(), lcDrwSaveMem(d.drw()))) << lcGetErrorStr().toStdString();
+    EXPECT_EQ(lcPropGetFloat(e.model(), LC_PROP_BLOCK_XMAX), 12 * 19 + 1);
+    EXPECT_EQ(lcBlockGetEntsByRect(e.model(), 0, 0, 1, 1).size(), 1);
 }

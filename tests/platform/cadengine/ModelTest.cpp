@@ -2,17 +2,21 @@
 // measures, transforms, copies between drawings, purge.
 #include "SampleDrawing.h"
 
+#include "platform/cadengine/Handles.h"
 #include "support/TempDir.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QImage>
 
 #include <cmath>
 
 namespace {
 constexpr double kPi = 3.141592653589793;
 
-QString Name(lcHandle h) { return lcPropGetStr(h, LC_PROP_OBJ_NAME); }
+QString Name(lcHandle h) {
+    return lcPropGetStr(h, LC_PROP_OBJ_NAME);
+}
 }  // namespace
 
 TEST(Model, ANewDrawingHoldsTheDefaultObjects) {
@@ -58,7 +62,8 @@ TEST(Model, DeletingObjectsTakesWhatDependsOnThem) {
     lcPropPutHandle(onLayer, LC_PROP_ENT_LAYER, layer);
     const lcHandle ref = lcBlockAddBlockRef(d.model(), block, 5, 5, 1, 0);
     const lcHandle kept = lcBlockAddPoint(d.model(), 1, 1);
-    EXPECT_FALSE(lcDrwDeleteObject(d.drw(), lcDrwGetFirstObject(d.drw(), LC_OBJ_LAYER)));  // layer "0"
+    EXPECT_FALSE(
+        lcDrwDeleteObject(d.drw(), lcDrwGetFirstObject(d.drw(), LC_OBJ_LAYER)));  // layer "0"
     EXPECT_FALSE(lcDrwDeleteObject(d.drw(), d.model()));
     EXPECT_TRUE(lcDrwDeleteObject(d.drw(), layer));
     EXPECT_TRUE(lcDrwDeleteObject(d.drw(), block));
@@ -121,9 +126,18 @@ TEST(Model, ColourTextsAndValues) {
     const struct {
         const char* text;
         int want;
-    } cases[] = {{"1", 255}, {"255,128,0", 128 * 256 + 255}, {" 0,0,255 ", 255 * 65536}, {"#00FF00", 65280},
-                 {"ByLayer", -1}, {"ByBlock", -1}, {"0", -1}, {"256", -1}, {"1,2", -1}, {"", -1},
-                 {"ltgray", lcColorGetPalette(9)}, {"red", 255}};
+    } cases[] = {{"1", 255},
+                 {"255,128,0", 128 * 256 + 255},
+                 {" 0,0,255 ", 255 * 65536},
+                 {"#00FF00", 65280},
+                 {"ByLayer", -1},
+                 {"ByBlock", -1},
+                 {"0", -1},
+                 {"256", -1},
+                 {"1,2", -1},
+                 {"", -1},
+                 {"ltgray", lcColorGetPalette(9)},
+                 {"red", 255}};
     for (const auto& c : cases) EXPECT_EQ(lcColorToVal(c.text), c.want) << c.text;
     EngineDrawing d;
     lcPropPutInt(d.drw(), LC_PROP_DRW_COLORFORE, 0x123456);
@@ -231,7 +245,9 @@ TEST(Model, CopiesBetweenDrawingsBringTheirObjects) {
     const lcHandle copied = lcDrwAddBlockFromDrw(dst.drw(), src.drw(), "outer", 0);
     ASSERT_TRUE(copied);
     EXPECT_TRUE(lcDrwGetObjectByName(dst.drw(), LC_OBJ_BLOCK, "INNER"));
-    EXPECT_EQ(lcPropGetStr(lcDrwGetObjectByName(dst.drw(), LC_OBJ_LAYER, "SYMB"), LC_PROP_LAYER_COLOR), "4");
+    EXPECT_EQ(
+        lcPropGetStr(lcDrwGetObjectByName(dst.drw(), LC_OBJ_LAYER, "SYMB"), LC_PROP_LAYER_COLOR),
+        "4");
     EXPECT_EQ(lcPropGetInt(copied, LC_PROP_BLOCK_NENT), 1);
     EXPECT_EQ(lcDrwAddBlockFromDrw(dst.drw(), src.drw(), "OUTER", 0), copied);
     EXPECT_FALSE(lcDrwAddBlockFromDrw(dst.drw(), src.drw(), "MISSING", 0));
@@ -239,7 +255,8 @@ TEST(Model, CopiesBetweenDrawingsBringTheirObjects) {
     const lcHandle clone = lcBlockAddClone(dst.model(), ref);
     ASSERT_TRUE(clone);
     EXPECT_EQ(Name(lcPropGetHandle(clone, LC_PROP_ENT_LAYER)), "SYMB");
-    EXPECT_EQ(lcPropGetHandle(lcPropGetHandle(clone, LC_PROP_ENT_LAYER), LC_PROP_OBJ_DRW), dst.drw());
+    EXPECT_EQ(lcPropGetHandle(lcPropGetHandle(clone, LC_PROP_ENT_LAYER), LC_PROP_OBJ_DRW),
+              dst.drw());
     EXPECT_NE(lcPropGetInt(clone, LC_PROP_ENT_ID), 0);
 
     const lcHandle line = lcBlockAddLine(dst.model(), 0, 0, 1, 1);
@@ -289,9 +306,11 @@ TEST(Model, LayerClearAndBlockClearErase) {
 
 TEST(Model, HatchesTakeTheSelectedBoundaryAndKnownPatterns) {
     EngineDrawing d;
-    lcPropPutStr(nullptr, LC_PROP_G_HATCHFILE, QStringLiteral(VOLTRACE_SOURCE_DIR "/data/hatches.pat"));
+    lcPropPutStr(nullptr, LC_PROP_G_HATCHFILE,
+                 QStringLiteral(VOLTRACE_SOURCE_DIR "/data/hatches.pat"));
     const lcHandle p = lcBlockAddPolyline(d.model(), 0, true, 0);
-    for (auto [x, y] : {std::pair{0, 0}, {10, 0}, {10, 10}, {0, 10}}) lcPlineAddVer(p, nullptr, x, y);
+    for (auto [x, y] : {std::pair{0, 0}, {10, 0}, {10, 10}, {0, 10}})
+        lcPlineAddVer(p, nullptr, x, y);
     EXPECT_FALSE(lcBlockAddHatch(d.model(), "ANSI31", 10, 0));  // nothing selected
     lcBlockSelectEnt(d.model(), p, true);
     EXPECT_FALSE(lcBlockAddHatch(d.model(), "NOSUCH", 10, 0));
@@ -305,4 +324,67 @@ TEST(Model, HatchesTakeTheSelectedBoundaryAndKnownPatterns) {
     EXPECT_EQ(lcPropGetStr(h, LC_PROP_HATCH_PATNAME), "ANSI31");
     EXPECT_EQ(lcPropGetFloat(h, LC_PROP_HATCH_SCALE), 10);
     lcPropPutStr(nullptr, LC_PROP_G_HATCHFILE, QString());
+}
+
+TEST(Model, CharacteristicPointsWrittenOneCoordinateAtATime) {
+    EngineDrawing d;
+    // An arc turned a quarter about the origin the way a point-by-point transform writes it.
+    const lcHandle arc = lcBlockAddArc(d.model(), 0, 0, 1, 0, kPi / 2);
+    const struct {
+        int prop;
+        double value;
+    } writes[] = {{LC_PROP_ARC_X, 0},      {LC_PROP_ARC_Y, 0},     {LC_PROP_ARC_XSTART, 0},
+                  {LC_PROP_ARC_YSTART, 1}, {LC_PROP_ARC_XEND, -1}, {LC_PROP_ARC_YEND, 0}};
+    for (const auto& w : writes) ASSERT_TRUE(lcPropPutFloat(arc, w.prop, w.value)) << w.prop;
+    EXPECT_NEAR(lcPropGetFloat(arc, LC_PROP_ARC_ANG0), kPi / 2, 1e-12);
+    EXPECT_NEAR(lcPropGetFloat(arc, LC_PROP_ARC_ANGARC), kPi / 2, 1e-12);
+    EXPECT_NEAR(lcPropGetFloat(arc, LC_PROP_ARC_R), 1, 1e-12);
+
+    const lcHandle el = lcBlockAddEllipse(d.model(), 0, 0, 2, 1, 0);
+    lcPropPutFloat(el, LC_PROP_ELLIPSE_XR1, 0);
+    lcPropPutFloat(el, LC_PROP_ELLIPSE_YR1, 3);
+    EXPECT_NEAR(lcPropGetFloat(el, LC_PROP_ELLIPSE_ANGLE), kPi / 2, 1e-12);
+    EXPECT_NEAR(lcPropGetFloat(el, LC_PROP_ELLIPSE_R1), 3, 1e-12);
+    EXPECT_TRUE(lcPropGetBool(lcBlockAddXline(d.model(), 0, 0, 0), LC_PROP_ENT_CONSTRUCT));
+}
+
+TEST(Model, ImagesAreMeasuredThroughFreeImage) {
+    TempDir dir;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(dir.path("fond.png")));
+    EngineDrawing d;
+    const lcHandle image = lcDrwAddImage(d.drw(), "fond", dir.path("fond.png"));
+    EXPECT_EQ(lcPropGetInt(image, LC_PROP_IMAGE_WIDTH), 40);
+    EXPECT_EQ(lcPropGetInt(image, LC_PROP_IMAGE_HEIGHT), 30);
+    const lcHandle missing = lcDrwAddImage(d.drw(), "absent", dir.path("absent.png"));
+    EXPECT_EQ(lcPropGetInt(missing, LC_PROP_IMAGE_WIDTH), 0);
+}
+
+TEST(Model, MessagesComeFromTheLanguageFile) {
+    TempDir dir;
+    EXPECT_FALSE(lcStrFileLoad(dir.path("absent.lng")));
+    ASSERT_TRUE(lcStrFileLoad(QStringLiteral(VOLTRACE_SOURCE_DIR "/data/Languages/french.lng")));
+    EXPECT_EQ(lcStr(6), "Valeur hors limites");
+    dir.write("test.lng", "# essai\n6=Hors bornes\nnot a line\n");
+    ASSERT_TRUE(lcStrFileLoad(dir.path("test.lng")));
+    EngineDrawing d;
+    EXPECT_FALSE(lcBlockAddLine(d.model(), 0, 0, 1e300, 0));
+    EXPECT_EQ(lcGetErrorStr(), "Hors bornes");
+    lcStrFileLoad(QStringLiteral(VOLTRACE_SOURCE_DIR "/data/Languages/french.lng"));
+}
+
+TEST(Model, DeletingADrawingReleasesEveryHandle) {
+    lcInitialize();
+    const int before = lc::LiveHandleCount();
+    const lcHandle drw = lcCreateDrawing();
+    BuildSampleDrawing(drw);
+    const lcHandle ms = lcDrwGetFirstObject(drw, LC_OBJ_BLOCK);
+    for (lcHandle e = lcBlockGetFirstEnt(ms); e; e = lcBlockGetNextEnt(ms, e))
+        for (int i = 0; lcPlineGetVer(e, i); ++i) {
+        }
+    lcDrwLoadMem(drw, lcDrwSaveMem(drw));
+    EXPECT_GT(lc::LiveHandleCount(), before);
+    lcDeleteDrawing(drw);
+    EXPECT_EQ(lc::LiveHandleCount(), before);
 }

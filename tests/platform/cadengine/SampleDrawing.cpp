@@ -6,7 +6,9 @@ EngineDrawing::EngineDrawing() {
     m_drw = lcCreateDrawing();
 }
 
-EngineDrawing::~EngineDrawing() { lcDeleteDrawing(m_drw); }
+EngineDrawing::~EngineDrawing() {
+    lcDeleteDrawing(m_drw);
+}
 
 int BuildSampleDrawing(lcHandle drw) {
     const lcHandle dashed = lcDrwAddLineType(drw, "DASHED", "Tirets __ __", "A,0.5,-0.25");
@@ -69,7 +71,8 @@ int BuildSampleDrawing(lcHandle drw) {
     lcBlockAddRect(ms, 0.5, 0.5, 1, 1, 0, true);
     lcBlockAddAttDef(ms, "ALT", "Altitude", "0.00", 1, 1, 1.5, 0, 0);
     lcHatchBoundStart(ms);
-    for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, -5.0}, {0.0, -5.0}}) lcHatchBoundPoint(x, y);
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, -5.0}, {0.0, -5.0}})
+        lcHatchBoundPoint(x, y);
     lcHatchBoundEndLoop();
     for (auto [x, y] : {std::pair{2.0, -1.0}, {3.0, -1.0}, {3.0, -2.0}}) lcHatchBoundPoint(x, y);
     lcHatchBoundEnd();

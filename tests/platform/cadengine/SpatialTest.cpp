@@ -1,8 +1,8 @@
 // The spatial index answers the same as a look at every entity, after edits too.
 #include "SampleDrawing.h"
 
-#include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <QRandomGenerator>
 
 #include <algorithm>
 
@@ -11,7 +11,8 @@ namespace {
 QList<lcHandle> BruteForce(lcHandle block, double x0, double y0, double x1, double y1) {
     QList<lcHandle> out;
     for (lcHandle e = lcBlockGetFirstEnt(block); e; e = lcBlockGetNextEnt(block, e))
-        if (lcPropGetFloat(e, LC_PROP_ENT_XMIN) <= x1 && lcPropGetFloat(e, LC_PROP_ENT_XMAX) >= x0 &&
+        if (lcPropGetFloat(e, LC_PROP_ENT_XMIN) <= x1 &&
+            lcPropGetFloat(e, LC_PROP_ENT_XMAX) >= x0 &&
             lcPropGetFloat(e, LC_PROP_ENT_YMIN) <= y1 && lcPropGetFloat(e, LC_PROP_ENT_YMAX) >= y0)
             out.append(e);
     return out;
@@ -28,16 +29,25 @@ TEST(Spatial, RectangleQueriesMatchALookAtEveryEntity) {
     for (int i = 0; i < 3000; ++i) {
         const double x = coord(), y = coord();
         switch (i % 4) {
-        case 0: all.append(lcBlockAddLine(ms, x, y, x + rng.bounded(200.0), y + rng.bounded(50.0))); break;
-        case 1: all.append(lcBlockAddCircle(ms, x, y, rng.bounded(30.0))); break;
-        case 2: all.append(lcBlockAddPoint(ms, x, y)); break;
-        default: all.append(lcBlockAddRect(ms, x, y, 4000, 3, 0.3)); break;  // large ones
+            case 0:
+                all.append(lcBlockAddLine(ms, x, y, x + rng.bounded(200.0), y + rng.bounded(50.0)));
+                break;
+            case 1:
+                all.append(lcBlockAddCircle(ms, x, y, rng.bounded(30.0)));
+                break;
+            case 2:
+                all.append(lcBlockAddPoint(ms, x, y));
+                break;
+            default:
+                all.append(lcBlockAddRect(ms, x, y, 4000, 3, 0.3));
+                break;  // large ones
         }
     }
     auto check = [&] {
         for (int q = 0; q < 50; ++q) {
             const double x = coord(), y = coord(), w = rng.bounded(300.0), h = rng.bounded(300.0);
-            EXPECT_EQ(lcBlockGetEntsByRect(ms, x, y, x + w, y + h), BruteForce(ms, x, y, x + w, y + h));
+            EXPECT_EQ(lcBlockGetEntsByRect(ms, x, y, x + w, y + h),
+                      BruteForce(ms, x, y, x + w, y + h));
         }
     };
     check();
