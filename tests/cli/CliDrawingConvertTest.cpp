@@ -7,15 +7,22 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace {
+
+/// The engine's sample drawing saved in the runner's home; its path.
+QString SampleLcd(const CliRunner& cli) {
+    const QString path = cli.home().path("sample.LCD");
+    EngineDrawing d;
+    BuildSampleDrawing(d.drw());
+    lcDrwSave(d.drw(), path, true);
+    return path;
+}
+
+}  // namespace
+
 TEST(CliDrawingConvert, LcdToDxfAndBack) {
     CliRunner cli;
-    const QString lcd = cli.home().path("sample.LCD"), dxf = cli.home().path("sample.dxf"),
-                  back = cli.home().path("back.LCD");
-    {
-        EngineDrawing d;
-        BuildSampleDrawing(d.drw());
-        ASSERT_TRUE(lcDrwSave(d.drw(), lcd, true));
-    }
+    const QString lcd = SampleLcd(cli), dxf = cli.home().path("sample.dxf"), back = cli.home().path("back.LCD");
     CliResult r = cli.run({"drawing", "convert", lcd, dxf});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(EzdxfAuditErrors({dxf}), QString());
@@ -27,12 +34,7 @@ TEST(CliDrawingConvert, LcdToDxfAndBack) {
 
 TEST(CliDrawingConvert, FailsWithTheFrenchReasonAndWritesNothing) {
     CliRunner cli;
-    const QString lcd = cli.home().path("sample.LCD");
-    {
-        EngineDrawing d;
-        BuildSampleDrawing(d.drw());
-        ASSERT_TRUE(lcDrwSave(d.drw(), lcd, true));
-    }
+    const QString lcd = SampleLcd(cli);
     const QString dwg = cli.home().path("sample.dwg");
     CliResult r = cli.run({"drawing", "convert", lcd, dwg});
     EXPECT_EQ(r.exitCode, 1);

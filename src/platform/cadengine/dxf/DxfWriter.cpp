@@ -141,24 +141,25 @@ private:
 
     void entity(const Entity& e, unsigned owner, bool paper);
     unsigned head(const char* type, const Common& c, unsigned owner, bool paper);
-    void geom(const Common& c, unsigned owner, bool paper, const Line& e);
-    void geom(const Common& c, unsigned owner, bool paper, const Point& e);
-    void geom(const Common& c, unsigned owner, bool paper, const Xline& e);
-    void geom(const Common& c, unsigned owner, bool paper, const Circle& e);
-    void geom(const Common& c, unsigned owner, bool paper, const Arc& e);
-    void geom(const Common& c, unsigned owner, bool paper, const Ellipse& e);
-    void geom(const Common& c, unsigned owner, bool paper, const Polyline& e);
-    void geom(const Common& c, unsigned owner, bool paper, const Text& e);
-    void geom(const Common& c, unsigned owner, bool paper, const AttDef& e);
-    void geom(const Common& c, unsigned owner, bool paper, const MText& e);
-    void geom(const Common& c, unsigned owner, bool paper, const Insert& e);
-    void geom(const Common& c, unsigned owner, bool paper, const Hatch& e);
-    void geom(const Common& c, unsigned owner, bool paper, const Dimension& e);
-    void geom(const Common& c, unsigned owner, bool paper, const Leader& e);
-    void geom(const Common& c, unsigned owner, bool paper, const Face& e);
-    void geom(const Common& c, unsigned owner, bool paper, const Image& e);
+    unsigned geom(const Common& c, unsigned owner, bool paper, const Line& e);
+    unsigned geom(const Common& c, unsigned owner, bool paper, const Point& e);
+    unsigned geom(const Common& c, unsigned owner, bool paper, const Xline& e);
+    unsigned geom(const Common& c, unsigned owner, bool paper, const Circle& e);
+    unsigned geom(const Common& c, unsigned owner, bool paper, const Arc& e);
+    unsigned geom(const Common& c, unsigned owner, bool paper, const Ellipse& e);
+    unsigned geom(const Common& c, unsigned owner, bool paper, const Polyline& e);
+    unsigned geom(const Common& c, unsigned owner, bool paper, const Text& e);
+    unsigned geom(const Common& c, unsigned owner, bool paper, const AttDef& e);
+    unsigned geom(const Common& c, unsigned owner, bool paper, const MText& e);
+    unsigned geom(const Common& c, unsigned owner, bool paper, const Insert& e);
+    unsigned geom(const Common& c, unsigned owner, bool paper, const Hatch& e);
+    unsigned geom(const Common& c, unsigned owner, bool paper, const Dimension& e);
+    unsigned geom(const Common& c, unsigned owner, bool paper, const Leader& e);
+    unsigned geom(const Common& c, unsigned owner, bool paper, const Face& e);
+    unsigned geom(const Common& c, unsigned owner, bool paper, const Image& e);
     void textBody(const Text& t) const;
-    void polyline3d(const Common& c, unsigned owner, bool paper, const Polyline& e);
+    void vertices(const Polyline& e, const Common& c, unsigned polyline, bool paper);
+    void attribs(const Insert& e, const Common& c, unsigned insert, bool paper);
 };
 
 void Writer::plan() {
@@ -596,53 +597,57 @@ unsigned Writer::head(const char* type, const Common& c, unsigned owner, bool pa
 }
 
 void Writer::entity(const Entity& e, unsigned owner, bool paper) {
-    std::visit([&](const auto& geo) { geom(e.common, owner, paper, geo); }, e.geom);
+    const unsigned h = std::visit([&](const auto& geo) { return geom(e.common, owner, paper, geo); }, e.geom);
+    writeOwn(e.common.own);
+    // Sub-entities follow their owner's extended data.
+    if (const auto* i = std::get_if<Insert>(&e.geom)) attribs(*i, e.common, h, paper);
+    if (const auto* p = std::get_if<Polyline>(&e.geom); p && p->is3d) vertices(*p, e.common, h, paper);
 }
 
-void Writer::geom(const Common& c, unsigned owner, bool paper, const Line& e) {
-    head("LINE", c, owner, paper);
+unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const Line& e) {
+    const unsigned h = head("LINE", c, owner, paper);
     g.subClass("AcDbLine");
     vec(10, e.p0);
     vec(11, e.p1);
-    writeOwn(c.own);
+    return h;
 }
 
-void Writer::geom(const Common& c, unsigned owner, bool paper, const Point& e) {
-    head("POINT", c, owner, paper);
+unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const Point& e) {
+    const unsigned h = head("POINT", c, owner, paper);
     g.subClass("AcDbPoint");
     vec(10, e.p);
-    writeOwn(c.own);
+    return h;
 }
 
-void Writer::geom(const Common& c, unsigned owner, bool paper, const Xline& e) {
-    head(e.ray ? "RAY" : "XLINE", c, owner, paper);
+unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const Xline& e) {
+    const unsigned h = head(e.ray ? "RAY" : "XLINE", c, owner, paper);
     g.subClass(e.ray ? "AcDbRay" : "AcDbXline");
     vec(10, e.base);
     vec(11, e.dir);
-    writeOwn(c.own);
+    return h;
 }
 
-void Writer::geom(const Common& c, unsigned owner, bool paper, const Circle& e) {
-    head("CIRCLE", c, owner, paper);
+unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const Circle& e) {
+    const unsigned h = head("CIRCLE", c, owner, paper);
     g.subClass("AcDbCircle");
     vec(10, e.c);
     g.dxfReal(40, e.r);
-    writeOwn(c.own);
+    return h;
 }
 
-void Writer::geom(const Common& c, unsigned owner, bool paper, const Arc& e) {
-    head("ARC", c, owner, paper);
+unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const Arc& e) {
+    const unsigned h = head("ARC", c, owner, paper);
     g.subClass("AcDbCircle");
     vec(10, e.c);
     g.dxfReal(40, e.r);
     g.subClass("AcDbArc");
     g.dxfReal(50, e.a0 * kDeg);
     g.dxfReal(51, e.a1 * kDeg);
-    writeOwn(c.own);
+    return h;
 }
 
-void Writer::geom(const Common& c, unsigned owner, bool paper, const Ellipse& e) {
-    head("ELLIPSE", c, owner, paper);
+unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const Ellipse& e) {
+    const unsigned h = head("ELLIPSE", c, owner, paper);
     g.subClass("AcDbEllipse");
     vec(10, e.c);
     vec(11, e.major);
@@ -650,12 +655,19 @@ void Writer::geom(const Common& c, unsigned owner, bool paper, const Ellipse& e)
     g.dxfReal(40, e.ratio);
     g.dxfReal(41, e.t0);
     g.dxfReal(42, e.t1);
-    writeOwn(c.own);
+    return h;
 }
 
-void Writer::geom(const Common& c, unsigned owner, bool paper, const Polyline& e) {
-    if (e.is3d) return polyline3d(c, owner, paper, e);
-    head("LWPOLYLINE", c, owner, paper);
+unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const Polyline& e) {
+    if (e.is3d) {
+        const unsigned h = head("POLYLINE", c, owner, paper);
+        g.subClass("AcDb3dPolyline");
+        g.dxfInt(66, 1);
+        g.coord(10, 0, 0, 0);
+        g.dxfInt(70, 8 | (e.closed ? 1 : 0));
+        return h;
+    }
+    const unsigned h = head("LWPOLYLINE", c, owner, paper);
     g.subClass("AcDbPolyline");
     g.dxfInt(90, int(e.vertices.size()));
     g.dxfInt(70, (e.closed ? 1 : 0) | 128);
@@ -671,16 +683,10 @@ void Writer::geom(const Common& c, unsigned owner, bool paper, const Polyline& e
         }
         if (v.bulge != 0) g.dxfReal(42, v.bulge);
     }
-    writeOwn(c.own);
+    return h;
 }
 
-void Writer::polyline3d(const Common& c, unsigned owner, bool paper, const Polyline& e) {
-    const unsigned h = head("POLYLINE", c, owner, paper);
-    g.subClass("AcDb3dPolyline");
-    g.dxfInt(66, 1);
-    g.coord(10, 0, 0, 0);
-    g.dxfInt(70, 8 | (e.closed ? 1 : 0));
-    writeOwn(c.own);
+void Writer::vertices(const Polyline& e, const Common& c, unsigned h, bool paper) {
     Common sub;
     sub.layer = c.layer;
     for (const Vertex& v : e.vertices) {
@@ -706,27 +712,27 @@ void Writer::textBody(const Text& t) const {
     if (t.hAlign || t.vAlign) vec(11, t.align);
 }
 
-void Writer::geom(const Common& c, unsigned owner, bool paper, const Text& e) {
-    head("TEXT", c, owner, paper);
+unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const Text& e) {
+    const unsigned h = head("TEXT", c, owner, paper);
     textBody(e);
     g.subClass("AcDbText");
     if (e.vAlign) g.dxfInt(73, e.vAlign);
-    writeOwn(c.own);
+    return h;
 }
 
-void Writer::geom(const Common& c, unsigned owner, bool paper, const AttDef& e) {
-    head("ATTDEF", c, owner, paper);
+unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const AttDef& e) {
+    const unsigned h = head("ATTDEF", c, owner, paper);
     textBody(e.t);
     g.subClass("AcDbAttributeDefinition");
     str(3, e.prompt);
     str(2, TableName(e.tag).replace(u' ', u'_'));
     g.dxfInt(70, e.hidden ? 1 : 0);
     if (e.t.vAlign) g.dxfInt(74, e.t.vAlign);
-    writeOwn(c.own);
+    return h;
 }
 
-void Writer::geom(const Common& c, unsigned owner, bool paper, const MText& e) {
-    head("MTEXT", c, owner, paper);
+unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const MText& e) {
+    const unsigned h = head("MTEXT", c, owner, paper);
     g.subClass("AcDbMText");
     vec(10, e.p);
     g.dxfReal(40, e.height);
@@ -738,10 +744,10 @@ void Writer::geom(const Common& c, unsigned owner, bool paper, const MText& e) {
     g.dxfString(1, parts.isEmpty() ? std::string() : parts.back());
     str(7, TableName(e.style));
     if (e.angle != 0) g.dxfReal(50, e.angle * kDeg);
-    writeOwn(c.own);
+    return h;
 }
 
-void Writer::geom(const Common& c, unsigned owner, bool paper, const Insert& e) {
+unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const Insert& e) {
     const unsigned h = head("INSERT", c, owner, paper);
     g.subClass("AcDbBlockReference");
     if (!e.attribs.isEmpty()) g.dxfInt(66, 1);
@@ -751,7 +757,10 @@ void Writer::geom(const Common& c, unsigned owner, bool paper, const Insert& e) 
     if (e.sy != 1) g.dxfReal(42, e.sy);
     if (e.sz != 1) g.dxfReal(43, e.sz);
     if (e.angle != 0) g.dxfReal(50, e.angle * kDeg);
-    writeOwn(c.own);
+    return h;
+}
+
+void Writer::attribs(const Insert& e, const Common& c, unsigned h, bool paper) {
     if (e.attribs.isEmpty()) return;
     for (const Attrib& a : e.attribs) {
         head("ATTRIB", a.common, h, paper);
@@ -767,8 +776,8 @@ void Writer::geom(const Common& c, unsigned owner, bool paper, const Insert& e) 
     head("SEQEND", sub, h, paper);
 }
 
-void Writer::geom(const Common& c, unsigned owner, bool paper, const Hatch& e) {
-    head("HATCH", c, owner, paper);
+unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const Hatch& e) {
+    const unsigned h = head("HATCH", c, owner, paper);
     g.subClass("AcDbHatch");
     g.coord(10, 0, 0, 0);
     g.coord(210, 0, 0, 1);
@@ -808,11 +817,11 @@ void Writer::geom(const Common& c, unsigned owner, bool paper, const Hatch& e) {
         }
     }
     g.dxfInt(98, 0);
-    writeOwn(c.own);
+    return h;
 }
 
-void Writer::geom(const Common& c, unsigned owner, bool paper, const Dimension& e) {
-    head("DIMENSION", c, owner, paper);
+unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const Dimension& e) {
+    const unsigned h = head("DIMENSION", c, owner, paper);
     g.subClass("AcDbDimension");
     str(2, m_dxfName.value(e.block, TableName(e.block)));
     vec(10, e.def);
@@ -827,11 +836,11 @@ void Writer::geom(const Common& c, unsigned owner, bool paper, const Dimension& 
     vec(14, e.p14);
     vec(15, e.p15);
     if (!threePoint) vec(16, e.p16);
-    writeOwn(c.own);
+    return h;
 }
 
-void Writer::geom(const Common& c, unsigned owner, bool paper, const Leader& e) {
-    head("LEADER", c, owner, paper);
+unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const Leader& e) {
+    const unsigned h = head("LEADER", c, owner, paper);
     g.subClass("AcDbLeader");
     g.dxfString(3, "Standard");
     g.dxfInt(71, e.arrow ? 1 : 0);
@@ -843,18 +852,18 @@ void Writer::geom(const Common& c, unsigned owner, bool paper, const Leader& e) 
     g.dxfReal(41, 0);
     g.dxfInt(76, int(e.points.size()));
     for (const Vec3& p : e.points) vec(10, p);
-    writeOwn(c.own);
+    return h;
 }
 
-void Writer::geom(const Common& c, unsigned owner, bool paper, const Face& e) {
-    head("3DFACE", c, owner, paper);
+unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const Face& e) {
+    const unsigned h = head("3DFACE", c, owner, paper);
     g.subClass("AcDbFace");
     for (int i = 0; i < 4; ++i) vec(10 + i, e.p[size_t(i)]);
     if (e.hiddenEdges) g.dxfInt(70, e.hiddenEdges & 15);
-    writeOwn(c.own);
+    return h;
 }
 
-void Writer::geom(const Common& c, unsigned owner, bool paper, const Image& e) {
+unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const Image& e) {
     const unsigned h = head("IMAGE", c, owner, paper);
     const unsigned reactor = alloc();
     const unsigned def = m_imageDef.value(e.imageDef);
@@ -875,9 +884,9 @@ void Writer::geom(const Common& c, unsigned owner, bool paper, const Image& e) {
     g.dxfInt(91, 2);
     xy(14, -0.5, -0.5);
     xy(14, e.pixelsW - 0.5, e.pixelsH - 0.5);
-    writeOwn(c.own);
     m_reactors.push_back({reactor, h});
     m_reactorsOfDef[def].push_back(reactor);
+    return h;
 }
 
 }  // namespace
