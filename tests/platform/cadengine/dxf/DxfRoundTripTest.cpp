@@ -75,14 +75,23 @@ TEST(DxfRoundTrip, ABrokenFileLeavesTheDrawingAsItWas) {
     EXPECT_EQ(DrawingFacts(d.drw()), before);
 }
 
-TEST(DxfRoundTrip, SkippedEntitiesAreToldInOneMessage) {
-    ScriptedUserInterface ui;
-    ScopedContext context(ui);
-    EngineDrawing d;
-    ASSERT_TRUE(RegisterDxfFormat());
-    ASSERT_TRUE(lcDrwLoad(d.drw(), QStringLiteral(VOLTRACE_TEST_DATA "/dxf/foreign_r2000.dxf"))) << lcGetErrorStr().toStdString();
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("3 entité(s) du fichier DXF non lue(s) (SPLINE : 2, VIEWPORT : 1)")});
-    EXPECT_GT(lcPropGetInt(d.model(), LC_PROP_BLOCK_NENT), 15);
+TEST(DxfRoundTrip, OtherProgramsFilesLoadWithOneMessageForWhatIsLeftOut) {
+    const struct { const char* file; int entities; const char* message; } cases[] = {
+        {"foreign_r2000.dxf", 17, "3 entité(s) du fichier DXF non lue(s) (SPLINE : 2, VIEWPORT : 1)"},
+        {"foreign_r12.dxf", 11, nullptr},
+        {"latin1_r2000.dxf", 2, nullptr},
+        {"utf8_r2018.dxf", 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        ScriptedUserInterface ui;
+        ScopedContext context(ui);
+        EngineDrawing d;
+        ASSERT_TRUE(RegisterDxfFormat());
+        ASSERT_TRUE(lcDrwLoad(d.drw(), QStringLiteral(VOLTRACE_TEST_DATA "/dxf/") + QLatin1String(c.file)))
+            << lcGetErrorStr().toStdString();
+        EXPECT_EQ(lcPropGetInt(d.model(), LC_PROP_BLOCK_NENT), c.entities) << c.file;
+        EXPECT_EQ(ui.messages(), c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList()) << c.file;
+    }
 }
 
 TEST(DxfRoundTrip, ReferencesByIdFollowTheNewIds) {
