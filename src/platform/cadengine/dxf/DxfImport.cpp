@@ -48,6 +48,7 @@ private:
     QHash<QString, lcHandle> m_images;
     QSet<QString> m_cyclic;              ///< upper-case names of blocks that refer to themselves
     QHash<int, lcHandle> m_byOldId;      ///< entity ID in the file -> entity made
+    QString m_reason;                    ///< why the entity being made was left out, when known
 
     lcHandle object(int kind, const QString& name) const { return lcDrwGetObjectByName(m_drw, kind, name); }
     void tables();
@@ -298,8 +299,9 @@ lcHandle Importer::make(const Entity& e, lcHandle into) {
     if (!h) {
         static const char* names[] = {"LINE", "POINT", "XLINE", "CIRCLE", "ARC", "ELLIPSE", "POLYLINE", "TEXT",
                                       "ATTDEF", "MTEXT", "INSERT", "HATCH", "DIMENSION", "LEADER", "3DFACE", "IMAGE"};
-        ++m_skipped[QStringLiteral("%1 (refusée)").arg(QLatin1String(names[e.geom.index()]))];
+        ++m_skipped[m_reason.isEmpty() ? QStringLiteral("%1 (refusée)").arg(QLatin1String(names[e.geom.index()])) : m_reason];
     }
+    m_reason.clear();
     return h;
 }
 
@@ -355,7 +357,7 @@ lcHandle Importer::makeInsert(const Insert& i, lcHandle into) {
     const QString key = i.block.toUpper();
     const lcHandle block = m_blocks.value(key);
     if (!block || key == kModelSpace.toUpper() || m_cyclic.contains(key) || block == into) {
-        ++m_skipped[QStringLiteral("INSERT (bloc absent ou circulaire)")];
+        m_reason = QStringLiteral("INSERT (bloc absent ou circulaire)");
         return lcHandle{};
     }
     const lcHandle ref = lcBlockAddBlockRef(into, block, i.p.x, i.p.y, 1, i.angle);

@@ -94,6 +94,23 @@ TEST(DxfRoundTrip, OtherProgramsFilesLoadWithOneMessageForWhatIsLeftOut) {
     }
 }
 
+TEST(DxfRoundTrip, BlocksThatContainThemselvesAreLeftOut) {
+    ScriptedUserInterface ui;
+    ScopedContext context(ui);
+    EngineDrawing d;
+    ASSERT_TRUE(RegisterDxfFormat());
+    TempDir dir;
+    const QString path = dir.write(QStringLiteral("cycle.dxf"),
+        "0\nSECTION\n2\nBLOCKS\n"
+        "0\nBLOCK\n2\nA\n10\n0\n20\n0\n0\nINSERT\n2\nA\n10\n1\n20\n1\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDBLK\n"
+        "0\nBLOCK\n2\nB\n0\nINSERT\n2\nC\n0\nENDBLK\n0\nBLOCK\n2\nC\n0\nINSERT\n2\nB\n0\nENDBLK\n"
+        "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nA\n0\nINSERT\n2\nB\n0\nLINE\n11\n5\n0\nENDSEC\n0\nEOF\n");
+    ASSERT_TRUE(lcDrwLoad(d.drw(), path)) << lcGetErrorStr().toStdString();
+    EXPECT_EQ(lcPropGetInt(d.model(), LC_PROP_BLOCK_NENT), 1);
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages()[0].contains(QStringLiteral("circulaire : 5"))) << ui.messages()[0].toStdString();
+}
+
 TEST(DxfRoundTrip, ReferencesByIdFollowTheNewIds) {
     EngineDrawing d;
     ASSERT_TRUE(RegisterDxfFormat());
