@@ -108,7 +108,7 @@ TEST(DxfRoundTrip, BlocksThatContainThemselvesAreLeftOut) {
     ASSERT_TRUE(lcDrwLoad(d.drw(), path)) << lcGetErrorStr().toStdString();
     EXPECT_EQ(lcPropGetInt(d.model(), LC_PROP_BLOCK_NENT), 1);
     ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_TRUE(ui.messages()[0].contains(QStringLiteral("circulaire : 5"))) << ui.messages()[0].toStdString();
+    EXPECT_TRUE(ui.messages()[0].contains(QStringLiteral("circulaire) : 5"))) << ui.messages()[0].toStdString();
 }
 
 TEST(DxfRoundTrip, ReferencesByIdFollowTheNewIds) {
