@@ -28,8 +28,9 @@ public:
     explicit MemoryBuffer(std::string& s) { setg(s.data(), s.data(), s.data() + s.size()); }
 };
 
-/// A record type name dxflib does not know: it closes the entity before it and starts nothing.
+/// A record type name dxflib does not know: it makes dxflib report the record before it.
 const std::string kOwnRecord = "VOLTRACE_RECORD";
+constexpr qint64 kMaxFileSize = qint64(1) << 30;
 
 double Finite(double v, double def = 0) { return std::isfinite(v) ? v : def; }
 
@@ -566,9 +567,13 @@ bool ReadDocument(const QByteArray& bytes, Document& doc, ReadReport& report) {
 
 bool ReadDocumentFile(const QString& path, Document& doc, ReadReport& report) {
     QFile f(path);
+    report = {};
     if (!f.open(QIODevice::ReadOnly)) {
-        report = {};
         report.error = QStringLiteral("Impossible d'ouvrir le fichier %1").arg(path);
+        return false;
+    }
+    if (f.size() > kMaxFileSize) {
+        report.error = QStringLiteral("Le fichier %1 est trop gros").arg(path);
         return false;
     }
     return ReadDocument(f.readAll(), doc, report);
