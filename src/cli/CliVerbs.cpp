@@ -13,7 +13,8 @@ std::span<const CliVerb> CliVerbs() {
         {"profile", "profile show FILE [--json]\nprofile tarvenis SRC --to FILE.Pnn", RunProfile},
         {"drawing",
          "drawing info FILE.LCD [--json]\n"
-         "drawing render FILE --view NAME|--model (--pdf|--svg|--png) OUT [--dpi N]",
+         "drawing render FILE --view NAME|--model (--pdf|--svg|--png) OUT [--dpi N]\n"
+         "drawing convert IN OUT",
          RunDrawing},
     };
     return verbs;

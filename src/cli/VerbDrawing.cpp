@@ -1,4 +1,5 @@
 // "drawing info": lists the layers, blocks, views and the entity count by type of a drawing.
+#include "CliEngine.h"
 #include "CliVerbs.h"
 
 #include "platform/cadengine/lcApi.h"
@@ -109,18 +110,20 @@ void PrintText(const QJsonObject& info) {
 }  // namespace
 
 int RunDrawingRender(const QStringList& args);
+int RunDrawingConvert(const QStringList& args);
 
 int RunDrawing(const QStringList& args) {
     if (!args.isEmpty() && args.first() == u"render") return RunDrawingRender(args.mid(1));
+    if (!args.isEmpty() && args.first() == u"convert") return RunDrawingConvert(args.mid(1));
     CliArgs cli(args);
     const bool json = cli.flag(QStringLiteral("--json"));
     const QStringList pos = cli.positional();
     if (cli.bad() || pos.size() != 2 || pos[0] != u"info") return UsageError();
-    lcInitialize();
+    const CliEngine engine;
+    if (!engine.started()) return kExitFailure;
     const lcHandle drw = lcCreateDrawing();
     if (!lcDrwLoad(drw, pos[1])) {
         std::fprintf(stderr, "%s\n", lcGetErrorStr().toUtf8().constData());
-        lcUninitialize(false);
         return kExitFailure;
     }
     const QJsonObject info = Describe(drw);
@@ -128,6 +131,5 @@ int RunDrawing(const QStringList& args) {
         PrintLine(QString::fromUtf8(QJsonDocument(info).toJson(QJsonDocument::Indented)).trimmed());
     else
         PrintText(info);
-    lcUninitialize(false);
     return kExitOk;
 }

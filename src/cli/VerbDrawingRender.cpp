@@ -1,4 +1,5 @@
 // "drawing render": paints a view or the model of a drawing file to PDF, SVG or PNG.
+#include "CliEngine.h"
 #include "CliVerbs.h"
 
 #include "app/AppContext.h"
@@ -12,15 +13,6 @@ namespace {
 int Fail(const QString& message) {
     std::fprintf(stderr, "%s\n", message.toUtf8().constData());
     return kExitFailure;
-}
-
-/// Starts the engine as the application does: support files beside the program.
-void StartEngine() {
-    const QString folder = App().workspace.programFolder;
-    lcPropPutStr(nullptr, LC_PROP_G_APPDIR, folder);
-    lcPropPutStr(nullptr, LC_PROP_G_HATCHFILE, folder + QStringLiteral("hatches.pat"));
-    lcPropPutStr(nullptr, LC_PROP_G_LINETYPEFILE, folder + QStringLiteral("topo.lin"));
-    lcInitialize();
 }
 
 /// The view asked for: the model view, or the view of that name.
@@ -51,7 +43,8 @@ int RunDrawingRender(const QStringList& args) {
         settings.dpi < 10 || settings.dpi > 2400)
         return UsageError();
 
-    StartEngine();
+    const CliEngine engine;
+    if (!engine.started()) return kExitFailure;
     const QString file = rest.first();
     const lcHandle drw = lcCreateDrawing();
     if (!drw || !lcDrwLoad(drw, file))

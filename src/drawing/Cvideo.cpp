@@ -2,6 +2,7 @@
 #include "drawing/Cvideo.h"
 
 #include "app/UserInterface.h"
+#include "platform/cadengine/dxf/DxfFormat.h"
 #include "platform/cadengine/lcApi.h"
 
 #include <QFileInfo>
@@ -16,6 +17,7 @@ bool StartEngine(const QString& programFolder) {
         ShowInformation(QStringLiteral("Impossible de charger LITECAD.DLL"));
         return false;
     }
+    RegisterDxfFormat();
     const QString strings = programFolder + QStringLiteral("Languages/french.lng");
     if (QFileInfo::exists(strings))
         lcStrFileLoad(strings);

@@ -1,0 +1,20 @@
+// "drawing convert IN OUT": a drawing file written again in the format of OUT's extension
+// (".LCD", ".DXF").
+#include "CliVerbs.h"
+
+#include "CliEngine.h"
+#include "platform/cadengine/lcApi.h"
+
+#include <cstdio>
+
+int RunDrawingConvert(const QStringList& args) {
+    CliArgs cli(args);
+    const QStringList pos = cli.positional();
+    if (cli.bad() || pos.size() != 2) return UsageError();
+    const CliEngine engine;
+    if (!engine.started()) return kExitFailure;
+    const lcHandle drw = lcCreateDrawing();
+    const bool ok = lcDrwLoad(drw, pos[0]) && lcDrwSave(drw, pos[1], false);
+    if (!ok) std::fprintf(stderr, "%s\n", lcGetErrorStr().toUtf8().constData());
+    return ok ? kExitOk : kExitFailure;
+}
