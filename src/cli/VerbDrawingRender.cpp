@@ -2,7 +2,6 @@
 #include "CliEngine.h"
 #include "CliVerbs.h"
 
-#include "app/AppContext.h"
 #include "platform/cadengine/lcApi.h"
 #include "platform/cadengine/render/Export.h"
 
