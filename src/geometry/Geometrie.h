@@ -96,7 +96,10 @@ public:
     void RemoveLast();
     void Clear();
     /// Reserves room for n points (a hint for bulk loading).
-    void Reserve(std::size_t n) { m_points.reserve(n); }
+    void Reserve(std::size_t n) {
+        m_points.reserve(n);
+        m_byName.reserve(n);
+    }
 
     int Count() const { return int(m_points.size()); }
     gPoint* At(int index) const;

@@ -24,12 +24,20 @@ void NameIndex::place(uint32_t hash, gPoint* point) {
     m_slots[i] = {point, hash};
 }
 
-void NameIndex::grow() {
-    std::vector<Slot> old(std::max<std::size_t>(16, m_slots.size() * 2), Slot{nullptr, 0});
+void NameIndex::rehash(std::size_t slotCount) {
+    std::vector<Slot> old(slotCount, Slot{nullptr, 0});
     old.swap(m_slots);
     // Re-entering in old slot order keeps equal names in their entry order.
     for (const Slot& slot : old)
         if (slot.point) place(slot.hash, slot.point);
+}
+
+void NameIndex::grow() { rehash(std::max<std::size_t>(16, m_slots.size() * 2)); }
+
+void NameIndex::reserve(std::size_t n) {
+    std::size_t slotCount = 16;
+    while (slotCount < 2 * n) slotCount *= 2;
+    if (slotCount > m_slots.size()) rehash(slotCount);
 }
 
 void NameIndex::insert(QStringView name, gPoint* point) {

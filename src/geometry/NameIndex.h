@@ -21,6 +21,8 @@ public:
     /// Takes point out, looking first under name; false when it was not entered.
     bool erase(QStringView name, gPoint* point);
     void clear();
+    /// Makes room for n names without growing on the way.
+    void reserve(std::size_t n);
     std::size_t size() const { return m_size; }
 
 private:
@@ -31,6 +33,7 @@ private:
     static uint32_t hashOf(QStringView name);
     std::size_t mask() const { return m_slots.size() - 1; }
     void grow();
+    void rehash(std::size_t slotCount);
     void place(uint32_t hash, gPoint* point);
     void removeAt(std::size_t slot);
 
