@@ -4,11 +4,27 @@
 #include "app/AppContext.h"
 #include "app/Cdossier.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <unistd.h>
+
+namespace {
+// Batch sessions often have no XDG runtime folder; give Qt a private one rather than a
+// warning on every run.
+void UsePrivateRuntimeFolder() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    const QString folder = QDir::tempPath() + QStringLiteral("/runtime-voltrace-") +
+                           QString::number(getuid());
+    if (QDir().mkpath(folder) &&
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        qputenv("XDG_RUNTIME_DIR", folder.toLocal8Bit());
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     // Drawing and text metrics need a GUI application, but never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    UsePrivateRuntimeFolder();
     QGuiApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) return UsageError();
