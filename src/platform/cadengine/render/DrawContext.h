@@ -71,7 +71,7 @@ inline constexpr TextProps kAttDefProps{
     LC_PROP_ATTDEF_ANGLE, 0, LC_PROP_ATTDEF_ALIGN};
 TextSpec ReadText(Pass& pass, lcHandle e, const TextProps& props);
 /// Paints a laid-out text line in a colour (nothing when it would be below a pixel high).
-void PaintText(Pass& pass, const Frame& frame, const TextSpec& spec, const QColor& color);
+void PaintText(Pass& pass, const Frame& frame, const TextSpec& textSpec, const QColor& color);
 /// Appends the points of a circular arc (radians, sweep signed) to a polyline in drawing
 /// co-ordinates, the start point included when the polyline is empty; the step follows the
 /// arc's size on the device.

@@ -37,16 +37,16 @@ TextSpec ReadText(Pass& pass, lcHandle e, const TextProps& props) {
     return s;
 }
 
-void PaintText(Pass& pass, const Frame& frame, const TextSpec& spec, const QColor& color) {
-    if (spec.text.isEmpty() || spec.height * frame.scale < kMinTextPixels * pass.canvas.pixel())
+void PaintText(Pass& pass, const Frame& frame, const TextSpec& textSpec, const QColor& color) {
+    if (textSpec.text.isEmpty() || textSpec.height * frame.scale < kMinTextPixels * pass.canvas.pixel())
         return;
-    const TextPlacement placed = PlaceText(spec);
+    const TextPlacement placed = PlaceText(textSpec);
     QPainter& painter = pass.canvas.painter();
     painter.save();
     painter.setTransform(placed.fontToWorld * frame.toDevice);
     painter.setFont(placed.font);
     painter.setPen(color);
-    painter.drawText(QPointF(0, 0), spec.text);
+    painter.drawText(QPointF(0, 0), textSpec.text);
     painter.restore();
 }
 

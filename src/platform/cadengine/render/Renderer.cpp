@@ -75,9 +75,9 @@ void DrawAttributes(Pass& pass, const Frame& inside, lcHandle ref, lcHandle bloc
         if (!lcPropGetBool(att, LC_PROP_ATT_VISIBLE)) continue;
         const lcHandle def = AttDefOf(pass, block, lcPropGetStr(att, LC_PROP_ATT_TAG));
         if (!def || lcPropGetBool(def, LC_PROP_ATTDEF_HIDDEN) || !pass.styles.drawn(def)) continue;
-        TextSpec spec = ReadText(pass, def, kAttDefProps);
-        spec.text = lcPropGetStr(att, LC_PROP_ATT_VALUE);
-        PaintText(pass, inside, spec, pass.styles.resolve(def, inside.byBlock).color);
+        TextSpec textSpec = ReadText(pass, def, kAttDefProps);
+        textSpec.text = lcPropGetStr(att, LC_PROP_ATT_VALUE);
+        PaintText(pass, inside, textSpec, pass.styles.resolve(def, inside.byBlock).color);
     }
 }
 

@@ -66,21 +66,21 @@ double TextWidth(const QString& text, const QString& family, double height, bool
     return e.metrics.horizontalAdvance(text) * height / e.height;
 }
 
-TextPlacement PlaceText(const TextSpec& spec) {
-    const FontEntry& e = Entry(spec.font, spec.bold, spec.italic);
-    const double k = spec.height / e.height;
-    const double ws = spec.widthScale > 0 ? spec.widthScale : 1;
-    const double width = e.metrics.horizontalAdvance(spec.text) * k * ws;
-    const TextAlign al = AlignOf(spec.align);
+TextPlacement PlaceText(const TextSpec& textSpec) {
+    const FontEntry& e = Entry(textSpec.font, textSpec.bold, textSpec.italic);
+    const double k = textSpec.height / e.height;
+    const double ws = textSpec.widthScale > 0 ? textSpec.widthScale : 1;
+    const double width = e.metrics.horizontalAdvance(textSpec.text) * k * ws;
+    const TextAlign al = AlignOf(textSpec.align);
     // Font pixels to the text's own frame (a along the base line, b up, insertion at 0, 0).
-    const QTransform toFrame(k * ws, 0, -k * std::tan(spec.oblique), -k, -al.fx * width,
-                             -al.fy * spec.height);
-    const double co = std::cos(spec.angle), si = std::sin(spec.angle);
-    const QTransform toWorld(co, si, -si, co, spec.x, spec.y);
+    const QTransform toFrame(k * ws, 0, -k * std::tan(textSpec.oblique), -k, -al.fx * width,
+                             -al.fy * textSpec.height);
+    const double co = std::cos(textSpec.angle), si = std::sin(textSpec.angle);
+    const QTransform toWorld(co, si, -si, co, textSpec.x, textSpec.y);
     TextPlacement p{e.font, toFrame * toWorld, width, {}};
-    const double a0 = -al.fx * width, b0 = -al.fy * spec.height;
+    const double a0 = -al.fx * width, b0 = -al.fy * textSpec.height;
     for (const QPointF& c : {QPointF(a0, b0), QPointF(a0 + width, b0),
-                             QPointF(a0 + width, b0 + spec.height), QPointF(a0, b0 + spec.height)})
+                             QPointF(a0 + width, b0 + textSpec.height), QPointF(a0, b0 + textSpec.height)})
         p.box << toWorld.map(c);
     return p;
 }
@@ -89,10 +89,10 @@ namespace {
 
 /// Cuts a line into pieces no wider than boxWidth, breaking at blanks (a single word wider
 /// than the box stays whole).
-QStringList Wrap(const QString& line, const TextSpec& spec, double boxWidth) {
-    const double ws = spec.widthScale > 0 ? spec.widthScale : 1;
+QStringList Wrap(const QString& line, const TextSpec& textSpec, double boxWidth) {
+    const double ws = textSpec.widthScale > 0 ? textSpec.widthScale : 1;
     auto fits = [&](const QString& s) {
-        return TextWidth(s, spec.font, spec.height, spec.bold, spec.italic) * ws <= boxWidth;
+        return TextWidth(s, textSpec.font, textSpec.height, textSpec.bold, textSpec.italic) * ws <= boxWidth;
     };
     QStringList out;
     QString current;
@@ -111,24 +111,24 @@ QStringList Wrap(const QString& line, const TextSpec& spec, double boxWidth) {
 
 }  // namespace
 
-std::vector<TextSpec> MultilineText(const TextSpec& spec, double boxWidth) {
+std::vector<TextSpec> MultilineText(const TextSpec& textSpec, double boxWidth) {
     QStringList lines;
-    for (const QString& line : spec.text.split(u'\n')) {
+    for (const QString& line : textSpec.text.split(u'\n')) {
         if (boxWidth > 0)
-            lines << Wrap(line, spec, boxWidth);
+            lines << Wrap(line, textSpec, boxWidth);
         else
             lines << line;
     }
-    const double co = std::cos(spec.angle), si = std::sin(spec.angle);
+    const double co = std::cos(textSpec.angle), si = std::sin(textSpec.angle);
     std::vector<TextSpec> out;
     for (int i = 0; i < lines.size(); ++i) {
         // Up offset of this line's base line from the insertion point, the block's top.
-        const double up = -spec.height * (1 + kLinePitch * i);
-        TextSpec s = spec;
+        const double up = -textSpec.height * (1 + kLinePitch * i);
+        TextSpec s = textSpec;
         s.text = lines[i];
-        s.align = spec.align < 0 || spec.align > 8 ? 0 : spec.align % 3;
-        s.x = spec.x - si * up;
-        s.y = spec.y + co * up;
+        s.align = textSpec.align < 0 || textSpec.align > 8 ? 0 : textSpec.align % 3;
+        s.x = textSpec.x - si * up;
+        s.y = textSpec.y + co * up;
         out.push_back(s);
     }
     return out;

@@ -69,11 +69,11 @@ QFont FontFor(const QString& family, bool bold = false, bool italic = false);
 double TextWidth(const QString& text, const QString& family, double height, bool bold = false,
                  bool italic = false);
 
-TextPlacement PlaceText(const TextSpec& spec);
+TextPlacement PlaceText(const TextSpec& textSpec);
 
 /// The lines of a multiline text: its "\n" lines, wrapped at boxWidth when it is above 0,
 /// one under the other (base lines 1.5 heights apart) with the top of the block on the
 /// insertion point, each line aligned left, centre or right as the code's column says.
-std::vector<TextSpec> MultilineText(const TextSpec& spec, double boxWidth);
+std::vector<TextSpec> MultilineText(const TextSpec& textSpec, double boxWidth);
 
 }  // namespace render
