@@ -85,11 +85,17 @@ gPoint* gNodes::Add(std::unique_ptr<gPoint> point) {
     if (!point) return nullptr;
     const QStringView name = point->NameView();
     gPoint* p = point.get();
-    if (!name.isEmpty() && !m_byName.insertUnique(name, p)) return nullptr;
+    // The name's slot is read from memory while the X index takes the point; a taken name
+    // then undoes the X entry.
+    const uint32_t hash = name.isEmpty() ? 0 : m_byName.prepareInsert(name);
+    enterByX(p);
+    if (!name.isEmpty() && !m_byName.insertUnique(name, hash, p)) {
+        m_byX.erase(p->m_indexedX, {0, p});
+        return nullptr;
+    }
     point.release();
     m_points.push_back(p);
     p->m_named = !name.isEmpty();
-    enterByX(p);
     return p;
 }
 

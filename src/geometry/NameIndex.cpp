@@ -46,9 +46,14 @@ void NameIndex::insert(QStringView name, gPoint* point) {
     ++m_size;
 }
 
-bool NameIndex::insertUnique(QStringView name, gPoint* point) {
+uint32_t NameIndex::prepareInsert(QStringView name) {
     if ((m_size + 1) * 2 > m_slots.size()) grow();
     const uint32_t hash = hashOf(name);
+    __builtin_prefetch(&m_slots[hash & mask()]);
+    return hash;
+}
+
+bool NameIndex::insertUnique(QStringView name, uint32_t hash, gPoint* point) {
     std::size_t i = hash & mask();
     for (; m_slots[i].point; i = (i + 1) & mask())
         if (m_slots[i].hash == hash && m_slots[i].point->NameView() == name) return false;

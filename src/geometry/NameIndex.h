@@ -16,8 +16,13 @@ public:
     gPoint* find(QStringView name) const;
     /// Enters point under name (not empty).
     void insert(QStringView name, gPoint* point);
-    /// Enters point under name unless a point of that name is there: false then.
-    bool insertUnique(QStringView name, gPoint* point);
+    /// The hash of a name about to be entered, its slot run already asked of memory (the
+    /// index grows first when it must), so that the caller can overlap that read with other
+    /// work before insertUnique.
+    uint32_t prepareInsert(QStringView name);
+    /// Enters point under name (of that prepared hash) unless a point of that name is there:
+    /// false then.
+    bool insertUnique(QStringView name, uint32_t hash, gPoint* point);
     /// Takes point out, looking first under name; false when it was not entered.
     bool erase(QStringView name, gPoint* point);
     void clear();
