@@ -1,12 +1,19 @@
 // Printing and argument reading shared by the verbs.
 #include "CliVerbs.h"
 
+#include "app/UserInterface.h"
+
 #include <cstdio>
 
 void PrintLine(const QString& text) {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     std::fputc('\n', stdout);
+}
+
+int FailWith(const QString& message) {
+    ShowInformation(message);
+    return kExitFailure;
 }
 
 int UsageError(const QString& message) {

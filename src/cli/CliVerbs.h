@@ -20,6 +20,8 @@ std::span<const CliVerb> CliVerbs();
 
 /// Prints text followed by a new line on standard output (UTF-8).
 void PrintLine(const QString& text);
+/// Tells the user message (standard error in batch) and returns kExitFailure.
+int FailWith(const QString& message);
 /// Prints the usage text on standard error and returns kExitUsage.
 int UsageError(const QString& message = {});
 

@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cstdio>
 #include <map>
 
 namespace {
@@ -122,10 +121,7 @@ int RunDrawing(const QStringList& args) {
     const CliEngine engine;
     if (!engine.started()) return kExitFailure;
     const lcHandle drw = lcCreateDrawing();
-    if (!lcDrwLoad(drw, pos[1])) {
-        std::fprintf(stderr, "%s\n", lcGetErrorStr().toUtf8().constData());
-        return kExitFailure;
-    }
+    if (!lcDrwLoad(drw, pos[1])) return FailWith(lcGetErrorStr());
     const QJsonObject info = Describe(drw);
     if (json)
         PrintLine(QString::fromUtf8(QJsonDocument(info).toJson(QJsonDocument::Indented)).trimmed());

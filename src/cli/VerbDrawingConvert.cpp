@@ -5,7 +5,6 @@
 #include "CliEngine.h"
 #include "platform/cadengine/lcApi.h"
 
-#include <cstdio>
 
 int RunDrawingConvert(const QStringList& args) {
     CliArgs cli(args);
@@ -14,7 +13,6 @@ int RunDrawingConvert(const QStringList& args) {
     const CliEngine engine;
     if (!engine.started()) return kExitFailure;
     const lcHandle drw = lcCreateDrawing();
-    const bool ok = lcDrwLoad(drw, pos[0]) && lcDrwSave(drw, pos[1], false);
-    if (!ok) std::fprintf(stderr, "%s\n", lcGetErrorStr().toUtf8().constData());
-    return ok ? kExitOk : kExitFailure;
+    if (!lcDrwLoad(drw, pos[0]) || !lcDrwSave(drw, pos[1], false)) return FailWith(lcGetErrorStr());
+    return kExitOk;
 }

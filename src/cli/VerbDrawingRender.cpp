@@ -2,28 +2,9 @@
 #include "CliEngine.h"
 #include "CliVerbs.h"
 
+#include "drawing/CvecObjects.h"
 #include "platform/cadengine/lcApi.h"
 #include "platform/cadengine/render/Export.h"
-
-#include <cstdio>
-
-namespace {
-
-int Fail(const QString& message) {
-    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
-    return kExitFailure;
-}
-
-/// The view asked for: the model view, or the view of that name.
-lcHandle FindView(lcHandle drw, bool model, const QString& name) {
-    for (lcHandle v = lcDrwGetFirstObject(drw, LC_OBJ_VIEW); v; v = lcDrwGetNextObject(drw, v))
-        if (model ? lcPropGetBool(v, LC_PROP_VIEW_MODEL)
-                  : lcPropGetStr(v, LC_PROP_OBJ_NAME).compare(name, Qt::CaseInsensitive) == 0)
-            return v;
-    return nullptr;
-}
-
-}  // namespace
 
 int RunDrawingRender(const QStringList& args) {
     CliArgs cli(args);
@@ -47,17 +28,17 @@ int RunDrawingRender(const QStringList& args) {
     const QString file = rest.first();
     const lcHandle drw = lcCreateDrawing();
     if (!drw || !lcDrwLoad(drw, file))
-        return Fail(
+        return FailWith(
             QStringLiteral("Impossible d'ouvrir le dessin %1 : %2").arg(file, lcGetErrorStr()));
-    const lcHandle view = FindView(drw, model, viewName);
+    const lcHandle view = model ? FindView(drw) : lcDrwGetObjectByName(drw, LC_OBJ_VIEW, viewName);
     if (!view) {
         lcDeleteDrawing(drw);
-        return Fail(QStringLiteral("Vue %1 inconnue dans le dessin %2").arg(viewName, file));
+        return FailWith(QStringLiteral("Vue %1 inconnue dans le dessin %2").arg(viewName, file));
     }
     QString error;
     const bool ok = !pdf.isEmpty()   ? render::ExportPdf(view, pdf, settings, &error)
                     : !svg.isEmpty() ? render::ExportSvg(view, svg, settings, &error)
                                      : render::ExportPng(view, png, settings, &error);
     lcDeleteDrawing(drw);
-    return ok ? kExitOk : Fail(error);
+    return ok ? kExitOk : FailWith(error);
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-QString ReadFailureMessage(int result, const QString& path) {
+QString LitFailureMessage(int result, const QString& path) {
     switch (result) {
         case 1: return QStringLiteral("Fichier ") + path + QStringLiteral(" inconnu !!!");
         case 2: return QStringLiteral("Le fichier ") + path + QStringLiteral(" est vide");
@@ -63,7 +63,7 @@ int Show(const QStringList& args) {
     cProf prof;
     prof.Fic = files.front();
     if (const int result = prof.Lit(); result != 0) {
-        ShowInformation(ReadFailureMessage(result, prof.Fic));
+        ShowInformation(LitFailureMessage(result, prof.Fic));
         return kExitFailure;
     }
     if (json)
