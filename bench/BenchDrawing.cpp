@@ -27,7 +27,8 @@ struct Model {
 
 void BM_PolylinePoints(benchmark::State& state) {
     cV doc;
-    const lcHandle pline = lcBlockAddPolyline(lcPropGetHandle(doc.Drawing(), LC_PROP_DRW_BLOCK), 0, true, 0);
+    const lcHandle pline =
+        lcBlockAddPolyline(lcPropGetHandle(doc.Drawing(), LC_PROP_DRW_BLOCK), 0, true, 0);
     for (int i = 0; i < state.range(0); ++i) lcPlineAddVer(pline, nullptr, i, i % 7);
     for (auto _ : state) benchmark::DoNotOptimize(cPline(pline).Points());
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -59,7 +60,8 @@ BENCHMARK(BM_LayerTableRefill)->Arg(1'000)->Unit(benchmark::kMillisecond);
 
 void BM_XDataRewrite(benchmark::State& state) {
     cXData data;
-    for (int i = 0; i < 50; ++i) data.Set(QStringLiteral("K%1").arg(i), QStringLiteral("valeur %1").arg(i));
+    for (int i = 0; i < 50; ++i)
+        data.Set(QStringLiteral("K%1").arg(i), QStringLiteral("valeur %1").arg(i));
     for (auto _ : state) data.Set(QStringLiteral("K25"), QStringLiteral("x"));
 }
 BENCHMARK(BM_XDataRewrite)->Unit(benchmark::kMicrosecond);

@@ -1,9 +1,9 @@
 // Profile file and TARVENIS figures on 100,000 rows.
 #include "profile/Cprof.h"
 
+#include <benchmark/benchmark.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 constexpr int kRows = 100'000;
@@ -55,11 +55,23 @@ const QString& TarvenisFile() {
         QByteArray bytes(259, '\0');
         for (quint32 i = 0; i < kRows; ++i) {
             const quint32 mm = i * 750, altitude = 200000 + i % 300 * 125;
-            const uchar record[17] = {uchar(mm >> 24), uchar(mm >> 16), uchar(mm >> 8), uchar(mm),
-                                      uchar(kTypes[i % 6]), 0xFF, 0xF0, 0x60,
-                                      uchar(i >> 16), uchar(i >> 8), uchar(i),
-                                      uchar(altitude >> 16), uchar(altitude >> 8), uchar(altitude),
-                                      7, 0, 0};
+            const uchar record[17] = {uchar(mm >> 24),
+                                      uchar(mm >> 16),
+                                      uchar(mm >> 8),
+                                      uchar(mm),
+                                      uchar(kTypes[i % 6]),
+                                      0xFF,
+                                      0xF0,
+                                      0x60,
+                                      uchar(i >> 16),
+                                      uchar(i >> 8),
+                                      uchar(i),
+                                      uchar(altitude >> 16),
+                                      uchar(altitude >> 8),
+                                      uchar(altitude),
+                                      7,
+                                      0,
+                                      0};
             bytes.append(reinterpret_cast<const char*>(record), 17);
         }
         bytes += '\xff' + QByteArray(16, '\0');

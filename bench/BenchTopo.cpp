@@ -5,20 +5,20 @@
 #include "app/AppContext.h"
 #include "topo/Ctopo.h"
 
+#include <benchmark/benchmark.h>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <malloc.h>
 #include <random>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 constexpr int kPoints = 1'000'000;
@@ -57,7 +57,8 @@ QString pointsFile(bool surveyOrder) {
                                     codes1[rng() % 8], codes2[rng() % 6]);
         text.append(line, size_t(n));
     }
-    std::ofstream(path.toStdString(), std::ios::binary).write(text.data(), std::streamsize(text.size()));
+    std::ofstream(path.toStdString(), std::ios::binary)
+        .write(text.data(), std::streamsize(text.size()));
     return path;
 }
 

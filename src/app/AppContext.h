@@ -24,14 +24,14 @@ struct Workspace {
 };
 
 struct AppContext {
-    UserInterface* ui = nullptr;  ///< never null once installed
+    UserInterface* ui = nullptr;    ///< never null once installed
     QLocale locale = QLocale::c();  ///< the regional settings captured at start-up
     Workspace workspace;
-    cV* V = nullptr;                 ///< the current drawing document
-    TFGlobal* G = nullptr;           ///< the global tool panel
-    QList<ccVec*> documents;         ///< the open drawing documents, in creation order
+    cV* V = nullptr;                          ///< the current drawing document
+    TFGlobal* G = nullptr;                    ///< the global tool panel
+    QList<ccVec*> documents;                  ///< the open drawing documents, in creation order
     LayerWindowModel* layerWindow = nullptr;  ///< the model of the one layer window
-    cLTopo* LTopo = nullptr;         ///< the point stores; the main window creates and owns them
+    cLTopo* LTopo = nullptr;  ///< the point stores; the main window creates and owns them
 };
 
 /// The current context. A default one with a batch user interface exists before start-up.
@@ -52,5 +52,9 @@ private:
 };
 
 /// Shortcuts used across the system.
-inline UserInterface& Ui() { return *App().ui; }
-inline const QString& GeneralFolder() { return App().workspace.generalFolder; }
+inline UserInterface& Ui() {
+    return *App().ui;
+}
+inline const QString& GeneralFolder() {
+    return App().workspace.generalFolder;
+}

@@ -44,9 +44,13 @@ QString prepareFolder(const QString& programFolder, const QString& root, const Q
 
 }  // namespace
 
-QString VersionText() { return QStringLiteral("1.31.0  09/05/2015"); }
+QString VersionText() {
+    return QStringLiteral("1.31.0  09/05/2015");
+}
 
-QString ProductName() { return QStringLiteral("VOLTRACE"); }
+QString ProductName() {
+    return QStringLiteral("VOLTRACE");
+}
 
 QString ProgramFolder() {
     QString dir = QCoreApplication::applicationDirPath();

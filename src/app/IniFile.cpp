@@ -22,8 +22,8 @@ IniFile::IniFile(QString path) : m_path(std::move(path)), m_impl(std::make_uniqu
 IniFile::~IniFile() = default;
 
 std::optional<QString> IniFile::value(const QString& section, const QString& key) const {
-    const char* v = m_impl->ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(),
-                                         nullptr);
+    const char* v =
+        m_impl->ini.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
     if (!v) return std::nullopt;
     return QString::fromUtf8(v);
 }

@@ -59,8 +59,8 @@ QString QtUserInterface::AskSaveFile(const QString& title, const QString& path,
 std::optional<double> QtUserInterface::AskNumber(const QString& title, const QString& prompt,
                                                  double value, int decimals) {
     bool ok = false;
-    const double v = QInputDialog::getDouble(m_parent, title, prompt, value, -1e12, 1e12,
-                                             decimals, &ok);
+    const double v =
+        QInputDialog::getDouble(m_parent, title, prompt, value, -1e12, 1e12, decimals, &ok);
     return ok ? std::optional<double>(v) : std::nullopt;
 }
 

@@ -31,13 +31,11 @@ int ScriptedUserInterface::AskChoice(const QString&, const QString& text, const 
     return next<int>(text).value_or(defaultChoice);
 }
 
-QString ScriptedUserInterface::AskOpenFile(const QString& title, const QString&,
-                                           const QString&) {
+QString ScriptedUserInterface::AskOpenFile(const QString& title, const QString&, const QString&) {
     return next<QString>(title).value_or(QString());
 }
 
-QString ScriptedUserInterface::AskSaveFile(const QString& title, const QString&,
-                                           const QString&) {
+QString ScriptedUserInterface::AskSaveFile(const QString& title, const QString&, const QString&) {
     return next<QString>(title).value_or(QString());
 }
 

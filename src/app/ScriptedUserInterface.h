@@ -30,8 +30,7 @@ public:
                   int defaultChoice) override;
     QString AskOpenFile(const QString& title, const QString& folder,
                         const QString& filter) override;
-    QString AskSaveFile(const QString& title, const QString& path,
-                        const QString& filter) override;
+    QString AskSaveFile(const QString& title, const QString& path, const QString& filter) override;
     std::optional<double> AskNumber(const QString& title, const QString& prompt, double value,
                                     int decimals) override;
     std::optional<QString> AskText(const QString& title, const QString& prompt,
@@ -41,7 +40,8 @@ public:
 
 private:
     using Answer = std::variant<int, QString, std::optional<double>, std::optional<QString>>;
-    template <typename T> std::optional<T> next(const QString& question);
+    template <typename T>
+    std::optional<T> next(const QString& question);
 
     std::deque<Answer> m_answers;
     QStringList m_messages, m_questions, m_statuses, m_unexpected;

@@ -5,7 +5,9 @@
 #include "IniFile.h"
 #include "TextFile.h"
 
-QString SettingsPath() { return GeneralFolder() + QStringLiteral("/Tarvenis.ini"); }
+QString SettingsPath() {
+    return GeneralFolder() + QStringLiteral("/Tarvenis.ini");
+}
 
 QString LitTexte(const QString& section, const QString& key, const QString& def) {
     return IniFile(SettingsPath()).value(section, key).value_or(def);

@@ -4,9 +4,9 @@
 #include "TextFile.h"
 #include "Tools.h"
 
+#include <xlsxwriter.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <xlsxwriter.h>
 
 #include <cmath>
 
@@ -29,10 +29,14 @@ QByteArray rtfText(const QString& text) {
     QByteArray out;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if (u == u'\\' || u == u'{' || u == u'}') out += '\\' + QByteArray(1, char(u));
-        else if (u >= 0x20 && u < 0x80) out += char(u);
-        else if (u == u'\t') out += "\\tab ";
-        else if (u >= 0x80) out += "\\u" + QByteArray::number(int(int16_t(u))) + '?';
+        if (u == u'\\' || u == u'{' || u == u'}')
+            out += '\\' + QByteArray(1, char(u));
+        else if (u >= 0x20 && u < 0x80)
+            out += char(u);
+        else if (u == u'\t')
+            out += "\\tab ";
+        else if (u >= 0x80)
+            out += "\\u" + QByteArray::number(int(int16_t(u))) + '?';
     }
     return out;
 }
@@ -53,7 +57,9 @@ QByteArray rtfRow(const QStringList& cells, int columns, bool bold) {
     return row + "\\row\r\n";
 }
 
-QString htmlText(const QString& text) { return text.toHtmlEscaped(); }
+QString htmlText(const QString& text) {
+    return text.toHtmlEscaped();
+}
 
 }  // namespace
 
@@ -62,8 +68,8 @@ bool WriteXlsxTable(const QString& path, const TextTable& table, QString* error)
     QTemporaryDir scratch;
     const QByteArray scratchPath = (scratch.path() + QStringLiteral("/table.xlsx")).toUtf8();
     lxw_workbook* book = workbook_new(scratchPath.constData());
-    lxw_worksheet* sheet = book ? workbook_add_worksheet(book, sheetName(table.title).constData())
-                                : nullptr;
+    lxw_worksheet* sheet =
+        book ? workbook_add_worksheet(book, sheetName(table.title).constData()) : nullptr;
     if (!sheet) {
         if (book) workbook_close(book);
         if (error) *error = QStringLiteral("classeur impossible à créer");
@@ -74,9 +80,11 @@ bool WriteXlsxTable(const QString& path, const TextTable& table, QString* error)
     const auto writeRow = [&](int r, const QStringList& cells, lxw_format* format) {
         for (int c = 0; c < cells.size(); ++c) {
             if (format == nullptr && isGeneralNumber(cells[c]))
-                worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), TextToFloat(cells[c], 0), nullptr);
+                worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), TextToFloat(cells[c], 0),
+                                       nullptr);
             else
-                worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), cells[c].toUtf8().constData(), format);
+                worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c),
+                                       cells[c].toUtf8().constData(), format);
         }
     };
     writeRow(0, table.header, bold);
@@ -107,16 +115,20 @@ bool WriteRtfTable(const QString& path, const TextTable& table, QString* error) 
 }
 
 bool WriteHtmlTable(const QString& path, const TextTable& table, QString* error) {
-    QString page = QStringLiteral(
-        "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>%1</title>\r\n"
-        "</head>\r\n<body>\r\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\r\n")
-                       .arg(htmlText(table.title));
+    QString page =
+        QStringLiteral(
+            "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta "
+            "charset=\"utf-8\">\r\n<title>%1</title>\r\n"
+            "</head>\r\n<body>\r\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\r\n")
+            .arg(htmlText(table.title));
     page += QStringLiteral("<tr>");
-    for (const QString& cell : table.header) page += QStringLiteral("<th>") + htmlText(cell) + QStringLiteral("</th>");
+    for (const QString& cell : table.header)
+        page += QStringLiteral("<th>") + htmlText(cell) + QStringLiteral("</th>");
     page += QStringLiteral("</tr>\r\n");
     for (const QStringList& row : table.rows) {
         page += QStringLiteral("<tr>");
-        for (const QString& cell : row) page += QStringLiteral("<td>") + htmlText(cell) + QStringLiteral("</td>");
+        for (const QString& cell : row)
+            page += QStringLiteral("<td>") + htmlText(cell) + QStringLiteral("</td>");
         page += QStringLiteral("</tr>\r\n");
     }
     page += QStringLiteral("</table>\r\n</body>\r\n</html>\r\n");

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstring>
 
-bool IsNoAltitude(double z) { return z == 0.0 || z == kNoAltitude; }
+bool IsNoAltitude(double z) {
+    return z == 0.0 || z == kNoAltitude;
+}
 
 namespace {
 
@@ -82,7 +84,8 @@ int FormatGeneral(double value, char* out) {
     }
     // printf's %.15g: 15 significant digits, trailing zeros dropped, exponent form below
     // 1E-4 and from 1E15 on; only the exponent is spelt differently ("e-05" -> "E-5").
-    char* end = std::to_chars(out, out + kGeneralFormSize, value, std::chars_format::general, 15).ptr;
+    char* end =
+        std::to_chars(out, out + kGeneralFormSize, value, std::chars_format::general, 15).ptr;
     char* e = std::find(out, end, 'e');
     if (e == end) return int(end - out);
     const char* exp = e + 1;

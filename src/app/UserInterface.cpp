@@ -5,8 +5,12 @@
 
 #include <cstdio>
 
-void ShowInformation(const QString& text) { Ui().ShowInformation(text); }
-int AskYesNo(const QString& text) { return Ui().AskYesNo(text); }
+void ShowInformation(const QString& text) {
+    Ui().ShowInformation(text);
+}
+int AskYesNo(const QString& text) {
+    return Ui().AskYesNo(text);
+}
 
 void BatchUserInterface::ShowInformation(const QString& text) {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());

@@ -20,8 +20,8 @@ public:
     /// A confirmation with Yes and No: kYes or kNo.
     virtual int AskYesNo(const QString& text) = 0;
     /// A task dialog: the index of the chosen button, or -1 when cancelled.
-    virtual int AskChoice(const QString& title, const QString& text,
-                          const QStringList& choices, int defaultChoice) = 0;
+    virtual int AskChoice(const QString& title, const QString& text, const QStringList& choices,
+                          int defaultChoice) = 0;
     /// A file to open; an empty text when cancelled. filter uses "Label (*.x)|*.x" pairs or
     /// Qt's "Label (*.x);;..." form.
     virtual QString AskOpenFile(const QString& title, const QString& folder,

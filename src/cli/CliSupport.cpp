@@ -26,7 +26,9 @@ int UsageError(const QString& message) {
     return kExitUsage;
 }
 
-bool CliArgs::flag(const QString& name) { return m_args.removeAll(name) > 0; }
+bool CliArgs::flag(const QString& name) {
+    return m_args.removeAll(name) > 0;
+}
 
 QString CliArgs::option(const QString& name) {
     const qsizetype i = m_args.indexOf(name);

@@ -9,7 +9,8 @@ int RunDrawing(const QStringList& args);
 std::span<const CliVerb> CliVerbs() {
     static const CliVerb verbs[] = {
         {"workspace", "workspace [--json]", RunWorkspace},
-        {"points", "points info FILE.PTS [--json]\npoints check FILE.PTS [--to OUT.PTS]", RunPoints},
+        {"points", "points info FILE.PTS [--json]\npoints check FILE.PTS [--to OUT.PTS]",
+         RunPoints},
         {"profile", "profile show FILE [--json]\nprofile tarvenis SRC --to FILE.Pnn", RunProfile},
         {"drawing",
          "drawing info FILE.LCD [--json]\n"

@@ -11,7 +11,7 @@ inline constexpr int kExitUsage = 2;    ///< unknown verb or bad arguments
 
 struct CliVerb {
     const char* name;
-    const char* usage;  ///< one line per form, without the program name
+    const char* usage;                    ///< one line per form, without the program name
     int (*run)(const QStringList& args);  ///< args: what follows the verb
 };
 

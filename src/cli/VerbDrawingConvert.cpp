@@ -5,7 +5,6 @@
 #include "CliEngine.h"
 #include "platform/cadengine/lcApi.h"
 
-
 int RunDrawingConvert(const QStringList& args) {
     CliArgs cli(args);
     const QStringList pos = cli.positional();

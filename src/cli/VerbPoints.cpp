@@ -33,7 +33,8 @@ int runInfo(cTopo& store, bool json) {
                   {"ymax", e.YMax}, {"zmin", e.ZMin}, {"zmax", e.ZMax}};
     if (json) {
         QJsonObject o{{"count", e.Count}};
-        for (const auto& b : bounds) o[QLatin1String(b.key)] = any ? QJsonValue(b.value) : QJsonValue();
+        for (const auto& b : bounds)
+            o[QLatin1String(b.key)] = any ? QJsonValue(b.value) : QJsonValue();
         PrintLine(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented)).trimmed());
         return kExitOk;
     }

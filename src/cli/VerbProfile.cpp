@@ -16,26 +16,32 @@ namespace {
 
 QString LitFailureMessage(int result, const QString& path) {
     switch (result) {
-        case 1: return QStringLiteral("Fichier ") + path + QStringLiteral(" inconnu !!!");
-        case 2: return QStringLiteral("Le fichier ") + path + QStringLiteral(" est vide");
-        default: return QStringLiteral("Le fichier ") + path +
-                        QStringLiteral(" n'est pas un fichier profil");
+        case 1:
+            return QStringLiteral("Fichier ") + path + QStringLiteral(" inconnu !!!");
+        case 2:
+            return QStringLiteral("Le fichier ") + path + QStringLiteral(" est vide");
+        default:
+            return QStringLiteral("Le fichier ") + path +
+                   QStringLiteral(" n'est pas un fichier profil");
     }
 }
 
 QJsonObject RowObject(const cLProf& row) {
-    return {{"nom", row.Nom},           {"type", row.Type},
-            {"distance", row.Distance}, {"altitude", row.Altitude},
-            {"ecartAngle", row.EcartAngle}, {"code2", row.Code2},
-            {"code3", row.Code3},       {"commentaire", row.Commentaire}};
+    return {{"nom", row.Nom},
+            {"type", row.Type},
+            {"distance", row.Distance},
+            {"altitude", row.Altitude},
+            {"ecartAngle", row.EcartAngle},
+            {"code2", row.Code2},
+            {"code3", row.Code3},
+            {"commentaire", row.Commentaire}};
 }
 
 void PrintJson(const cProf& prof) {
     QJsonArray rows;
     for (int i = 0; i < prof.Count(); ++i) rows.append(RowObject(prof.Ligne(i)));
-    const QJsonObject o{{"nom", prof.Nom},         {"numero", prof.Numero},
-                        {"libelle", prof.Libelle}, {"dessin", prof.Dessin},
-                        {"format", prof.Format},   {"rows", rows}};
+    const QJsonObject o{{"nom", prof.Nom},       {"numero", prof.Numero}, {"libelle", prof.Libelle},
+                        {"dessin", prof.Dessin}, {"format", prof.Format}, {"rows", rows}};
     PrintLine(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented)).trimmed());
 }
 
@@ -49,8 +55,7 @@ void PrintText(const cProf& prof) {
         const cLProf& r = prof.Ligne(i);
         PrintLine(QStringList{r.Nom, QString::number(r.Type), FormatNumber(3, false, r.Distance),
                               FormatNumber(3, false, r.Altitude),
-                              FormatNumber(4, false, r.EcartAngle), r.Code2, r.Code3,
-                              r.Commentaire}
+                              FormatNumber(4, false, r.EcartAngle), r.Code2, r.Code3, r.Commentaire}
                       .join(u'\t'));
     }
 }

@@ -4,17 +4,17 @@
 #include "app/AppContext.h"
 #include "app/Cdossier.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <QGuiApplication>
-#include <unistd.h>
 
 namespace {
 // Batch sessions often have no XDG runtime folder; give Qt a private one rather than a
 // warning on every run.
 void UsePrivateRuntimeFolder() {
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
-    const QString folder = QDir::tempPath() + QStringLiteral("/runtime-voltrace-") +
-                           QString::number(getuid());
+    const QString folder =
+        QDir::tempPath() + QStringLiteral("/runtime-voltrace-") + QString::number(getuid());
     if (QDir().mkpath(folder) &&
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         qputenv("XDG_RUNTIME_DIR", folder.toLocal8Bit());

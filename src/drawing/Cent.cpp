@@ -13,13 +13,21 @@ bool cEnt::Ok() const {
     return m_code == 0 || lcPropGetInt(m_h, LC_PROP_ENT_TYPE) == m_code;
 }
 
-int cEnt::TypeCode() const { return m_h ? lcPropGetInt(m_h, LC_PROP_ENT_TYPE) : 0; }
+int cEnt::TypeCode() const {
+    return m_h ? lcPropGetInt(m_h, LC_PROP_ENT_TYPE) : 0;
+}
 
-double cEnt::Float(int prop) const { return Ok() ? lcPropGetFloat(m_h, prop) : 0; }
+double cEnt::Float(int prop) const {
+    return Ok() ? lcPropGetFloat(m_h, prop) : 0;
+}
 
-lcHandle cEnt::Block() const { return m_h ? lcPropGetHandle(m_h, LC_PROP_ENT_BLOCK) : nullptr; }
+lcHandle cEnt::Block() const {
+    return m_h ? lcPropGetHandle(m_h, LC_PROP_ENT_BLOCK) : nullptr;
+}
 
-bool cEnt::Erase(bool erase) { return m_h && lcEntErase(m_h, erase); }
+bool cEnt::Erase(bool erase) {
+    return m_h && lcEntErase(m_h, erase);
+}
 
 bool cEnt::EngineExtents(double& xmin, double& ymin, double& xmax, double& ymax) const {
     if (!Ok()) return false;
@@ -30,7 +38,9 @@ bool cEnt::EngineExtents(double& xmin, double& ymin, double& xmax, double& ymax)
     return true;
 }
 
-bool cEnt::GetExtents(double&, double&, double&, double&) const { return false; }
+bool cEnt::GetExtents(double&, double&, double&, double&) const {
+    return false;
+}
 
 int cEnt::GetPoint(int index, cEntPoint& p) const {
     const auto table = PointTable();
@@ -115,7 +125,9 @@ void cEnt::RemoveXData(const QString& key) {
 // ---- Shape comparison ----
 
 namespace {
-bool Near(double a, double b, double tol) { return std::abs(a - b) <= tol; }
+bool Near(double a, double b, double tol) {
+    return std::abs(a - b) <= tol;
+}
 
 bool SizesAgree(const QList<double>& a, const QList<double>& b, double tol) {
     for (qsizetype i = 0; i < a.size(); ++i)

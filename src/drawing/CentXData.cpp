@@ -2,7 +2,9 @@
 #include "drawing/CentXData.h"
 
 namespace {
-QStringView KeyOf(QStringView item) { return item.left(item.indexOf(u'=')); }
+QStringView KeyOf(QStringView item) {
+    return item.left(item.indexOf(u'='));
+}
 }  // namespace
 
 QString cXData::Find(const QString& key) const {
@@ -12,7 +14,9 @@ QString cXData::Find(const QString& key) const {
     return {};
 }
 
-bool cXData::Has(const QString& key) const { return !Find(key).isNull(); }
+bool cXData::Has(const QString& key) const {
+    return !Find(key).isNull();
+}
 
 QString cXData::Get(const QString& key) const {
     const QString item = Find(key);

@@ -51,9 +51,13 @@ lcHandle cPline::GetVer(int index) const {
     return m_ver;
 }
 
-int cPline::GetPoint(int index, cEntPoint& p) const { return ReadVertexPoint(*this, index, true, p); }
+int cPline::GetPoint(int index, cEntPoint& p) const {
+    return ReadVertexPoint(*this, index, true, p);
+}
 
-int cPline::SetPoint(int index, const cEntPoint& p) { return WriteVertexPoint(*this, index, true, p); }
+int cPline::SetPoint(int index, const cEntPoint& p) {
+    return WriteVertexPoint(*this, index, true, p);
+}
 
 void cPline::DrawPreview(QPainter& painter, const ToWindow& toWindow, double width,
                          const QColor& colour) const {
@@ -63,7 +67,8 @@ void cPline::DrawPreview(QPainter& painter, const ToWindow& toWindow, double wid
     const int count = VertexCount();
     for (int i = 0; i < count; ++i) {
         const lcHandle ver = GetVer(i);
-        const QPointF at = toWindow(lcPropGetFloat(ver, LC_PROP_VER_X), lcPropGetFloat(ver, LC_PROP_VER_Y));
+        const QPointF at =
+            toWindow(lcPropGetFloat(ver, LC_PROP_VER_X), lcPropGetFloat(ver, LC_PROP_VER_Y));
         if (i == 0 || lcPropGetBool(ver, LC_PROP_VER_GAP))
             path.moveTo(at);
         else
@@ -82,10 +87,10 @@ cEnt* cPline::Rebuild() {
     QList<cPlineVertex> vertices;
     for (int i = 0; i < VertexCount(); ++i) {
         const lcHandle ver = GetVer(i);
-        vertices << cPlineVertex{lcPropGetFloat(ver, LC_PROP_VER_X), lcPropGetFloat(ver, LC_PROP_VER_Y),
-                                 lcPropGetFloat(ver, LC_PROP_VER_Z),
-                                 lcPropGetFloat(ver, LC_PROP_VER_BULGE),
-                                 lcPropGetBool(ver, LC_PROP_VER_GAP)};
+        vertices << cPlineVertex{
+            lcPropGetFloat(ver, LC_PROP_VER_X), lcPropGetFloat(ver, LC_PROP_VER_Y),
+            lcPropGetFloat(ver, LC_PROP_VER_Z), lcPropGetFloat(ver, LC_PROP_VER_BULGE),
+            lcPropGetBool(ver, LC_PROP_VER_GAP)};
     }
     const lcHandle fresh = AddPolyline(Block(), vertices, IsClosed(), m_h);
     if (!fresh) return this;
@@ -107,6 +112,10 @@ lcHandle cMline::GetVer(int index) const {
     return m_ver;
 }
 
-int cMline::GetPoint(int index, cEntPoint& p) const { return ReadVertexPoint(*this, index, false, p); }
+int cMline::GetPoint(int index, cEntPoint& p) const {
+    return ReadVertexPoint(*this, index, false, p);
+}
 
-int cMline::SetPoint(int index, const cEntPoint& p) { return WriteVertexPoint(*this, index, false, p); }
+int cMline::SetPoint(int index, const cEntPoint& p) {
+    return WriteVertexPoint(*this, index, false, p);
+}

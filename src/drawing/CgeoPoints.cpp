@@ -16,8 +16,8 @@ constexpr std::array<cPointProps, 3> kEllipse{{{LC_PROP_ELLIPSE_X, LC_PROP_ELLIP
 constexpr std::array<cPointProps, 1> kPoint{{{LC_PROP_POINT_X, LC_PROP_POINT_Y, LC_PROP_ENT_Z}}};
 constexpr std::array<cPointProps, 1> kRect{{{LC_PROP_RECT_X, LC_PROP_RECT_Y, 0}}};
 constexpr std::array<cPointProps, 1> kXline{{{LC_PROP_XLINE_X, LC_PROP_XLINE_Y, 0}}};
-constexpr std::array<cPointProps, 2> kImageRef{{{LC_PROP_IMGREF_X0, LC_PROP_IMGREF_Y0, 0},
-                                                {LC_PROP_IMGREF_X1, LC_PROP_IMGREF_Y1, 0}}};
+constexpr std::array<cPointProps, 2> kImageRef{
+    {{LC_PROP_IMGREF_X0, LC_PROP_IMGREF_Y0, 0}, {LC_PROP_IMGREF_X1, LC_PROP_IMGREF_Y1, 0}}};
 constexpr std::array<cPointProps, 4> kLeader{{{LC_PROP_LEADER_X0, LC_PROP_LEADER_Y0, 0},
                                               {LC_PROP_LEADER_X1, LC_PROP_LEADER_Y1, 0},
                                               {LC_PROP_LEADER_X2, LC_PROP_LEADER_Y2, 0},
@@ -26,8 +26,8 @@ constexpr std::array<cPointProps, 4> kFace{{{LC_PROP_FACE_X0, LC_PROP_FACE_Y0, L
                                             {LC_PROP_FACE_X1, LC_PROP_FACE_Y1, LC_PROP_FACE_Z1},
                                             {LC_PROP_FACE_X2, LC_PROP_FACE_Y2, LC_PROP_FACE_Z2},
                                             {LC_PROP_FACE_X3, LC_PROP_FACE_Y3, LC_PROP_FACE_Z3}}};
-constexpr std::array<int, 4> kFaceEdges{LC_PROP_FACE_EDGE0, LC_PROP_FACE_EDGE1,
-                                        LC_PROP_FACE_EDGE2, LC_PROP_FACE_EDGE3};
+constexpr std::array<int, 4> kFaceEdges{LC_PROP_FACE_EDGE0, LC_PROP_FACE_EDGE1, LC_PROP_FACE_EDGE2,
+                                        LC_PROP_FACE_EDGE3};
 
 // Angular dimension: three-point form (vertex, two leg points) or two-line form (two points
 // of each line), each followed by the arc point when the dimension has one.
@@ -41,16 +41,36 @@ constexpr std::array<cPointProps, 4> kDimThreePoints{{kDimVertex, kDim1, kDim2, 
 constexpr std::array<cPointProps, 5> kDimTwoLines{{kDim1, kDim2, kDim3, kDim4, kDimArc}};
 }  // namespace
 
-std::span<const cPointProps> cLine::PointTable() const { return kLine; }
-std::span<const cPointProps> cCercle::PointTable() const { return kCircle; }
-std::span<const cPointProps> cArc::PointTable() const { return kArc; }
-std::span<const cPointProps> cEllipse::PointTable() const { return kEllipse; }
-std::span<const cPointProps> cPoint::PointTable() const { return kPoint; }
-std::span<const cPointProps> cRect::PointTable() const { return kRect; }
-std::span<const cPointProps> cXline::PointTable() const { return kXline; }
-std::span<const cPointProps> cImageRef::PointTable() const { return kImageRef; }
-std::span<const cPointProps> cLeader::PointTable() const { return kLeader; }
-std::span<const cPointProps> cFace::PointTable() const { return kFace; }
+std::span<const cPointProps> cLine::PointTable() const {
+    return kLine;
+}
+std::span<const cPointProps> cCercle::PointTable() const {
+    return kCircle;
+}
+std::span<const cPointProps> cArc::PointTable() const {
+    return kArc;
+}
+std::span<const cPointProps> cEllipse::PointTable() const {
+    return kEllipse;
+}
+std::span<const cPointProps> cPoint::PointTable() const {
+    return kPoint;
+}
+std::span<const cPointProps> cRect::PointTable() const {
+    return kRect;
+}
+std::span<const cPointProps> cXline::PointTable() const {
+    return kXline;
+}
+std::span<const cPointProps> cImageRef::PointTable() const {
+    return kImageRef;
+}
+std::span<const cPointProps> cLeader::PointTable() const {
+    return kLeader;
+}
+std::span<const cPointProps> cFace::PointTable() const {
+    return kFace;
+}
 
 std::span<const cPointProps> cDimAng::PointTable() const {
     if (!Ok()) return {};

@@ -21,8 +21,7 @@ lcHandle AddPolyline(lcHandle block, const QList<cPlineVertex>& vertices, bool c
 
 namespace {
 /// Puts the polyline in place of the entity: the entity is erased once the polyline exists.
-lcHandle Replace(lcHandle ent, lcHandle block, const QList<cPlineVertex>& vertices,
-                 bool closed) {
+lcHandle Replace(lcHandle ent, lcHandle block, const QList<cPlineVertex>& vertices, bool closed) {
     const lcHandle pline = AddPolyline(block, vertices, closed, ent);
     if (pline) lcEntErase(ent, true);
     return pline;
@@ -44,8 +43,8 @@ double ArcBulge(QPointF start, QPointF end, QPointF centre, double r, double swe
 lcHandle cLine::ToPolyline() {
     if (!Ok()) return nullptr;
     const QList<cEntPoint> ends = Points();
-    return Replace(m_h, Block(), {{ends[0].x, ends[0].y, ends[0].z}, {ends[1].x, ends[1].y, ends[1].z}},
-                   false);
+    return Replace(m_h, Block(),
+                   {{ends[0].x, ends[0].y, ends[0].z}, {ends[1].x, ends[1].y, ends[1].z}}, false);
 }
 
 lcHandle cArc::ToPolyline() {
@@ -69,7 +68,8 @@ QList<QPointF> cRect::Corners() const {
     const double hw = Float(LC_PROP_RECT_W) / 2, hh = Float(LC_PROP_RECT_H) / 2;
     const double a = Float(LC_PROP_RECT_ANGLE), c = std::cos(a), s = std::sin(a);
     QList<QPointF> corners;
-    for (const QPointF& d : {QPointF(-hw, -hh), QPointF(hw, -hh), QPointF(hw, hh), QPointF(-hw, hh)})
+    for (const QPointF& d :
+         {QPointF(-hw, -hh), QPointF(hw, -hh), QPointF(hw, hh), QPointF(-hw, hh)})
         corners << centre + QPointF(d.x() * c - d.y() * s, d.x() * s + d.y() * c);
     return corners;
 }

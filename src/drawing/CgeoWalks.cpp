@@ -8,7 +8,8 @@ lcHandle cTin::PointAt(int index) const {
     if (index != m_index) {
         const bool forward = m_point && index > m_index;
         lcHandle point = forward ? m_point : lcTinPointGetFirst(m_h);
-        for (int i = forward ? m_index : 0; point && i < index; ++i) point = lcTinPointGetNext(m_h, point);
+        for (int i = forward ? m_index : 0; point && i < index; ++i)
+            point = lcTinPointGetNext(m_h, point);
         m_point = point;
         m_index = point ? index : -1;
     }

@@ -42,8 +42,12 @@ struct Element {
 
 Element ReadElement(const QString& text) {
     const auto field = [&text](int n) { return TextToFloat(GetField(text, n, u'|'), 0); };
-    return {GetField(text, 1, u'|').toInt(), field(2), field(3), field(4) != 0,
-            field(5) / 100, field(6) / 100};
+    return {GetField(text, 1, u'|').toInt(),
+            field(2),
+            field(3),
+            field(4) != 0,
+            field(5) / 100,
+            field(6) / 100};
 }
 
 /// The block of that ID of the source drawing, as the target drawing holds it.
@@ -59,12 +63,18 @@ lcHandle TargetBlock(lcHandle srcDrw, lcHandle targetDrw, int id) {
 class ElementPlacer {
 public:
     ElementPlacer(lcHandle targetBlock, const CompositeScale& s, QList<lcHandle>& refs)
-        : m_target(targetBlock), m_z(s.z), m_sx(s.sx), m_sy(s.sy), m_q(s.sx * s.lengthFactor),
-          m_p(s.sy * s.heightFactor), m_refs(refs) {}
+        : m_target(targetBlock),
+          m_z(s.z),
+          m_sx(s.sx),
+          m_sy(s.sy),
+          m_q(s.sx * s.lengthFactor),
+          m_p(s.sy * s.heightFactor),
+          m_refs(refs) {}
 
     void Place(const Element& el, lcHandle block, QPointF& at) const {
-        const QPointF extent(lcPropGetFloat(block, LC_PROP_BLOCK_XEXT) - lcPropGetFloat(block, LC_PROP_BLOCK_X),
-                             lcPropGetFloat(block, LC_PROP_BLOCK_YEXT) - lcPropGetFloat(block, LC_PROP_BLOCK_Y));
+        const QPointF extent(
+            lcPropGetFloat(block, LC_PROP_BLOCK_XEXT) - lcPropGetFloat(block, LC_PROP_BLOCK_X),
+            lcPropGetFloat(block, LC_PROP_BLOCK_YEXT) - lcPropGetFloat(block, LC_PROP_BLOCK_Y));
         const double w = el.f2 * m_sy, h = el.f3 * m_sx;
         if (!el.repeat) {
             Insert(block, at, extent, el.px != 0 ? el.px * m_p : w, el.py != 0 ? el.py * m_q : h);
@@ -103,7 +113,8 @@ QList<lcHandle> PlaceComposite(lcHandle srcDrw, lcHandle targetBlock, const Comp
         const QString text = GetField(definition, i, u'\\');
         if (text.isEmpty()) break;
         const Element el = ReadElement(text);
-        if (const lcHandle block = TargetBlock(srcDrw, targetDrw, el.blockId)) placer.Place(el, block, at);
+        if (const lcHandle block = TargetBlock(srcDrw, targetDrw, el.blockId))
+            placer.Place(el, block, at);
     }
     if (refs.isEmpty()) return refs;
     lcViewRegen(lcPropGetHandle(targetDrw, LC_PROP_DRW_VIEW));

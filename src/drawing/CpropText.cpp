@@ -45,9 +45,15 @@ void TransformText(cEnt& text, const PointFunction& f, int angleProp, int height
 }
 }  // namespace
 
-std::span<const cPointProps> cText::PointTable() const { return kText; }
-std::span<const cPointProps> cWText::PointTable() const { return kWText; }
-std::span<const cPointProps> cMText::PointTable() const { return kMText; }
+std::span<const cPointProps> cText::PointTable() const {
+    return kText;
+}
+std::span<const cPointProps> cWText::PointTable() const {
+    return kWText;
+}
+std::span<const cPointProps> cMText::PointTable() const {
+    return kMText;
+}
 
 void cText::TransformPoints(const PointFunction& f) {
     TransformText(*this, f, LC_PROP_TEXT_ANGLE, 0);

@@ -27,7 +27,9 @@ bool ccVec::New(const QString& name) {
     return true;
 }
 
-void cV::Activate() { App().V = this; }
+void cV::Activate() {
+    App().V = this;
+}
 
 namespace {
 ccVec* FindDocument(lcHandle h, lcHandle (ccVec::*handleOf)() const) {
@@ -38,6 +40,10 @@ ccVec* FindDocument(lcHandle h, lcHandle (ccVec::*handleOf)() const) {
 }
 }  // namespace
 
-ccVec* DocumentOfWindow(lcHandle wnd) { return FindDocument(wnd, &ccVec::Window); }
+ccVec* DocumentOfWindow(lcHandle wnd) {
+    return FindDocument(wnd, &ccVec::Window);
+}
 
-ccVec* DocumentOfDrawing(lcHandle drw) { return FindDocument(drw, &ccVec::Drawing); }
+ccVec* DocumentOfDrawing(lcHandle drw) {
+    return FindDocument(drw, &ccVec::Drawing);
+}

@@ -9,8 +9,8 @@
 namespace {
 const QString kDrawingFilter = QStringLiteral(
     "Dessins (*.lcd *.LCD *.dxf *.DXF *.dwg *.DWG)|*.lcd *.LCD *.dxf *.DXF *.dwg *.DWG");
-const QString kSaveFilter = QStringLiteral(
-    "Dessin (*.LCD)|*.LCD|Dessin DWG (*.DWG)|*.DWG|Dessin DXF (*.DXF)|*.DXF");
+const QString kSaveFilter =
+    QStringLiteral("Dessin (*.LCD)|*.LCD|Dessin DWG (*.DWG)|*.DWG|Dessin DXF (*.DXF)|*.DXF");
 
 /// Tells a failed load, unless the user cancelled a choice.
 bool ReportLoad(bool ok) {
@@ -36,23 +36,29 @@ bool ccVec::Open(const QString& fileName) {
 }
 
 bool ccVec::InsertFile() {
-    const QString name = Ui().AskOpenFile(QStringLiteral("Insérer un dessin"), FolderOf(Drawing()),
-                                          kDrawingFilter);
+    const QString name =
+        Ui().AskOpenFile(QStringLiteral("Insérer un dessin"), FolderOf(Drawing()), kDrawingFilter);
     return !name.isEmpty() && ReportLoad(lcDrwInsert(Drawing(), name, 2, m_owner));
 }
 
 bool ccVec::FileOperation(int operation) {
     switch (operation) {
-    case kOpenWithDialog: {
-        const QString name = Ui().AskOpenFile(QStringLiteral("Ouvrir un dessin"),
-                                              FolderOf(Drawing()), kDrawingFilter);
-        return !name.isEmpty() && LoadFile(name);
-    }
-    case kNewDrawing: return New(QString());
-    case kInsertWithDialog: return InsertFile();
-    case kPurge: lcDrwPurge(Drawing()); return true;
-    case kRegenerate: return lcDrwRegenViews(Drawing(), nullptr);
-    default: return false;
+        case kOpenWithDialog: {
+            const QString name = Ui().AskOpenFile(QStringLiteral("Ouvrir un dessin"),
+                                                  FolderOf(Drawing()), kDrawingFilter);
+            return !name.isEmpty() && LoadFile(name);
+        }
+        case kNewDrawing:
+            return New(QString());
+        case kInsertWithDialog:
+            return InsertFile();
+        case kPurge:
+            lcDrwPurge(Drawing());
+            return true;
+        case kRegenerate:
+            return lcDrwRegenViews(Drawing(), nullptr);
+        default:
+            return false;
     }
 }
 
@@ -64,7 +70,9 @@ enum class SaveFormat { Lcd, Dwg, Dxf };
 /// The name as the user gave it when it ends with a drawing extension, else with ".LCD".
 QString WithDrawingExtension(const QString& name, SaveFormat& format) {
     const QString suffix = QFileInfo(name).suffix().toUpper();
-    format = suffix == u"DWG" ? SaveFormat::Dwg : suffix == u"DXF" ? SaveFormat::Dxf : SaveFormat::Lcd;
+    format = suffix == u"DWG"   ? SaveFormat::Dwg
+             : suffix == u"DXF" ? SaveFormat::Dxf
+                                : SaveFormat::Lcd;
     return suffix == u"LCD" || format != SaveFormat::Lcd ? name : name + QStringLiteral(".LCD");
 }
 
@@ -73,11 +81,13 @@ QString WithDrawingExtension(const QString& name, SaveFormat& format) {
 QString AskSaveName(lcHandle drw, SaveFormat& format) {
     const QString start = lcPropGetStr(drw, LC_PROP_DRW_FILENAME);
     for (;;) {
-        const QString chosen = Ui().AskSaveFile(QStringLiteral("Sauvegarder sous"), start, kSaveFilter);
+        const QString chosen =
+            Ui().AskSaveFile(QStringLiteral("Sauvegarder sous"), start, kSaveFilter);
         if (chosen.isEmpty()) return {};
         const QString path = WithDrawingExtension(chosen, format);
         if (!QFileInfo::exists(path) ||
-            AskYesNo(QStringLiteral("Le Fichier ") + path + QStringLiteral(" existe\nOn le remplace ?")) == kYes)
+            AskYesNo(QStringLiteral("Le Fichier ") + path +
+                     QStringLiteral(" existe\nOn le remplace ?")) == kYes)
             return path;
     }
 }
@@ -97,7 +107,8 @@ bool SaveAs(lcHandle drw) {
     SaveFormat format = SaveFormat::Lcd;
     const QString path = AskSaveName(drw, format);
     if (path.isEmpty()) return false;
-    const bool ok = format == SaveFormat::Lcd ? lcDrwSave(drw, path, true, nullptr) : SaveForeign(drw, path);
+    const bool ok =
+        format == SaveFormat::Lcd ? lcDrwSave(drw, path, true, nullptr) : SaveForeign(drw, path);
     if (!ok) ShowInformation(QStringLiteral("Sauvegarde ") + path + QStringLiteral(" Impossible"));
     return ok;
 }

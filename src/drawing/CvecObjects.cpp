@@ -17,7 +17,8 @@ lcHandle EnsureTextStyle(lcHandle drw, const QString& name, const QString& fontN
 
 void ListBlocks(lcHandle drw, QList<cNamedObject>& list, int filter) {
     for (lcHandle b = lcDrwGetFirstObject(drw, LC_OBJ_BLOCK); b; b = lcDrwGetNextObject(drw, b)) {
-        if (lcPropGetBool(b, LC_PROP_BLOCK_LAYOUT) || lcPropGetBool(b, LC_PROP_BLOCK_HIDDEN)) continue;
+        if (lcPropGetBool(b, LC_PROP_BLOCK_LAYOUT) || lcPropGetBool(b, LC_PROP_BLOCK_HIDDEN))
+            continue;
         const int kind = lcPropGetInt(b, LC_PROP_BLOCK_KIND);
         const bool wanted = filter == 1 || filter == 2 ? kind == filter : kind != 1 && kind != 2;
         if (wanted) list << cNamedObject{lcPropGetStr(b, LC_PROP_OBJ_NAME), b};

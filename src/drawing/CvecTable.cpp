@@ -3,10 +3,14 @@
 
 int CurrentObjectProperty(int kind) {
     switch (kind) {
-    case LC_OBJ_LAYER: return LC_PROP_DRW_LAYER;
-    case LC_OBJ_LINETYPE: return LC_PROP_DRW_LINETYPE;
-    case LC_OBJ_TEXTSTYLE: return LC_PROP_DRW_TEXTSTYLE;
-    default: return 0;
+        case LC_OBJ_LAYER:
+            return LC_PROP_DRW_LAYER;
+        case LC_OBJ_LINETYPE:
+            return LC_PROP_DRW_LINETYPE;
+        case LC_OBJ_TEXTSTYLE:
+            return LC_PROP_DRW_TEXTSTYLE;
+        default:
+            return 0;
     }
 }
 

@@ -26,4 +26,6 @@ bool StartEngine(const QString& programFolder) {
     return true;
 }
 
-void StopEngine() { lcUninitialize(false); }
+void StopEngine() {
+    lcUninitialize(false);
+}

@@ -5,14 +5,17 @@
 #include "drawing/Cvec.h"
 #include "drawing/FlayerWindow.h"
 
-lcHandle CurrentDrawing() { return App().V ? App().V->Drawing() : nullptr; }
+lcHandle CurrentDrawing() {
+    return App().V ? App().V->Drawing() : nullptr;
+}
 
-lcHandle EnsureLayer(lcHandle drw, const QString& name, const QString& colour,
-                     lcHandle lineType, int lineWeight) {
+lcHandle EnsureLayer(lcHandle drw, const QString& name, const QString& colour, lcHandle lineType,
+                     int lineWeight) {
     lcHandle layer = lcDrwGetObjectByName(drw, LC_OBJ_LAYER, name);
     if (!layer) {
         layer = lcDrwAddLayer(drw, name, colour, lineType, lineWeight);
-        if (layer) lcPropPutInt(layer, LC_PROP_LAYER_INT1019, lcPropGetInt(layer, LC_PROP_LAYER_COLORVAL));
+        if (layer)
+            lcPropPutInt(layer, LC_PROP_LAYER_INT1019, lcPropGetInt(layer, LC_PROP_LAYER_COLORVAL));
     }
     if (layer) SetCurrent(layer);
     if (App().layerWindow) App().layerWindow->Refresh(false);
@@ -32,7 +35,9 @@ bool DeleteLayer(lcHandle layer) {
     return layer && lcDrwDeleteObject(lcPropGetHandle(layer, LC_PROP_LAYER_DRW), layer);
 }
 
-bool EmptyLayer(lcHandle layer) { return layer && lcLayerClear(layer, nullptr); }
+bool EmptyLayer(lcHandle layer) {
+    return layer && lcLayerClear(layer, nullptr);
+}
 
 int ColourValue(const QColor& colour) {
     return colour.blue() * 65536 + colour.green() * 256 + colour.red();
@@ -46,6 +51,7 @@ QColor ColourFromValue(int value) {
 QColor LayerColour(lcHandle layer) {
     const QString text = lcPropGetStr(layer, LC_PROP_LAYER_COLOR);
     if (text == u"7")
-        return ColourFromValue(lcPropGetInt(lcPropGetHandle(layer, LC_PROP_LAYER_DRW), LC_PROP_DRW_COLORFORE));
+        return ColourFromValue(
+            lcPropGetInt(lcPropGetHandle(layer, LC_PROP_LAYER_DRW), LC_PROP_DRW_COLORFORE));
     return ColourFromValue(lcColorToVal(text));
 }

@@ -20,10 +20,14 @@ bool HasDataTable(lcHandle layer) {
 /// The boolean property that a switch column toggles, or 0.
 int SwitchProperty(int column) {
     switch (column) {
-    case LayerGrid::colVisible: return LC_PROP_LAYER_VISIBLE;
-    case LayerGrid::colLocked: return LC_PROP_LAYER_LOCKED;
-    case LayerGrid::colPrintable: return LC_PROP_LAYER_PRINTABLE;
-    default: return 0;
+        case LayerGrid::colVisible:
+            return LC_PROP_LAYER_VISIBLE;
+        case LayerGrid::colLocked:
+            return LC_PROP_LAYER_LOCKED;
+        case LayerGrid::colPrintable:
+            return LC_PROP_LAYER_PRINTABLE;
+        default:
+            return 0;
     }
 }
 
@@ -46,33 +50,47 @@ int LayerGrid::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_layers.size());
 }
 
-int LayerGrid::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
+int LayerGrid::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumnCount;
+}
 
 QVariant LayerGrid::Image(lcHandle layer, int column) const {
     switch (column) {
-    case colActive: return lcPropGetHandle(m_drw, LC_PROP_DRW_LAYER) == layer ? kImgActive : -1;
-    case colVisible: return lcPropGetBool(layer, LC_PROP_LAYER_VISIBLE) ? kImgVisible : kImgHidden;
-    case colLocked: return lcPropGetBool(layer, LC_PROP_LAYER_LOCKED) ? kImgLocked : kImgUnlocked;
-    case colPrintable: return lcPropGetBool(layer, LC_PROP_LAYER_PRINTABLE) ? kImgPrinted : kImgNotPrinted;
-    case colTable:
-        if (!HasDataTable(layer)) return -1;
-        return m_tableShown && m_tableShown(layer) ? kImgTableShown : kImgTableHidden;
-    default: return {};
+        case colActive:
+            return lcPropGetHandle(m_drw, LC_PROP_DRW_LAYER) == layer ? kImgActive : -1;
+        case colVisible:
+            return lcPropGetBool(layer, LC_PROP_LAYER_VISIBLE) ? kImgVisible : kImgHidden;
+        case colLocked:
+            return lcPropGetBool(layer, LC_PROP_LAYER_LOCKED) ? kImgLocked : kImgUnlocked;
+        case colPrintable:
+            return lcPropGetBool(layer, LC_PROP_LAYER_PRINTABLE) ? kImgPrinted : kImgNotPrinted;
+        case colTable:
+            if (!HasDataTable(layer)) return -1;
+            return m_tableShown && m_tableShown(layer) ? kImgTableShown : kImgTableHidden;
+        default:
+            return {};
     }
 }
 
 QString LayerGrid::Hint(lcHandle layer, int column) const {
     switch (column) {
-    case colActive:
-        return QStringLiteral("Activee  le Layer\n") +
-               QString::number(CountOnLayer(layer, lcDrwGetFirstObject(m_drw, LC_OBJ_BLOCK)));
-    case colVisible: return QStringLiteral("Visibilité");
-    case colLocked: return QStringLiteral("Vérrouillage");
-    case colColour: return QStringLiteral("Couleur du trait ou remplissage");
-    case colTable: return QStringLiteral("Table de données associées");
-    case colName: return QStringLiteral("Nom du layer");
-    case colLineType: return QStringLiteral("Type de trait");
-    default: return QStringLiteral("Imprimable");
+        case colActive:
+            return QStringLiteral("Activee  le Layer\n") +
+                   QString::number(CountOnLayer(layer, lcDrwGetFirstObject(m_drw, LC_OBJ_BLOCK)));
+        case colVisible:
+            return QStringLiteral("Visibilité");
+        case colLocked:
+            return QStringLiteral("Vérrouillage");
+        case colColour:
+            return QStringLiteral("Couleur du trait ou remplissage");
+        case colTable:
+            return QStringLiteral("Table de données associées");
+        case colName:
+            return QStringLiteral("Nom du layer");
+        case colLineType:
+            return QStringLiteral("Type de trait");
+        default:
+            return QStringLiteral("Imprimable");
     }
 }
 
@@ -80,15 +98,19 @@ QVariant LayerGrid::data(const QModelIndex& index, int role) const {
     const lcHandle layer = Layer(index.row());
     if (!layer) return {};
     switch (role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole:
-        if (index.column() == colName) return lcPropGetStr(layer, LC_PROP_LAYER_NAME);
-        if (index.column() == colLineType) return LineTypeName(layer);
-        return {};
-    case Qt::DecorationRole: return index.column() == colColour ? QVariant(LayerColour(layer)) : QVariant();
-    case Qt::ToolTipRole: return Hint(layer, index.column());
-    case ImageRole: return Image(layer, index.column());
-    default: return {};
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            if (index.column() == colName) return lcPropGetStr(layer, LC_PROP_LAYER_NAME);
+            if (index.column() == colLineType) return LineTypeName(layer);
+            return {};
+        case Qt::DecorationRole:
+            return index.column() == colColour ? QVariant(LayerColour(layer)) : QVariant();
+        case Qt::ToolTipRole:
+            return Hint(layer, index.column());
+        case ImageRole:
+            return Image(layer, index.column());
+        default:
+            return {};
     }
 }
 
@@ -127,9 +149,11 @@ void LayerGrid::Refill() {
     beginResetModel();
     m_drw = CurrentDrawing();
     m_layers.clear();
-    for (lcHandle l = lcDrwGetFirstObject(m_drw, LC_OBJ_LAYER); l; l = lcDrwGetNextObject(m_drw, l)) {
-        const bool shown = m_filter == kAllLayers ||
-                           (m_filter == kGisLayers && lcPropGetInt(l, LC_PROP_LAYER_TABLEKIND) != 0);
+    for (lcHandle l = lcDrwGetFirstObject(m_drw, LC_OBJ_LAYER); l;
+         l = lcDrwGetNextObject(m_drw, l)) {
+        const bool shown =
+            m_filter == kAllLayers ||
+            (m_filter == kGisLayers && lcPropGetInt(l, LC_PROP_LAYER_TABLEKIND) != 0);
         if (shown) m_layers << l;
     }
     endResetModel();
@@ -140,7 +164,9 @@ void LayerGrid::SetFilter(int filter) {
     Refill();
 }
 
-void LayerGrid::RowChanged(int row) { emit dataChanged(index(row, 0), index(row, kColumnCount - 1)); }
+void LayerGrid::RowChanged(int row) {
+    emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
+}
 
 void LayerGrid::ClickCell(int row, int column) {
     const lcHandle layer = Layer(row);
@@ -161,7 +187,8 @@ void LayerGrid::ClickCell(int row, int column) {
 
 QString LayerGrid::FreeLayerName() const {
     for (int n = 1;; ++n) {
-        const QString name = n == 1 ? QStringLiteral("Nouveau 1") : QStringLiteral("Nouveau_%1").arg(n);
+        const QString name =
+            n == 1 ? QStringLiteral("Nouveau 1") : QStringLiteral("Nouveau_%1").arg(n);
         if (!ShowsName(name) && !lcDrwGetObjectByName(m_drw, LC_OBJ_LAYER, name)) return name;
     }
 }
@@ -214,9 +241,11 @@ void LayerGrid::SetColour(int row, const QColor& colour) {
 
 QStringList LayerGrid::LineTypeChoices() const {
     QStringList names;
-    for (lcHandle t = lcDrwGetFirstObject(m_drw, LC_OBJ_LINETYPE); t; t = lcDrwGetNextObject(m_drw, t)) {
+    for (lcHandle t = lcDrwGetFirstObject(m_drw, LC_OBJ_LINETYPE); t;
+         t = lcDrwGetNextObject(m_drw, t)) {
         const QString name = lcPropGetStr(t, LC_PROP_OBJ_NAME);
-        if (name.compare(u"ByLayer", Qt::CaseInsensitive) && name.compare(u"ByBlock", Qt::CaseInsensitive))
+        if (name.compare(u"ByLayer", Qt::CaseInsensitive) &&
+            name.compare(u"ByBlock", Qt::CaseInsensitive))
             names << name;
     }
     return names;

@@ -13,7 +13,14 @@ class LayerGrid : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column : int {
-        colActive, colVisible, colLocked, colColour, colTable, colName, colLineType, colPrintable,
+        colActive,
+        colVisible,
+        colLocked,
+        colColour,
+        colTable,
+        colName,
+        colLineType,
+        colPrintable,
         kColumnCount
     };
     /// Filters of the table: every layer, or the layers with a data table.
@@ -25,7 +32,8 @@ public:
 
     /// How the tool panel shows the data table of a layer: whether it is shown, and the
     /// switch.
-    void SetTableDisplay(std::function<bool(lcHandle)> isShown, std::function<void(lcHandle)> toggle);
+    void SetTableDisplay(std::function<bool(lcHandle)> isShown,
+                         std::function<void(lcHandle)> toggle);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -6,7 +6,9 @@
 #include <QHash>
 
 namespace {
-int GroupOf(lcHandle layer) { return lcPropGetInt(layer, LC_PROP_LAYER_GROUP); }
+int GroupOf(lcHandle layer) {
+    return lcPropGetInt(layer, LC_PROP_LAYER_GROUP);
+}
 }  // namespace
 
 LayerTree::LayerTree(QObject* parent) : QStandardItemModel(parent) {}
@@ -60,8 +62,8 @@ lcHandle LayerTree::LayerAt(const QModelIndex& index) const {
 }
 
 QModelIndex LayerTree::IndexOfLayer(lcHandle layer) const {
-    const QModelIndexList found =
-        match(index(0, 0), LayerRole, lcHandleToInt(layer), 1, Qt::MatchExactly | Qt::MatchRecursive);
+    const QModelIndexList found = match(index(0, 0), LayerRole, lcHandleToInt(layer), 1,
+                                        Qt::MatchExactly | Qt::MatchRecursive);
     return layer && !found.isEmpty() ? found.first() : QModelIndex();
 }
 

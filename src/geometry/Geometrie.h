@@ -176,10 +176,10 @@ gPoint* gNodes::NearestWhere(double x, double y, double tolerance, Accept&& acce
 
 /// Intersection codes.
 enum : int {
-    kAtFirstPoint = 1,   ///< at the first point of the first segment (within 0.00001)
-    kAtSecondPoint = 2,  ///< at the second point of the first segment
-    kWithinBoth = 3,     ///< within both segments, bounds included
-    kOutside = 4,        ///< the lines meet outside at least one segment
+    kAtFirstPoint = 1,       ///< at the first point of the first segment (within 0.00001)
+    kAtSecondPoint = 2,      ///< at the second point of the first segment
+    kWithinBoth = 3,         ///< within both segments, bounds included
+    kOutside = 4,            ///< the lines meet outside at least one segment
     kBothParallelToAxis = 6  ///< both vertical or both horizontal: nothing computed
 };
 
@@ -206,7 +206,9 @@ void Rotate(gPoint& point, int plane, double angle, double cx, double cy, double
 /// Grads to radians.
 inline constexpr double kGradToRad = 3.141592653589793 * 0.005;
 /// A bearing in grads as the counter-clockwise angle from the X axis, in radians.
-inline double BearingToAngle(double grads) { return (100 - grads) * kGradToRad; }
+inline double BearingToAngle(double grads) {
+    return (100 - grads) * kGradToRad;
+}
 
 /// A straight line through an origin with a direction.
 class gDroite {

@@ -6,7 +6,9 @@
 namespace {
 constexpr double kPi = 3.141592653589793;
 
-bool sameXY(double x, double y, gXY p) { return Compare(p.X, x) == 0 && Compare(p.Y, y) == 0; }
+bool sameXY(double x, double y, gXY p) {
+    return Compare(p.X, x) == 0 && Compare(p.Y, y) == 0;
+}
 }  // namespace
 
 double Bearing(double dx, double dy) {
@@ -74,10 +76,17 @@ double SignedDistanceToLine(gXY a, gXY b, gXY p) {
 void Rotate(gPoint& point, int plane, double angle, double cx, double cy, double cz) {
     double *u, *v, cu, cv;
     switch (plane) {
-    case 1: u = &point.X, v = &point.Y, cu = cx, cv = cy; break;
-    case 2: u = &point.X, v = &point.Z, cu = cx, cv = cz; break;
-    case 3: u = &point.Y, v = &point.Z, cu = cy, cv = cz; break;
-    default: return;
+        case 1:
+            u = &point.X, v = &point.Y, cu = cx, cv = cy;
+            break;
+        case 2:
+            u = &point.X, v = &point.Z, cu = cx, cv = cz;
+            break;
+        case 3:
+            u = &point.Y, v = &point.Z, cu = cy, cv = cz;
+            break;
+        default:
+            return;
     }
     const double c = std::cos(angle), s = std::sin(angle);
     const double du = *u - cu, dv = *v - cv;
@@ -95,7 +104,9 @@ void gDroite::FromPoints(double x1, double y1, double z1, double x2, double y2, 
     s = dx <= 0 ? -1 : 1;
 }
 
-double gDroite::Length() const { return Distance(dx, dy); }
+double gDroite::Length() const {
+    return Distance(dx, dy);
+}
 
 void gDroite::Offset(double d) {
     if (d == 0) return;
@@ -134,16 +145,19 @@ bool gDroite::PointAlong(double along, double across, double& x, double& y) cons
 
 // ---------------------------------------------------------------------------------------
 
-double gUnSeg::Length() const { return Distance(End.X - Start.X, End.Y - Start.Y); }
+double gUnSeg::Length() const {
+    return Distance(End.X - Start.X, End.Y - Start.Y);
+}
 
 double gUnSeg::Project(double x, double y, double& fx, double& fy, double& signedDistance) const {
     gDroite line;
     line.FromPoints(Start.X, Start.Y, 0, End.X, End.Y, 0);
     signedDistance = line.SignedDistance(x, y);
     const double length = Length();
-    const double t = length == 0 ? 0
-                                 : ((x - Start.X) * (End.X - Start.X) +
-                                    (y - Start.Y) * (End.Y - Start.Y)) / length;
+    const double t =
+        length == 0
+            ? 0
+            : ((x - Start.X) * (End.X - Start.X) + (y - Start.Y) * (End.Y - Start.Y)) / length;
     if (std::fabs(signedDistance) < 1e-10 || length == 0) {
         fx = x, fy = y;
     } else {

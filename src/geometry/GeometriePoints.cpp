@@ -9,7 +9,9 @@
 #include <cmath>
 #include <limits>
 
-double Distance(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
+double Distance(double dx, double dy) {
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 int Sign(double x) {
     if (std::fabs(x) < 1e-10) return 0;
@@ -60,7 +62,9 @@ void gPoint::SetField(int n, const QString& value) {
 
 gNodes::gNodes() = default;
 
-gNodes::~gNodes() { Clear(); }
+gNodes::~gNodes() {
+    Clear();
+}
 
 void gNodes::enterByX(gPoint* point) {
     // NaN has no place in an order (and would be lost to removal): such points go last.

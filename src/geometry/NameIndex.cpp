@@ -14,7 +14,8 @@ gPoint* NameIndex::find(QStringView name) const {
     if (m_size == 0) return nullptr;
     const uint32_t hash = hashOf(name);
     for (std::size_t i = hash & mask(); m_slots[i].point; i = (i + 1) & mask())
-        if (m_slots[i].hash == hash && m_slots[i].point->NameView() == name) return m_slots[i].point;
+        if (m_slots[i].hash == hash && m_slots[i].point->NameView() == name)
+            return m_slots[i].point;
     return nullptr;
 }
 
@@ -32,7 +33,9 @@ void NameIndex::rehash(std::size_t slotCount) {
         if (slot.point) place(slot.hash, slot.point);
 }
 
-void NameIndex::grow() { rehash(std::max<std::size_t>(16, m_slots.size() * 2)); }
+void NameIndex::grow() {
+    rehash(std::max<std::size_t>(16, m_slots.size() * 2));
+}
 
 void NameIndex::reserve(std::size_t n) {
     std::size_t slotCount = 16;
@@ -67,8 +70,8 @@ void NameIndex::removeAt(std::size_t slot) {
     std::size_t hole = slot;
     for (std::size_t next = (hole + 1) & mask(); m_slots[next].point; next = (next + 1) & mask()) {
         const std::size_t home = m_slots[next].hash & mask();
-        const bool movable = hole <= next ? (home <= hole || home > next)
-                                          : (home <= hole && home > next);
+        const bool movable =
+            hole <= next ? (home <= hole || home > next) : (home <= hole && home > next);
         if (!movable) continue;
         m_slots[hole] = m_slots[next];
         hole = next;

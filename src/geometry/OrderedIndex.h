@@ -156,8 +156,10 @@ private:
                   right->separators.begin());
         upKey = inner->separators[half - 1];
         inner->count = half;
-        if (slot < half) placeChild(inner, slot, child, childKey);
-        else placeChild(right, slot - half, child, childKey);
+        if (slot < half)
+            placeChild(inner, slot, child, childKey);
+        else
+            placeChild(right, slot - half, child, childKey);
         return right;
     }
 

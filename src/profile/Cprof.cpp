@@ -58,12 +58,14 @@ const cLProf& cProf::Ligne(int i) const {
     return i >= 0 && i < Count() ? *m_lignes[size_t(i)] : blank;
 }
 
-cLProf* cProf::At(int i) { return i >= 0 && i < Count() ? m_lignes[size_t(i)].get() : nullptr; }
+cLProf* cProf::At(int i) {
+    return i >= 0 && i < Count() ? m_lignes[size_t(i)].get() : nullptr;
+}
 
 int cProf::Ajoute(std::unique_ptr<cLProf> row) {
     // The rows are sorted: the first strictly greater distance is found by bisection.
-    const auto at = std::upper_bound(m_lignes.begin(), m_lignes.end(), row->Distance,
-                                     DistanceBefore);
+    const auto at =
+        std::upper_bound(m_lignes.begin(), m_lignes.end(), row->Distance, DistanceBefore);
     const auto index = at - m_lignes.begin();
     m_lignes.insert(at, std::move(row));
     return int(index);
@@ -84,9 +86,8 @@ cLProf* cProf::Ajoute(const QString& nom, int type, double ecartAngle, double al
 
 void cProf::PrendLignes(std::vector<std::unique_ptr<cLProf>> rows) {
     // A stable sort gives the order of adding the rows one by one, without its quadratic cost.
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-        return a->Distance < b->Distance;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a->Distance < b->Distance; });
     m_lignes = std::move(rows);
 }
 
@@ -112,4 +113,6 @@ double cProf::PremiereDistance() const {
     return 0.0;
 }
 
-double cProf::DerniereDistance() const { return m_lignes.empty() ? 0.0 : m_lignes.back()->Distance; }
+double cProf::DerniereDistance() const {
+    return m_lignes.empty() ? 0.0 : m_lignes.back()->Distance;
+}

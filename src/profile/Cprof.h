@@ -25,7 +25,7 @@ enum TypePoint {
     tpSommetPyl = 9,     ///< pylon top
     tpBordRoute = 21,
     tpCloture = 22,
-    tpHaie = 23,         ///< hedge, 2 m high
+    tpHaie = 23,  ///< hedge, 2 m high
     tpLimite = 24,
 };
 
@@ -37,9 +37,9 @@ const QStringList& LibellesTypes();
 
 /// One row of a profile.
 struct cLProf {
-    QString Nom;            ///< point number; empty for a plane change
-    double Distance = 0;    ///< cumulative distance along the axis, m
-    double Altitude = 0;    ///< m; 0 and 9999.999 mean no altitude
+    QString Nom;          ///< point number; empty for a plane change
+    double Distance = 0;  ///< cumulative distance along the axis, m
+    double Altitude = 0;  ///< m; 0 and 9999.999 mean no altitude
     int Type = tpPC;
     QString Code2, Code3;
     double EcartAngle = 0;  ///< the vertex angle in grads for type 2, else the signed offset, m
@@ -60,13 +60,13 @@ QString LitCle(const QString& path, const QString& key);
 /// The current profile: rows kept in ascending Distance, equal distances in insertion order.
 class cProf {
 public:
-    QString Nom;          ///< dossier number of the drawing the profile belongs to (Ouvre)
-    int Numero = 0;       ///< profile number, 1 to 99
-    QString Fic;          ///< full path of the profile file
-    QString Proto;        ///< prototype used for the drawing
+    QString Nom;     ///< dossier number of the drawing the profile belongs to (Ouvre)
+    int Numero = 0;  ///< profile number, 1 to 99
+    QString Fic;     ///< full path of the profile file
+    QString Proto;   ///< prototype used for the drawing
     QString Libelle;
-    QString Dessin;       ///< drawing name recorded with the profile, kept as read
-    double Format = 0;    ///< page height, cm
+    QString Dessin;              ///< drawing name recorded with the profile, kept as read
+    double Format = 0;           ///< page height, cm
     EngineHandle Axe = nullptr;  ///< the axis polyline, whose entity key is Numero
     cLDProf Noeuds;
 

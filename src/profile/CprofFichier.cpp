@@ -122,7 +122,8 @@ bool cProf::Ecrit() {
           << QStringLiteral("Numero:") + QString::number(Numero) << QStringLiteral("Fic:") + Fic
           << QStringLiteral("Proto:") + Proto << QStringLiteral("Libelle:") + Libelle
           << QStringLiteral("Dessin:") + Dessin
-          << QStringLiteral("Format:") + (m_fenetre ? m_fenetre->HauteurPage() : FormatGeneral(Format))
+          << QStringLiteral("Format:") +
+                 (m_fenetre ? m_fenetre->HauteurPage() : FormatGeneral(Format))
           << QStringLiteral("PROFIL :");
     for (const auto& row : m_lignes) lines << RowLine(*row);
     QString error;

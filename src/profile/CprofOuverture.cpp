@@ -75,7 +75,8 @@ int cProf::Choisit(bool show) {
 
 void cProf::Montre(int mode) {
     if (!m_fenetre) return;
-    if (const ProfileDrawing* drawing = DessinCourant(); drawing && Nom != drawing->DossierNumber()) {
+    if (const ProfileDrawing* drawing = DessinCourant();
+        drawing && Nom != drawing->DossierNumber()) {
         // The profile belongs to another drawing: it must not be written over that drawing's
         // file, so it is closed as well as emptied.
         Vide();

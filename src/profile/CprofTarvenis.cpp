@@ -16,9 +16,13 @@ constexpr uchar kContinuationMark = 253;
 
 enum TarvenisResult { kRead = 0, kMissing = 1, kNotAProfile = 2, kReadError = 3 };
 
-bool IsPointType(int type) { return type < 10 || (type >= tpBordRoute && type <= tpLimite); }
+bool IsPointType(int type) {
+    return type < 10 || (type >= tpBordRoute && type <= tpLimite);
+}
 
-quint32 Unsigned24(const uchar* p) { return quint32(p[0]) << 16 | quint32(p[1]) << 8 | p[2]; }
+quint32 Unsigned24(const uchar* p) {
+    return quint32(p[0]) << 16 | quint32(p[1]) << 8 | p[2];
+}
 
 /// A 3-byte value in thousandths: negative when its first byte is above 240.
 double Signed24(const uchar* p) {
@@ -69,7 +73,8 @@ int cProf::ImporteTarvenis(const QString& path) {
     }
     std::vector<std::unique_ptr<cLProf>> rows;
     const TarvenisResult result = ReadRecords(file.readAll(), rows);
-    if (result == kNotAProfile) ShowInformation(QStringLiteral("Ce n'est pas un fichier Profil ABANDON"));
+    if (result == kNotAProfile)
+        ShowInformation(QStringLiteral("Ce n'est pas un fichier Profil ABANDON"));
     if (result == kReadError) ShowInformation(QStringLiteral("Erreur de lecture du fichier"));
     if (result == kRead) PrendLignes(std::move(rows));
     return result;

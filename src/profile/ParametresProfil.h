@@ -5,15 +5,15 @@
 #include <QString>
 
 struct ParametresProfil {
-    double DistAvant = 100;   ///< length added before the first vertex, m
-    double DistApres = 100;   ///< length added after the last vertex, m
-    double DistAxe = 2;       ///< offset beyond which a point is reported, m
-    double Page = 29.7;       ///< sheet height, cm
-    QString ForPage;          ///< text of the page-format list
-    double MargeBasse = 5;    ///< cm of paper
-    double MargeHaute = 8;    ///< cm of paper
-    double Increment = 10;    ///< step between candidate plane altitudes, m
-    int ModifPC = 0;          ///< where the plane may change: 0 angles, 1 pylons, 2 points
+    double DistAvant = 100;  ///< length added before the first vertex, m
+    double DistApres = 100;  ///< length added after the last vertex, m
+    double DistAxe = 2;      ///< offset beyond which a point is reported, m
+    double Page = 29.7;      ///< sheet height, cm
+    QString ForPage;         ///< text of the page-format list
+    double MargeBasse = 5;   ///< cm of paper
+    double MargeHaute = 8;   ///< cm of paper
+    double Increment = 10;   ///< step between candidate plane altitudes, m
+    int ModifPC = 0;         ///< where the plane may change: 0 angles, 1 pylons, 2 points
 
     /// Reads every key; forPage is the default of "ForPage", the list's current text.
     static ParametresProfil Lit(const QString& forPage);

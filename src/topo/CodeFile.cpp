@@ -15,9 +15,12 @@ CodeRow ParseCodeLine(const QString& line) {
         if (i < n && line[i] == u'"') {
             // Quoted: up to the quote that is not doubled, then anything before the comma.
             for (++i; i < n; ++i) {
-                if (line[i] != u'"') field += line[i];
-                else if (i + 1 < n && line[i + 1] == u'"') field += line[++i];
-                else break;
+                if (line[i] != u'"')
+                    field += line[i];
+                else if (i + 1 < n && line[i + 1] == u'"')
+                    field += line[++i];
+                else
+                    break;
             }
             ++i;
         }

@@ -20,7 +20,9 @@ int CodeGrid::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_rows.size());
 }
 
-int CodeGrid::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
+int CodeGrid::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 3;
+}
 
 QVariant CodeGrid::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
@@ -35,7 +37,8 @@ QVariant CodeGrid::headerData(int section, Qt::Orientation orientation, int role
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Horizontal)
         return section >= 0 && section < 3 ? QVariant(m_header[section + 1]) : QVariant();
-    return section >= 0 && section < m_rows.size() ? QVariant(m_rows[section].cells[0]) : QVariant();
+    return section >= 0 && section < m_rows.size() ? QVariant(m_rows[section].cells[0])
+                                                   : QVariant();
 }
 
 Qt::ItemFlags CodeGrid::flags(const QModelIndex& index) const {

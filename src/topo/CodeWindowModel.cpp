@@ -20,8 +20,8 @@ struct ExportType {
 
 // In the order of the export filter; the first one serves names of no known type.
 constexpr ExportType kExportTypes[] = {
-    {".CD1", "", ExportKind::CodeFile},        {".CD2", "", ExportKind::CodeFile},
-    {".CD3", "", ExportKind::CodeFile},        {".TXT", "", ExportKind::CodeFile},
+    {".CD1", "", ExportKind::CodeFile},         {".CD2", "", ExportKind::CodeFile},
+    {".CD3", "", ExportKind::CodeFile},         {".TXT", "", ExportKind::CodeFile},
     {".XLSX", ".XLS", ExportKind::Spreadsheet}, {".DOC", ".RTF", ExportKind::Document},
     {".HTM", ".HTML", ExportKind::Html},
 };
@@ -46,18 +46,24 @@ TextTable textTable(const QList<CodeRow>& rows) {
     TextTable table{QStringLiteral("Codes"), {}, {}};
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const QStringList cells{rows[r][1], rows[r][2], rows[r][3]};
-        if (r == 0) table.header = cells;
-        else table.rows << cells;
+        if (r == 0)
+            table.header = cells;
+        else
+            table.rows << cells;
     }
     return table;
 }
 
 bool writeExport(const QString& path, ExportKind kind, const QList<CodeRow>& rows, QString* error) {
     switch (kind) {
-    case ExportKind::CodeFile: return WriteCodeFile(path, rows, error);
-    case ExportKind::Spreadsheet: return WriteXlsxTable(path, textTable(rows), error);
-    case ExportKind::Document: return WriteRtfTable(path, textTable(rows), error);
-    case ExportKind::Html: return WriteHtmlTable(path, textTable(rows), error);
+        case ExportKind::CodeFile:
+            return WriteCodeFile(path, rows, error);
+        case ExportKind::Spreadsheet:
+            return WriteXlsxTable(path, textTable(rows), error);
+        case ExportKind::Document:
+            return WriteRtfTable(path, textTable(rows), error);
+        case ExportKind::Html:
+            return WriteHtmlTable(path, textTable(rows), error);
     }
     return false;
 }
@@ -109,8 +115,8 @@ void CodeWindowModel::ChooseFile(const QString& path) {
 
 void CodeWindowModel::BrowseFile() {
     const QString folder = m_fileName.isEmpty() ? GeneralFolder() : QFileInfo(m_fileName).path();
-    ChooseFile(Ui().AskOpenFile(QStringLiteral("Ouverture d'une Table de CODES"), folder,
-                                kBrowseFilter));
+    ChooseFile(
+        Ui().AskOpenFile(QStringLiteral("Ouverture d'une Table de CODES"), folder, kBrowseFilter));
 }
 
 bool CodeWindowModel::DeleteRow(int row) {

@@ -7,15 +7,17 @@
 
 #include <QFileInfo>
 
-cTopo::cTopo(int displayMode) : DisplayMode(displayMode) { LoadCodeTables(); }
+cTopo::cTopo(int displayMode) : DisplayMode(displayMode) {
+    LoadCodeTables();
+}
 
 void cTopo::LoadCodeTables() {
     for (int table = 1; table <= 3; ++table) Codes(table).LoadCodeTable(table);
 }
 
-gPoint* cTopo::AddPointFromFields(const QString& number, const QString& code1,
-                                  const QString& code2, const QString& code3,
-                                  const QString& comment, double x, double y, double z) {
+gPoint* cTopo::AddPointFromFields(const QString& number, const QString& code1, const QString& code2,
+                                  const QString& code3, const QString& comment, double x, double y,
+                                  double z) {
     const QString text = number + u'|' + code1 + u'|' + code2 + u'|' + code3 + u'|' + comment;
     return AddPoint(std::make_unique<gPoint>(x, y, z, text));
 }
@@ -76,7 +78,9 @@ int cTopo::SavePoints() {
     return 1;
 }
 
-void cTopo::SetWindows(std::unique_ptr<cTopoWindows> windows) { m_windows = std::move(windows); }
+void cTopo::SetWindows(std::unique_ptr<cTopoWindows> windows) {
+    m_windows = std::move(windows);
+}
 
 void cTopo::ShowPointWindow() {
     if (m_windows) m_windows->ShowPointWindow();

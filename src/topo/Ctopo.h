@@ -48,9 +48,9 @@ public:
 
     /// Adds a point whose text is number, the three codes and comment as given, joined by
     /// "|"; the new point, or null when its number is taken (the store keeps its own).
-    gPoint* AddPointFromFields(const QString& number, const QString& code1,
-                               const QString& code2, const QString& code3,
-                               const QString& comment, double x, double y, double z);
+    gPoint* AddPointFromFields(const QString& number, const QString& code1, const QString& code2,
+                               const QString& code3, const QString& comment, double x, double y,
+                               double z);
     /// Adds a point built elsewhere (readers): as AddPointFromFields once the text is built.
     gPoint* AddPoint(std::unique_ptr<gPoint> point);
 

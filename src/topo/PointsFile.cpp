@@ -13,8 +13,12 @@ namespace {
 
 using Decoder = QString (*)(const char*, qsizetype);
 
-QString decodeCp1252(const char* data, qsizetype size) { return DecodeCp1252(data, size); }
-QString decodeUtf8(const char* data, qsizetype size) { return QString::fromUtf8(data, size); }
+QString decodeCp1252(const char* data, qsizetype size) {
+    return DecodeCp1252(data, size);
+}
+QString decodeUtf8(const char* data, qsizetype size) {
+    return QString::fromUtf8(data, size);
+}
 
 /// Turns lines of bytes into points.
 class LineParser {
@@ -37,12 +41,15 @@ public:
 private:
     void parseLine(const char* begin, const char* end) {
         // Fields 1 to 7 end at a "|"; field 8, the comment, runs to the end of the line.
-        struct Span { const char* b = nullptr; const char* e = nullptr; };
+        struct Span {
+            const char* b = nullptr;
+            const char* e = nullptr;
+        };
         Span f[8];
         const char* p = begin;
         for (int n = 0; n < 8 && p; ++n) {
-            const char* bar = n < 7 ? static_cast<const char*>(std::memchr(p, '|', size_t(end - p)))
-                                    : nullptr;
+            const char* bar =
+                n < 7 ? static_cast<const char*>(std::memchr(p, '|', size_t(end - p))) : nullptr;
             f[n] = {p, bar ? bar : end};
             p = bar ? bar + 1 : nullptr;
         }
@@ -52,8 +59,8 @@ private:
             m_text.append(f[n].b, f[n].e);
         }
         const auto number = [&](int n) { return TextToFloat(f[n].b, f[n].e, 0.0); };
-        m_out.push_back(std::make_unique<gPoint>(number(1), number(2), number(3),
-                                                 m_decode(m_text.data(), qsizetype(m_text.size()))));
+        m_out.push_back(std::make_unique<gPoint>(
+            number(1), number(2), number(3), m_decode(m_text.data(), qsizetype(m_text.size()))));
     }
 
     Decoder m_decode;
@@ -73,9 +80,11 @@ PointList ParsePointsBytes(const QByteArray& bytes) {
         const QByteArray utf8 = DecodeTextBytes(bytes).toUtf8();
         LineParser(decodeUtf8, points).parseBlock(utf8.constData(), utf8.constData() + utf8.size());
     } else if (bytes.startsWith("\xEF\xBB\xBF")) {
-        LineParser(decodeUtf8, points).parseBlock(bytes.constData() + 3, bytes.constData() + bytes.size());
+        LineParser(decodeUtf8, points)
+            .parseBlock(bytes.constData() + 3, bytes.constData() + bytes.size());
     } else {
-        LineParser(decodeCp1252, points).parseBlock(bytes.constData(), bytes.constData() + bytes.size());
+        LineParser(decodeCp1252, points)
+            .parseBlock(bytes.constData(), bytes.constData() + bytes.size());
     }
     return points;
 }

@@ -4,9 +4,9 @@
 #include "app/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 namespace {
 struct WorkspaceFixture : ::testing::Test {

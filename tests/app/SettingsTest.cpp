@@ -16,8 +16,9 @@ struct SettingsFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(SettingsFixture, WritingAKeyKeepsTheOtherKeysSectionsAndComments) {
-    dir.write("Tarvenis.ini", "; user notes\r\n[POINTS]\r\nTaille=3\r\n\r\n[PROFIL]\r\n"
-                              "DistAvant=50\r\n; keep me\r\nDistAxe=2\r\n");
+    dir.write("Tarvenis.ini",
+              "; user notes\r\n[POINTS]\r\nTaille=3\r\n\r\n[PROFIL]\r\n"
+              "DistAvant=50\r\n; keep me\r\nDistAxe=2\r\n");
     ASSERT_TRUE(EcritEntier("PROFIL", "DistAvant", 75));
     ASSERT_TRUE(EcritTexte("NOUVEAU", "Nom", QStringLiteral("Élément")));
     const QByteArray bytes = dir.read("Tarvenis.ini");

@@ -3,8 +3,8 @@
 #include "app/TableExport.h"
 #include "support/TempDir.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
+#include <QProcess>
 
 namespace {
 const TextTable kTable{"Codes: [x]", {"No", "Texte"}, {{"007", "{a}\\b <&> \"q\""}, {"12.5", "é"}}};
@@ -29,12 +29,12 @@ TEST(TableExport, WorkbookKeepsTextThatIsNotANumberInItsGeneralForm) {
     TempDir dir;
     ASSERT_TRUE(WriteXlsxTable(dir.path("t.xlsx"), kTable, nullptr));
     QProcess python;
-    python.start("/usr/bin/python3",
-                 {"-c", "import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); "
-                        "sys.stdout.write(z.read('xl/workbook.xml').decode() + "
-                        "z.read('xl/sharedStrings.xml').decode() + "
-                        "z.read('xl/worksheets/sheet1.xml').decode())",
-                  dir.path("t.xlsx")});
+    python.start("/usr/bin/python3", {"-c",
+                                      "import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); "
+                                      "sys.stdout.write(z.read('xl/workbook.xml').decode() + "
+                                      "z.read('xl/sharedStrings.xml').decode() + "
+                                      "z.read('xl/worksheets/sheet1.xml').decode())",
+                                      dir.path("t.xlsx")});
     python.waitForFinished();
     const QString xml = QString::fromUtf8(python.readAllStandardOutput());
     EXPECT_TRUE(xml.contains("name=\"Codes_ _x_\"")) << xml.toStdString();

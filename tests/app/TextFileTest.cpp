@@ -4,8 +4,8 @@
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 TEST(TextCodec, Cp1252RoundTripsItsCharactersAndReplacesOthers) {
     const QString text = QStringLiteral("Pylône € œ “x” é");
@@ -25,7 +25,10 @@ TEST(TextFile, ReadsEveryLineEndAndByteOrderMark) {
         {"a\nb", {"a", "b"}},
         {"a\rb\r\n\r\nc", {"a", "b", "", "c"}},
         {"\xEF\xBB\xBFPyl\xC3\xB4ne\r\n", {QStringLiteral("Pylône")}},
-        {QByteArray("\xFF\xFE" "A\0\n\0", 6), {"A"}},
+        {QByteArray("\xFF\xFE"
+                    "A\0\n\0",
+                    6),
+         {"A"}},
         {QByteArray("\xFE\xFF\0A\0\n", 6), {"A"}},
         {"Pyl\xF4ne", {QStringLiteral("Pylône")}},
         {"", {}},

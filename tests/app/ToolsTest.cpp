@@ -35,9 +35,13 @@ TEST(GetFieldsFrom, KeepsSeparatorsOfTheRest) {
         char sep;
         const char* want;
     } cases[] = {
-        {"a;b;c", 1, ';', "a;b;c"}, {"a;b;c", 2, ';', "b;c"}, {"a;b;c", 4, ';', ""},
-        {"  a  b  c  ", 1, ' ', "a  b  c"}, {"  a  b  c  ", 2, ' ', "b  c"},
-        {"a b", 3, ' ', ""},        {"", 1, ';', ""},
+        {"a;b;c", 1, ';', "a;b;c"},
+        {"a;b;c", 2, ';', "b;c"},
+        {"a;b;c", 4, ';', ""},
+        {"  a  b  c  ", 1, ' ', "a  b  c"},
+        {"  a  b  c  ", 2, ' ', "b  c"},
+        {"a b", 3, ' ', ""},
+        {"", 1, ';', ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetFieldsFrom(QString::fromUtf8(c.text), c.n, QChar(c.sep)),
@@ -52,9 +56,9 @@ TEST(FormatNumber, FollowsTheDecimalsTableAndSign) {
         double value;
         const char* want;
     } cases[] = {
-        {0, false, 12.5, "13"},       {1, false, 2, "2.0"},          {3, false, 1.23456, "1.235"},
-        {3, true, 0, "+0.000"},       {2, true, -1.5, "-1.50"},      {6, false, 1, "1.000000"},
-        {2, false, -0.001, "0.00"},   {3, false, 2.0005, "2.001"},   {7, false, 2500, "2500"},
+        {0, false, 12.5, "13"},        {1, false, 2, "2.0"},        {3, false, 1.23456, "1.235"},
+        {3, true, 0, "+0.000"},        {2, true, -1.5, "-1.50"},    {6, false, 1, "1.000000"},
+        {2, false, -0.001, "0.00"},    {3, false, 2.0005, "2.001"}, {7, false, 2500, "2500"},
         {-1, false, 2500.5, "2500.5"}, {9, true, 1e-5, "+1E-5"},
     };
     for (const auto& c : cases)
@@ -67,13 +71,24 @@ TEST(FormatGeneral, UsesFifteenDigitsAndExponentAtTheExtremes) {
         double value;
         const char* want;
     } cases[] = {
-        {0, "0"},          {2500, "2500"},        {2500.5, "2500.5"},  {-0.25, "-0.25"},
-        {1e-5, "1E-5"},    {0.0001, "0.0001"},    {1.5e20, "1.5E20"},  {0.1 + 0.2, "0.3"},
-        {123456789012345.0, "123456789012345"},   {1e15, "1E15"},      {-1e-7, "-1E-7"},
-        {652345.123, "652345.123"},               {-0.0, "0"},         {9.999999999999999e14, "1E15"},
+        {0, "0"},
+        {2500, "2500"},
+        {2500.5, "2500.5"},
+        {-0.25, "-0.25"},
+        {1e-5, "1E-5"},
+        {0.0001, "0.0001"},
+        {1.5e20, "1.5E20"},
+        {0.1 + 0.2, "0.3"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1E15"},
+        {-1e-7, "-1E-7"},
+        {652345.123, "652345.123"},
+        {-0.0, "0"},
+        {9.999999999999999e14, "1E15"},
         {-1.25e-300, "-1.25E-300"},
     };
-    for (const auto& c : cases) EXPECT_EQ(FormatGeneral(c.value), QString::fromUtf8(c.want)) << c.want;
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatGeneral(c.value), QString::fromUtf8(c.want)) << c.want;
 }
 
 TEST(TextToFloat, ReadsOnlyCleanNumbers) {
@@ -81,9 +96,9 @@ TEST(TextToFloat, ReadsOnlyCleanNumbers) {
         const char* text;
         double want;
     } cases[] = {
-        {"", 0},          {" 12.5", 12.5},  {"-1e3", -1000}, {"+4", 4},       {"12,5", 9e99},
-        {"12.5 ", 9e99},  {"1e", 9e99},     {"abc", 9e99},   {".5", 0.5},     {"  ", 9e99},
-        {"inf", 9e99},    {"nan", 9e99},    {"0x10", 9e99},  {"--1", 9e99},   {"1E-5", 1e-5},
+        {"", 0},          {" 12.5", 12.5}, {"-1e3", -1000}, {"+4", 4},     {"12,5", 9e99},
+        {"12.5 ", 9e99},  {"1e", 9e99},    {"abc", 9e99},   {".5", 0.5},   {"  ", 9e99},
+        {"inf", 9e99},    {"nan", 9e99},   {"0x10", 9e99},  {"--1", 9e99}, {"1E-5", 1e-5},
         {"12.5\t", 9e99}, {"é", 9e99},
     };
     for (const auto& c : cases)

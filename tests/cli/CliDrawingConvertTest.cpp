@@ -4,8 +4,8 @@
 #include "platform/cadengine/SampleDrawing.h"
 #include "platform/cadengine/dxf/EzdxfAudit.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 namespace {
 
@@ -22,7 +22,8 @@ QString SampleLcd(const CliRunner& cli) {
 
 TEST(CliDrawingConvert, LcdToDxfAndBack) {
     CliRunner cli;
-    const QString lcd = SampleLcd(cli), dxf = cli.home().path("sample.dxf"), back = cli.home().path("back.LCD");
+    const QString lcd = SampleLcd(cli), dxf = cli.home().path("sample.dxf"),
+                  back = cli.home().path("back.LCD");
     CliResult r = cli.run({"drawing", "convert", lcd, dxf});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(EzdxfAuditErrors({dxf}), QString());
@@ -38,7 +39,8 @@ TEST(CliDrawingConvert, FailsWithTheFrenchReasonAndWritesNothing) {
     const QString dwg = cli.home().path("sample.dwg");
     CliResult r = cli.run({"drawing", "convert", lcd, dwg});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains("DWG") && r.err.contains(".DXF") && r.err.contains(".LCD")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("DWG") && r.err.contains(".DXF") && r.err.contains(".LCD"))
+        << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(dwg));
     const QString broken = cli.home().write("broken.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n");
     r = cli.run({"drawing", "convert", broken, cli.home().path("out.LCD")});

@@ -1,9 +1,9 @@
 // "points info" and "points check" on a points file written by hand with Windows line ends.
 #include "CliRunner.h"
 
+#include <gtest/gtest.h>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <gtest/gtest.h>
 
 namespace {
 const QString kChantier = QStringLiteral(VOLTRACE_TEST_DATA "/topo/Chantier.PTS");

@@ -1,10 +1,10 @@
 // "profile show" and "profile tarvenis": printed rows, JSON, the written file and failures.
 #include "CliRunner.h"
 
+#include <gtest/gtest.h>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <gtest/gtest.h>
 
 namespace {
 const QString kData = QStringLiteral(VOLTRACE_TEST_DATA "/profile/");
@@ -27,10 +27,12 @@ TEST(CliProfile, TarvenisImportIsWrittenAsAProfileFile) {
     const QString target = cli.home().path("ligne.P04");
     const CliResult import = cli.run({"profile", "tarvenis", kData + "ligne.001", "--to", target});
     ASSERT_EQ(import.exitCode, 0) << import.err.toStdString();
-    EXPECT_TRUE(cli.home().read("ligne.P04").endsWith("PROFIL :\r\n"
-                                                      "P:101|2|0.000|245.120|200.0000|0|0|\r\n"
-                                                      "P:105|1|800.000|248.000|-1.5000|12|3|\r\n"
-                                                      "P:112|3|1520.350|250.500|0.0000|7|0|\r\n"));
+    EXPECT_TRUE(cli.home()
+                    .read("ligne.P04")
+                    .endsWith("PROFIL :\r\n"
+                              "P:101|2|0.000|245.120|200.0000|0|0|\r\n"
+                              "P:105|1|800.000|248.000|-1.5000|12|3|\r\n"
+                              "P:112|3|1520.350|250.500|0.0000|7|0|\r\n"));
 
     const CliResult show = cli.run({"profile", "show", target, "--json"});
     ASSERT_EQ(show.exitCode, 0) << show.err.toStdString();

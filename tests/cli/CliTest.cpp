@@ -1,10 +1,10 @@
 // The command line's own verbs: version, workspace, usage errors.
 #include "CliRunner.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <gtest/gtest.h>
 
 TEST(Cli, VersionPrintsProductAndVersion) {
     const CliResult r = CliRunner().run({"--version"});

@@ -33,11 +33,13 @@ TEST_F(CompareTest, MatchShapeFindsTheOffsetOrTellsWhatDiffers) {
         {"moved arc", arc, lcBlockAddArc(model, 1, 0, 2, 0, 1), 1, 1, 0},
         {"scaled reference", ref, lcBlockAddBlockRef(model, block, 1, 1, 2, 0), -3, 0, 0},
         {"line against circle", line, circle, -1, 0, 0},
-        {"rectangle", lcBlockAddRect(model, 0, 0, 1, 1, 0), lcBlockAddRect(model, 0, 0, 1, 1, 0), -10, 0, 0},
+        {"rectangle", lcBlockAddRect(model, 0, 0, 1, 1, 0), lcBlockAddRect(model, 0, 0, 1, 1, 0),
+         -10, 0, 0},
     };
     for (const auto& c : cases) {
         double dx = 0, dy = 0;
-        EXPECT_EQ(CreateEntity(c.self)->MatchShape(c.other, dx, dy, 1e-6, false), c.result) << c.what;
+        EXPECT_EQ(CreateEntity(c.self)->MatchShape(c.other, dx, dy, 1e-6, false), c.result)
+            << c.what;
         if (c.result == 1) EXPECT_EQ(QPointF(dx, dy), QPointF(c.dx, c.dy)) << c.what;
     }
 }
@@ -63,7 +65,8 @@ TEST_F(CompareTest, SameSizeComparesTheMeasuresOfTheClass) {
         lcHandle self, other;
         int result;
     } cases[] = {
-        {"line elsewhere", lcBlockAddLine(model, 0, 0, 3, 4), lcBlockAddLine(model, 9, 9, 9, 14), 1},
+        {"line elsewhere", lcBlockAddLine(model, 0, 0, 3, 4), lcBlockAddLine(model, 9, 9, 9, 14),
+         1},
         {"shorter line", lcBlockAddLine(model, 0, 0, 3, 4), lcBlockAddLine(model, 0, 0, 0, 4), -3},
         {"same arc turned", arc, lcBlockAddArc(model, 5, 5, 2, 2, 1), 1},
         {"wider arc", arc, lcBlockAddArc(model, 0, 0, 2, 0, 1.5), -2},
@@ -73,5 +76,6 @@ TEST_F(CompareTest, SameSizeComparesTheMeasuresOfTheClass) {
         {"circle against arc", lcBlockAddCircle(model, 0, 0, 2), arc, -1},
         {"texts", lcBlockAddText(model, "a", 0, 0), lcBlockAddText(model, "a", 0, 0), -10},
     };
-    for (const auto& c : cases) EXPECT_EQ(CreateEntity(c.self)->SameSize(c.other, 1e-6), c.result) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(CreateEntity(c.self)->SameSize(c.other, 1e-6), c.result) << c.what;
 }

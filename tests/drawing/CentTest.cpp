@@ -12,14 +12,19 @@
 using EntityTest = DrawingTest;
 
 namespace {
-QList<cEntPoint> VerticesOf(lcHandle pline) { return cPline(pline).Points(); }
+QList<cEntPoint> VerticesOf(lcHandle pline) {
+    return cPline(pline).Points();
+}
 
-double Bulge(lcHandle pline, int i) { return lcPropGetFloat(lcPlineGetVer(pline, i), LC_PROP_VER_BULGE); }
+double Bulge(lcHandle pline, int i) {
+    return lcPropGetFloat(lcPlineGetVer(pline, i), LC_PROP_VER_BULGE);
+}
 }  // namespace
 
 TEST(CreateEntity, EveryTypeCodeOfTheTableHasItsClassAndNoOtherCodeHasOne) {
-    const QList<int> classes = {101, 102, 103, 104, 105, 107, 108, 109, 110, 111, 115, 116, 118, 120, 121,
-                                122, 123, 124, 125, 126, 127, 131, 132, 133, 134, 135, 136, 137, 141, 142};
+    const QList<int> classes = {101, 102, 103, 104, 105, 107, 108, 109, 110, 111,
+                                115, 116, 118, 120, 121, 122, 123, 124, 125, 126,
+                                127, 131, 132, 133, 134, 135, 136, 137, 141, 142};
     for (int code = 0; code < 200; ++code)
         EXPECT_EQ(MakeWrapper(code, nullptr) != nullptr, classes.contains(code)) << code;
     EXPECT_EQ(MakeWrapper(106, nullptr), nullptr);
@@ -54,8 +59,15 @@ TEST_F(EntityTest, ClosedPolylineGivesVertexZeroAgainAfterTheLastVertex) {
     lcPropPutBool(lcPlineGetVer(closed, 1), LC_PROP_VER_GAP, true);
     cPline pline(closed);
     cEntPoint p;
-    const struct { int index, next; double x, y; int flag; } cases[] = {
-        {0, 1, 0, 0, 0}, {1, 2, 10, 0, 1}, {2, 3, 10, 5, 0}, {3, 4, 0, 0, 0},
+    const struct {
+        int index, next;
+        double x, y;
+        int flag;
+    } cases[] = {
+        {0, 1, 0, 0, 0},
+        {1, 2, 10, 0, 1},
+        {2, 3, 10, 5, 0},
+        {3, 4, 0, 0, 0},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(pline.GetPoint(c.index, p), c.next) << c.index;
@@ -128,7 +140,9 @@ TEST_F(EntityTest, CircleBecomesTwoHalfCirclesOfTheSameArea) {
 }
 
 TEST_F(EntityTest, ArcBecomesOneBulgedSegmentOfTheSameLength) {
-    const struct { double start, sweep; } cases[] = {
+    const struct {
+        double start, sweep;
+    } cases[] = {
         {0, M_PI / 2}, {0.3, -M_PI / 2}, {1, 1.5 * M_PI}, {0, -1.5 * M_PI}, {2, M_PI},
     };
     for (const auto& c : cases) {
@@ -223,8 +237,8 @@ TEST_F(EntityTest, PolylinePreviewMovesToFlaggedVertices) {
     QImage image(100, 100, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    cPline(p).DrawPreview(painter, [](double x, double y) { return QPointF(x + 10, 90 - y); }, 1,
-                          Qt::red);
+    cPline(p).DrawPreview(
+        painter, [](double x, double y) { return QPointF(x + 10, 90 - y); }, 1, Qt::red);
     painter.end();
     EXPECT_EQ(image.pixelColor(35, 90), Qt::red);    // vertex 0 to 1
     EXPECT_EQ(image.pixelColor(60, 60), Qt::white);  // no line to vertex 2, flagged

@@ -17,9 +17,13 @@ TEST(CXData, SettingAKeyMovesItLastAndKeepsTheOthers) {
 
 TEST(CXData, ReadsByTrimmedKeyComparedExactly) {
     const cXData data("TOP=1" + Y + " MAT=12" + Y + "C1=a=b" + Y);
-    const struct { const char* key; bool has; const char* value; } cases[] = {
-        {"TOP", true, "1"},    {" TOP ", true, "1"}, {"top", false, ""}, {"MAT", false, ""},
-        {" MAT", false, ""},   {"C1", true, "a=b"},  {"ALT", false, ""}, {"", false, ""},
+    const struct {
+        const char* key;
+        bool has;
+        const char* value;
+    } cases[] = {
+        {"TOP", true, "1"},  {" TOP ", true, "1"}, {"top", false, ""}, {"MAT", false, ""},
+        {" MAT", false, ""}, {"C1", true, "a=b"},  {"ALT", false, ""}, {"", false, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(data.Has(c.key), c.has) << c.key;

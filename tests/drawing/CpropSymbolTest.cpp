@@ -14,7 +14,9 @@ protected:
     }
     ~CompositeTest() override { lcDeleteDrawing(symbols); }
 
-    QString Id(lcHandle block) const { return QString::number(lcPropGetInt(block, LC_PROP_OBJ_ID)); }
+    QString Id(lcHandle block) const {
+        return QString::number(lcPropGetInt(block, LC_PROP_OBJ_ID));
+    }
 
     lcHandle symbols = lcCreateDrawing();
     lcHandle blockA = lcDrwAddBlock(symbols, "Borne", 0, 0);
@@ -27,10 +29,14 @@ TEST_F(CompositeTest, ElementsChainWithTheirScalesAndFormOneGroup) {
                                "|2|3|0|50|20\\\\" + a + "|1|1|0|0|0\\";
     const CompositeScale scale{1, 0.5, 10, 10, 7};  // q = 10, p = 5
     const QList<lcHandle> refs = PlaceComposite(symbols, model, scale, 100, 200, definition);
-    const struct { double x, y, sx, sy; } want[] = {
-        {100, 200, 1, 3},                              // w = 2 x 0.5, h = 3 x 1
-        {101, 200, 1, 10.0 / 3}, {101, 200 + 10.0 / 3, 1, 10.0 / 3}, {101, 200 + 20.0 / 3, 1, 10.0 / 3},
-        {101, 210, 2.5, 2},                            // 0.5 x p, 0.2 x q
+    const struct {
+        double x, y, sx, sy;
+    } want[] = {
+        {100, 200, 1, 3},  // w = 2 x 0.5, h = 3 x 1
+        {101, 200, 1, 10.0 / 3},
+        {101, 200 + 10.0 / 3, 1, 10.0 / 3},
+        {101, 200 + 20.0 / 3, 1, 10.0 / 3},
+        {101, 210, 2.5, 2},  // 0.5 x p, 0.2 x q
     };
     ASSERT_EQ(refs.size(), std::size(want));
     for (size_t i = 0; i < std::size(want); ++i) {
@@ -51,7 +57,11 @@ TEST_F(CompositeTest, ElementsChainWithTheirScalesAndFormOneGroup) {
 
 TEST_F(CompositeTest, RepeatCountIsAtLeastOneAndSurvivesAZeroHeight) {
     const CompositeScale scale{1, 1, 1, 1, 0};
-    const struct { const char* what; QString element; int count; } cases[] = {
+    const struct {
+        const char* what;
+        QString element;
+        int count;
+    } cases[] = {
         {"long element", Id(blockB) + "|1|0.1|1|0|0", 10},
         {"short element", Id(blockB) + "|1|100|1|0|0", 1},
         {"no height", Id(blockB) + "|1|0|1|0|0", 1},

@@ -35,9 +35,14 @@ TEST_F(PropTest, WindowAndMultilineTextsTurnAndScaleKeepingTheirWidthFactor) {
     lcPropPutFloat(mtext, LC_PROP_ENT_Z, 4);
     cWText(wtext).TransformPoints(TurnAndDouble);
     cMText(mtext).TransformPoints(TurnAndDouble);
-    const struct { lcHandle h; int x, y, angle, height, wscale; } cases[] = {
-        {wtext, LC_PROP_TEXTW_X, LC_PROP_TEXTW_Y, LC_PROP_TEXTW_ANGLE, LC_PROP_TEXTW_H, LC_PROP_TEXTW_WSCALE},
-        {mtext, LC_PROP_MTEXT_X, LC_PROP_MTEXT_Y, LC_PROP_MTEXT_ANGLE, LC_PROP_MTEXT_H, LC_PROP_MTEXT_WSCALE},
+    const struct {
+        lcHandle h;
+        int x, y, angle, height, wscale;
+    } cases[] = {
+        {wtext, LC_PROP_TEXTW_X, LC_PROP_TEXTW_Y, LC_PROP_TEXTW_ANGLE, LC_PROP_TEXTW_H,
+         LC_PROP_TEXTW_WSCALE},
+        {mtext, LC_PROP_MTEXT_X, LC_PROP_MTEXT_Y, LC_PROP_MTEXT_ANGLE, LC_PROP_MTEXT_H,
+         LC_PROP_MTEXT_WSCALE},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(lcPropGetFloat(c.h, c.x), 0, 1e-12);
@@ -66,7 +71,8 @@ TEST_F(PropTest, BlockReferenceWalksItsAttributes) {
     lcBlockAddAttDef(block, "TYPE", "Type", "A", 0, 1, 1, 0, 0);
     cBlockRef ref(lcBlockAddBlockRef(model, block, 5, 5, 1, 0));
     QStringList tags;
-    for (lcHandle a = ref.GetFirstAtt(); a; a = ref.GetNextAtt()) tags << lcPropGetStr(a, LC_PROP_ATT_TAG);
+    for (lcHandle a = ref.GetFirstAtt(); a; a = ref.GetNextAtt())
+        tags << lcPropGetStr(a, LC_PROP_ATT_TAG);
     EXPECT_EQ(tags, (QStringList{"NUM", "TYPE"}));
     EXPECT_EQ(lcPropGetStr(ref.GetAtt("type"), LC_PROP_ATT_VALUE), "A");
     EXPECT_EQ(ref.LastAtt(), ref.GetAtt("TYPE"));
@@ -99,7 +105,8 @@ TEST_F(PropTest, WalkedPointsOfDimensionsFacesTriangulationsAndLeaders) {
     const QList<cEntPoint> f = cFace(face).Points();
     ASSERT_EQ(f.size(), 4);
     EXPECT_EQ(f[3].z, 4);
-    EXPECT_EQ((QList<int>{f[0].extra, f[1].extra, f[2].extra, f[3].extra}), (QList<int>{1, 1, 0, 1}));
+    EXPECT_EQ((QList<int>{f[0].extra, f[1].extra, f[2].extra, f[3].extra}),
+              (QList<int>{1, 1, 0, 1}));
 
     cTin walk(tin);
     cEntPoint p;
@@ -122,7 +129,8 @@ TEST_F(PropTest, WalkedPointsOfDimensionsFacesTriangulationsAndLeaders) {
 TEST_F(PropTest, TransformedHatchReplacesTheOldOne) {
     const lcHandle layer = lcDrwAddLayer(drw, "Hachures", "3");
     lcHatchBoundStart(model);
-    for (const QPointF& pt : {QPointF(0, 0), QPointF(4, 0), QPointF(4, 4)}) lcHatchBoundPoint(pt.x(), pt.y());
+    for (const QPointF& pt : {QPointF(0, 0), QPointF(4, 0), QPointF(4, 4)})
+        lcHatchBoundPoint(pt.x(), pt.y());
     lcHatchBoundEndLoop();
     lcHatchBoundEnd();
     const lcHandle old = lcBlockAddHatch(model, "SOLID", 1, 0);

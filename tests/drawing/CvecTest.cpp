@@ -23,7 +23,9 @@ protected:
         lcDeleteDrawing(d);
         return path;
     }
-    int ModelCount(const ccVec& doc) const { return lcPropGetInt(lcPropGetHandle(doc.Drawing(), LC_PROP_DRW_BLOCK), LC_PROP_BLOCK_NENT); }
+    int ModelCount(const ccVec& doc) const {
+        return lcPropGetInt(lcPropGetHandle(doc.Drawing(), LC_PROP_DRW_BLOCK), LC_PROP_BLOCK_NENT);
+    }
 
     ScriptedUserInterface ui;
     ScopedContext context{ui};
@@ -44,7 +46,7 @@ TEST_F(DocumentTest, DocumentsJoinTheOpenListAndLeaveItWithTheirDrawing) {
     EXPECT_EQ(App().documents, (QList<ccVec*>{&second}));
     EXPECT_EQ(App().V, nullptr);
     EXPECT_FALSE(lcDrwNew(drw, QString()));  // the drawing went with the document
-    EXPECT_TRUE(lcEventsEnable(true));         // and events are on again
+    EXPECT_TRUE(lcEventsEnable(true));       // and events are on again
 }
 
 TEST_F(DocumentTest, EventsOfAnotherDrawingFindTheirOwnDocument) {
@@ -125,7 +127,7 @@ TEST_F(DocumentTest, SaveAsDxfOverAnExistingFileAsksFirst) {
     cV doc;
     const QString path = dir.write("plan.dxf", "old");
     ui.answerFile(path);
-    ui.answerYesNo(kNo);     // keep it: the dialog comes back
+    ui.answerYesNo(kNo);  // keep it: the dialog comes back
     ui.answerFile(QString());
     EXPECT_FALSE(SaveAs(doc.Drawing()));
     EXPECT_EQ(dir.read("plan.dxf"), "old");

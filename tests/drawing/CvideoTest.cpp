@@ -6,8 +6,8 @@
 #include "platform/cadengine/lcApi.h"
 #include "support/TempDir.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 
 TEST(EngineStartUp, SetsTheSupportFilesAndNamesAMissingStringFile) {
     ScriptedUserInterface ui;

@@ -17,7 +17,9 @@ protected:
         grid.Refill();
     }
     lcHandle Model() const { return lcPropGetHandle(drw, LC_PROP_DRW_BLOCK); }
-    lcHandle Layer(const QString& name) const { return lcDrwGetObjectByName(drw, LC_OBJ_LAYER, name); }
+    lcHandle Layer(const QString& name) const {
+        return lcDrwGetObjectByName(drw, LC_OBJ_LAYER, name);
+    }
     QVariant Cell(int row, int column, int role = Qt::DisplayRole) const {
         return grid.data(grid.index(row, column), role);
     }
@@ -42,7 +44,8 @@ TEST_F(LayerTest, EnsureLayerMakesTheLayerOnceAndMakesItCurrent) {
     EXPECT_EQ(lcPropGetHandle(drw, LC_PROP_DRW_LAYER), layer);
     EXPECT_EQ(lcPropGetHandle(layer, LC_PROP_LAYER_LINETYPE), dashed);
     EXPECT_EQ(lcPropGetInt(layer, LC_PROP_LAYER_LWEIGHT), 30);
-    EXPECT_EQ(lcPropGetInt(layer, LC_PROP_LAYER_INT1019), lcPropGetInt(layer, LC_PROP_LAYER_COLORVAL));
+    EXPECT_EQ(lcPropGetInt(layer, LC_PROP_LAYER_INT1019),
+              lcPropGetInt(layer, LC_PROP_LAYER_COLORVAL));
     EXPECT_EQ(LayerColour(layer), QColor(Qt::red));
 
     SetCurrent(Layer("0"));
@@ -77,7 +80,8 @@ TEST_F(LayerTest, TableShowsOneRowPerLayerWithItsSwitches) {
     ASSERT_EQ(Names(), (QStringList{"0", "Parcelles"}));
     const auto images = [this](int row) {
         QList<int> out;
-        for (int c = 0; c < LayerGrid::kColumnCount; ++c) out << Cell(row, c, LayerGrid::ImageRole).toInt();
+        for (int c = 0; c < LayerGrid::kColumnCount; ++c)
+            out << Cell(row, c, LayerGrid::ImageRole).toInt();
         return out;
     };
     // A, V, L, C, T, Nom, Typ Ligne, P
@@ -88,8 +92,10 @@ TEST_F(LayerTest, TableShowsOneRowPerLayerWithItsSwitches) {
     EXPECT_EQ(Cell(1, LayerGrid::colActive, Qt::ToolTipRole).toString(), "Activee  le Layer\n1");
     EXPECT_EQ(Cell(0, LayerGrid::colActive, Qt::ToolTipRole).toString(), "Activee  le Layer\n0");
     EXPECT_EQ(Cell(0, LayerGrid::colLocked, Qt::ToolTipRole).toString(), "Vérrouillage");
-    EXPECT_EQ(grid.headerData(LayerGrid::colLineType, Qt::Horizontal, Qt::DisplayRole).toString(), "Typ Ligne");
-    EXPECT_EQ(grid.headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), "Cliquez pour trier la colonne");
+    EXPECT_EQ(grid.headerData(LayerGrid::colLineType, Qt::Horizontal, Qt::DisplayRole).toString(),
+              "Typ Ligne");
+    EXPECT_EQ(grid.headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              "Cliquez pour trier la colonne");
 
     grid.SetFilter(LayerGrid::kGisLayers);
     EXPECT_EQ(Names(), QStringList{"Parcelles"});

@@ -27,7 +27,8 @@ protected:
         for (int r = 0; r < tree.rowCount(parent); ++r) {
             const QModelIndex node = tree.index(r, 0, parent);
             const QString children = Shape(node);
-            nodes << node.data().toString() + (children.isEmpty() ? QString() : "[" + children + "]");
+            nodes << node.data().toString() +
+                         (children.isEmpty() ? QString() : "[" + children + "]");
         }
         return nodes.join(u' ');
     }
@@ -85,7 +86,8 @@ TEST_F(LayerTreeTest, ClickingANodeHidesItsGroupUnlessItsKindIsOne) {
 TEST_F(LayerTreeTest, RefreshShowsTheCurrentLayerAndFollowsNewLayers) {
     QString box;
     QModelIndex node;
-    QObject::connect(&window, &LayerWindowModel::layerBoxChanged, [&box](const QString& s) { box = s; });
+    QObject::connect(&window, &LayerWindowModel::layerBoxChanged,
+                     [&box](const QString& s) { box = s; });
     QObject::connect(&window, &LayerWindowModel::currentNodeChanged,
                      [&node](const QModelIndex& n) { node = n; });
     const lcHandle axe = EnsureLayer(drw, "Axe", "1");  // refreshes the window
@@ -93,7 +95,8 @@ TEST_F(LayerTreeTest, RefreshShowsTheCurrentLayerAndFollowsNewLayers) {
     EXPECT_EQ(window.Tree().LayerNodeCount(), 2);
     EXPECT_EQ(window.Tree().LayerAt(node), axe);
 
-    window.Tree().DoubleClickNode(window.Tree().IndexOfLayer(lcDrwGetObjectByName(drw, LC_OBJ_LAYER, "0")));
+    window.Tree().DoubleClickNode(
+        window.Tree().IndexOfLayer(lcDrwGetObjectByName(drw, LC_OBJ_LAYER, "0")));
     EXPECT_EQ(window.CurrentLayerName(), "0");
     EXPECT_EQ(box, "0");
 

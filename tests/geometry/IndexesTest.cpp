@@ -2,9 +2,9 @@
 // straightforward reference.
 #include "geometry/Geometrie.h"
 
+#include <gtest/gtest.h>
 #include <map>
 #include <random>
-#include <gtest/gtest.h>
 
 TEST(OrderedIndex, MatchesAnOrderedMultimapThroughSplitsAndErases) {
     OrderedIndex<double, int> index;
@@ -55,8 +55,10 @@ TEST(Nodes, NearestAndFindAgreeWithBruteForceOnALargeList) {
         for (int i = 0; i < nodes.Count(); ++i) {
             gPoint* p = nodes.At(i);
             const double d = Distance(p->X - x, p->Y - y);
-            if (d < best || (d == best && want && (p->X > want->X))) best = d, want = p;
-            else if (d == best && !want) want = p;
+            if (d < best || (d == best && want && (p->X > want->X)))
+                best = d, want = p;
+            else if (d == best && !want)
+                want = p;
         }
         EXPECT_EQ(nodes.Nearest(x, y, tol), want) << x << "," << y;
     }

@@ -1,15 +1,20 @@
 // Bearings, lines, segments, circles and rotations.
 #include "geometry/Geometrie.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 TEST(Bearing, QuadrantsAndTheRoundedFactor) {
     const struct {
         double dx, dy, rounded, precise;
     } cases[] = {
-        {0, 1, 0, 0},           {1, 0, 100, 100},     {0, -1, 200, 200}, {-1, 0, 300, 300},
-        {1, 1, 50.0000006, 50}, {-1, 1, 349.9999994, 350},               {1, -1, 149.9999994, 150},
+        {0, 1, 0, 0},
+        {1, 0, 100, 100},
+        {0, -1, 200, 200},
+        {-1, 0, 300, 300},
+        {1, 1, 50.0000006, 50},
+        {-1, 1, 349.9999994, 350},
+        {1, -1, 149.9999994, 150},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(Bearing(c.dx, c.dy), c.rounded, 1e-7) << c.dx << "," << c.dy;

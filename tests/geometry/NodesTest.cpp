@@ -1,10 +1,10 @@
 // Point lists: the two indexes, the nearest-point rule and the extent.
 #include "geometry/Geometrie.h"
 
+#include <gtest/gtest.h>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <random>
 
 namespace {
@@ -60,12 +60,12 @@ TEST(Nodes, NearestVisitsTheStripAndLaterPointWinsTies) {
     EXPECT_EQ(nodes.Nearest(0, 0, 1), nullptr);
     gPoint* east = nodes.Add(pt(1, 0, "east"));
     gPoint* south = nodes.Add(pt(0, -1, "south"));
-    EXPECT_EQ(nodes.Nearest(0, 0, 1), east);        // later in X order
+    EXPECT_EQ(nodes.Nearest(0, 0, 1), east);         // later in X order
     EXPECT_EQ(nodes.Nearest(0, 0, 0.999), nullptr);  // tolerance is a bound
     EXPECT_EQ(nodes.AtPosition(0, -1), south);
     EXPECT_EQ(nodes.AtPosition(0, -1.0001), nullptr);
     gPoint* twin = nodes.Add(pt(1, 0, "twin"));
-    EXPECT_EQ(nodes.Nearest(0.9, 0, 1), twin);      // equal X: later inserted
+    EXPECT_EQ(nodes.Nearest(0.9, 0, 1), twin);  // equal X: later inserted
     EXPECT_EQ(nodes.Nearest(0.5, -0.5, 1), twin);
 }
 
@@ -173,9 +173,11 @@ TEST(Nodes, XIndexFollowsAPlainModelThroughRandomChanges) {
         std::vector<gPoint*> got;
         for (gPoint* p = nodes.FirstByX(); p; p = nodes.NextByX()) got.push_back(p);
         ASSERT_EQ(got.size(), want.size()) << step;
-        for (size_t i = 0; i < want.size(); ++i) ASSERT_EQ(got[i], want[i].point) << step << " at " << i;
+        for (size_t i = 0; i < want.size(); ++i)
+            ASSERT_EQ(got[i], want[i].point) << step << " at " << i;
         for (int probe = 0; probe < 50; ++probe) {
-            const double qx = coarse(rng) * 0.5 + 0.1, qy = coarse(rng) * 0.5, tol = (rng() % 4) * 0.5;
+            const double qx = coarse(rng) * 0.5 + 0.1, qy = coarse(rng) * 0.5,
+                         tol = (rng() % 4) * 0.5;
             gPoint* best = nullptr;
             double bestDistance = tol;
             for (const Model& m : want) {
@@ -191,7 +193,8 @@ TEST(Nodes, XIndexFollowsAPlainModelThroughRandomChanges) {
     std::vector<gPoint*> got;
     for (gPoint* p = nodes.FirstByX(); p; p = nodes.NextByX()) got.push_back(p);
     std::vector<Model> byList = model;  // rebuilt in list order: equal X by list position
-    std::stable_sort(byList.begin(), byList.end(), [](const Model& a, const Model& b) { return a.x < b.x; });
+    std::stable_sort(byList.begin(), byList.end(),
+                     [](const Model& a, const Model& b) { return a.x < b.x; });
     ASSERT_EQ(got.size(), byList.size());
     for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], byList[i].point) << i;
 }

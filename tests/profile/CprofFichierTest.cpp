@@ -24,8 +24,8 @@ std::vector<Row> RowsOf(const cProf& prof) {
     std::vector<Row> rows;
     for (int i = 0; i < prof.Count(); ++i) {
         const cLProf& r = prof.Ligne(i);
-        rows.push_back({r.Nom, r.Type, r.Distance, r.Altitude, r.EcartAngle, r.Code2, r.Code3,
-                        r.Commentaire});
+        rows.push_back(
+            {r.Nom, r.Type, r.Distance, r.Altitude, r.EcartAngle, r.Code2, r.Code3, r.Commentaire});
     }
     return rows;
 }
@@ -107,10 +107,10 @@ TEST(ProfileFile, ReadsHandEditedFilesAsTheSystemDoes) {
     EXPECT_EQ(prof.Format, 42);
     EXPECT_EQ(prof.Fic, kQuirks);  // the "Fic:" line is not read
     const std::vector<Row> expected = {
-        {"12", 24, 0, 1, 1, "", "", ""},                      // distance "bad" reads as 0
-        {"10", 1, 100, 100, -1.5, "C2", "C3", "avant"},      // a "|" cuts the comment
-        {"11", 5, 100, 0, 2.5, "", "", ""},                   // type "x" gives 5
-        {"9", 21, 100, 99, 0, "", "", "dernier à 100"},       // same distance, file order
+        {"12", 24, 0, 1, 1, "", "", ""},                 // distance "bad" reads as 0
+        {"10", 1, 100, 100, -1.5, "C2", "C3", "avant"},  // a "|" cuts the comment
+        {"11", 5, 100, 0, 2.5, "", "", ""},              // type "x" gives 5
+        {"9", 21, 100, 99, 0, "", "", "dernier à 100"},  // same distance, file order
         {"20", 2, 200, 101.5, 185.5, "", "", ""},
         {"30", 3, 300, 245.12, 0, "", "", ""},
     };
@@ -173,19 +173,17 @@ TEST(ProfileFile, AFailedWriteIsToldAndKeepsNothingHalfWritten) {
 
 TEST(ProfileFile, LitCleReadsOneHeaderKey) {
     TempDir dir;
-    const QString twice = dir.write("twice.P02", "KOR PROFIL 1\r\nLibelle:premier\r\n"
-                                                 "P:1|1|0|0|0|||\r\nlibelle:second: fin\r\n");
+    const QString twice = dir.write("twice.P02",
+                                    "KOR PROFIL 1\r\nLibelle:premier\r\n"
+                                    "P:1|1|0|0|0|||\r\nlibelle:second: fin\r\n");
     const QString foreign = dir.write("foreign.P03", "Libelle:x\r\n");
     const struct {
         QString path;
         const char* key;
         QString value;
-    } cases[] = {{kQuirks, "LIBELLE", "Traversée RN7"},
-                 {kQuirks, "NUMERO", "7:x"},
-                 {kQuirks, "FIC", "C:\\old\\place.P07"},
-                 {kQuirks, "ABSENT", ""},
-                 {twice, "LIBELLE", "second: fin"},
-                 {foreign, "LIBELLE", ""},
+    } cases[] = {{kQuirks, "LIBELLE", "Traversée RN7"},   {kQuirks, "NUMERO", "7:x"},
+                 {kQuirks, "FIC", "C:\\old\\place.P07"},  {kQuirks, "ABSENT", ""},
+                 {twice, "LIBELLE", "second: fin"},       {foreign, "LIBELLE", ""},
                  {dir.path("missing.P04"), "LIBELLE", ""}};
     for (const auto& c : cases) EXPECT_EQ(LitCle(c.path, c.key), c.value) << c.key;
 }

@@ -85,18 +85,19 @@ TEST_F(OpeningFixture, OpeningANewNumberCreatesAHeaderOnlyFile) {
     EXPECT_EQ(prof.Numero, 5);
     EXPECT_EQ(prof.Libelle, "Nouveau tracé");
     EXPECT_EQ(prof.Nom, "D-042");
-    EXPECT_EQ(dir.read("ligne.P05"), "KOR PROFIL 1\r\nNom:D-042\r\nNumero:5\r\nFic:" +
-                                         prof.Fic.toUtf8() +
-                                         "\r\nProto:\r\nLibelle:Nouveau trac\xe9\r\nDessin:\r\n"
-                                         "Format:29.7\r\nPROFIL :\r\n");
+    EXPECT_EQ(dir.read("ligne.P05"),
+              "KOR PROFIL 1\r\nNom:D-042\r\nNumero:5\r\nFic:" + prof.Fic.toUtf8() +
+                  "\r\nProto:\r\nLibelle:Nouveau trac\xe9\r\nDessin:\r\n"
+                  "Format:29.7\r\nPROFIL :\r\n");
     EXPECT_EQ(window.calls, (QStringList{"RemplitTable", "ListeProfils"}));
     EXPECT_EQ(window.shown, std::vector{Tab::Current});
     EXPECT_TRUE(ui.questions().isEmpty());
 }
 
 TEST_F(OpeningFixture, OpeningAnExistingFileReadsItFindsTheAxisAndKeepsTheLabelTyped) {
-    dir.write("ligne.P03", "KOR PROFIL 1\r\nNom:D-042\r\nNumero:3\r\nLibelle:ancien\r\n"
-                           "Format:42\r\nP:2|1|20|100|0|||\r\nP:1|2|0|100|200|||\r\n");
+    dir.write("ligne.P03",
+              "KOR PROFIL 1\r\nNom:D-042\r\nNumero:3\r\nLibelle:ancien\r\n"
+              "Format:42\r\nP:2|1|20|100|0|||\r\nP:1|2|0|100|200|||\r\n");
     int axis = 0;
     drawing.polylines[3] = &axis;
     ASSERT_TRUE(prof.Ouvre(3, false));
@@ -121,9 +122,8 @@ TEST_F(OpeningFixture, AnEditedTableIsSavedBeforeOpeningAnotherProfileWhenTheUse
         ui.clear();
         ui.answerYesNo(answer);
         ASSERT_TRUE(prof.Ouvre(2, false));
-        EXPECT_EQ(ui.questions(),
-                  QStringList{"On enregistre les modification du fichier \n" + dir.path("ligne.P01") +
-                              " ?"});
+        EXPECT_EQ(ui.questions(), QStringList{"On enregistre les modification du fichier \n" +
+                                              dir.path("ligne.P01") + " ?"});
         EXPECT_EQ(dir.read("ligne.P01").contains("P:10|1|5.000|"), answer == kYes) << answer;
         QFile::remove(dir.path("ligne.P01"));
     }
@@ -133,9 +133,9 @@ TEST_F(OpeningFixture, ChoisitOpensOnlyANumberFrom1To99) {
     const struct {
         std::optional<QString> typed;
         int answer, numero;
-    } cases[] = {{std::nullopt, 0, 0}, {"", 0, 0},    {"abc", 0, 0}, {"1a", 0, 0},
-                 {"-3", 0, 0},         {"0", 0, 0},   {"100", 0, 0}, {"99999999999", 0, 0},
-                 {"7", 1, 7},          {"07", 1, 7},  {"99", 1, 99}};
+    } cases[] = {{std::nullopt, 0, 0}, {"", 0, 0},   {"abc", 0, 0}, {"1a", 0, 0},
+                 {"-3", 0, 0},         {"0", 0, 0},  {"100", 0, 0}, {"99999999999", 0, 0},
+                 {"7", 1, 7},          {"07", 1, 7}, {"99", 1, 99}};
     for (const auto& c : cases) {
         prof.Numero = 0;
         window.selections = {c.typed};

@@ -10,7 +10,9 @@
 
 namespace {
 
-QByteArray Header() { return QByteArray(259, 'H'); }
+QByteArray Header() {
+    return QByteArray(259, 'H');
+}
 
 void Put(QByteArray& bytes, quint32 value, int size) {
     for (int shift = 8 * (size - 1); shift >= 0; shift -= 8) bytes += char(value >> shift & 0xff);
@@ -31,7 +33,9 @@ QByteArray Record(quint32 mm, int type, quint32 offset, quint32 number, quint32 
     return r;
 }
 
-QByteArray EndRecord() { return '\xff' + QByteArray(16, '\0'); }
+QByteArray EndRecord() {
+    return '\xff' + QByteArray(16, '\0');
+}
 
 struct TarvenisFixture : ::testing::Test {
     ScriptedUserInterface ui;
@@ -122,8 +126,8 @@ TEST_F(TarvenisFixture, FailuresAreToldAndLeaveTheProfileEmpty) {
         {"no end record", Header() + good + good, 3, readError},
         {"short end record", Header() + good + "\xff", 3, readError},
         {"cut record", Header() + good + good.left(9), 3, readError},
-        {"continuation past the end", Header() + Record(1, 1, 0, 1, 0, 0, 0, 253) + EndRecord(),
-         3, readError},
+        {"continuation past the end", Header() + Record(1, 1, 0, 1, 0, 0, 0, 253) + EndRecord(), 3,
+         readError},
         {"header only", Header(), 3, readError},
         {"short header", Header().left(100), 3, readError},
         {"empty file", {}, 3, readError},

@@ -17,8 +17,8 @@ TEST(Cprof, RowsStaySortedByDistanceWithTiesInInsertionOrder) {
         const char* name;
         double distance;
         int index;  // where Ajoute puts it
-    } adds[] = {{"a", 50, 0}, {"b", 10, 0}, {"c", 50, 2}, {"d", 100, 3}, {"e", 10, 1},
-                {"f", 0, 0},  {"g", 50, 5}};
+    } adds[] = {{"a", 50, 0}, {"b", 10, 0}, {"c", 50, 2}, {"d", 100, 3},
+                {"e", 10, 1}, {"f", 0, 0},  {"g", 50, 5}};
     for (const auto& a : adds) {
         auto row = std::make_unique<cLProf>();
         row->Nom = a.name;
@@ -70,7 +70,9 @@ TEST(Cprof, AnglesAndDistances) {
     prof.Ajoute("3", tpAngle, 180, 212, 80);
     prof.Ajoute("4", tpAngle, 200, 215, 120);
     EXPECT_EQ(prof.NbAngles(), 3);
-    const struct { int from, next; } cases[] = {{-1, 1}, {0, 1}, {1, 3}, {2, 3}, {3, 4}, {4, -1}, {9, -1}};
+    const struct {
+        int from, next;
+    } cases[] = {{-1, 1}, {0, 1}, {1, 3}, {2, 3}, {3, 4}, {4, -1}, {9, -1}};
     for (const auto& c : cases) EXPECT_EQ(prof.AngleSuivant(c.from), c.next) << c.from;
     EXPECT_EQ(prof.PremiereDistance(), 5.0);  // the plane change does not count
     EXPECT_EQ(prof.DerniereDistance(), 120.0);
@@ -90,10 +92,13 @@ TEST(Cprof, VideFreesRowsAndNodes) {
 }
 
 TEST(Cprof, TypeLabels) {
-    const struct { int type; const char* label; } cases[] = {
-        {0, "0 - PC"}, {3, "3 - Pylone"}, {6, "6 - Accr bas Pylone"}, {9, "9 - Sommet Pyl"},
-        {21, "21 - Bord route"}, {23, "23 - Haie 2m"}, {24, "24 - Limite"},
-        {10, "** inconnu "}, {20, "** inconnu "}, {25, "** inconnu "}, {-1, "** inconnu "}};
+    const struct {
+        int type;
+        const char* label;
+    } cases[] = {{0, "0 - PC"},         {3, "3 - Pylone"},       {6, "6 - Accr bas Pylone"},
+                 {9, "9 - Sommet Pyl"}, {21, "21 - Bord route"}, {23, "23 - Haie 2m"},
+                 {24, "24 - Limite"},   {10, "** inconnu "},     {20, "** inconnu "},
+                 {25, "** inconnu "},   {-1, "** inconnu "}};
     for (const auto& c : cases) EXPECT_EQ(LibelleType(c.type), c.label) << c.type;
     ASSERT_EQ(LibellesTypes().size(), 14);
     EXPECT_EQ(LibellesTypes().front(), "0 - PC");

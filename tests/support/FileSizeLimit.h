@@ -2,8 +2,8 @@
 // (root included), so that tests can show what an interrupted write leaves on disk.
 #pragma once
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 class FileSizeLimit {
 public:

@@ -1,6 +1,6 @@
 // Test entry: a GUI application on the offscreen platform, so fonts and painting work.
-#include <QGuiApplication>
 #include <gtest/gtest.h>
+#include <QGuiApplication>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

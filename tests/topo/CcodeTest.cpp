@@ -9,7 +9,8 @@ QStringList entriesOf(const cCode& table) {
     QStringList out;
     for (int i = 0; i < table.Count(); ++i) {
         const cUnCode* e = table.Entry(i);
-        out << e->Number() + u'/' + e->Code() + u'/' + e->Comment() + (e->Visible() ? "" : " (caché)");
+        out << e->Number() + u'/' + e->Code() + u'/' + e->Comment() +
+                   (e->Visible() ? "" : " (caché)");
     }
     return out;
 }
@@ -26,8 +27,9 @@ TEST_F(CodeTable, LoadsEveryLineWithPlainCommaSplitting) {
                ", 14 ,BO\r\n");
     cCode table;
     EXPECT_EQ(table.LoadCodeTable(2), 4);
-    EXPECT_EQ(entriesOf(table), (QStringList{"No/Code/Commentaires", QStringLiteral("12/AR/Arbre isolé"),
-                                             "13/HA/\"Haie", "14/BO/"}));
+    EXPECT_EQ(entriesOf(table),
+              (QStringList{"No/Code/Commentaires", QStringLiteral("12/AR/Arbre isolé"),
+                           "13/HA/\"Haie", "14/BO/"}));
     EXPECT_EQ(table.FindCode(" 12 ")->Code(), "AR");
     EXPECT_EQ(table.FindCode("No")->Comment(), "Commentaires");  // the header is an entry
     EXPECT_EQ(table.FindCode(""), nullptr);

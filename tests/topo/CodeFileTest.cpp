@@ -13,7 +13,8 @@ TEST(CodeFile, EveryRowComesBackFromItsLine) {
         {" ", " 1 ", "", "fin,"},
         {"", "", "", ""},
     };
-    for (const CodeRow& row : cases) EXPECT_EQ(ParseCodeLine(CodeLine(row)), row) << CodeLine(row).toStdString();
+    for (const CodeRow& row : cases)
+        EXPECT_EQ(ParseCodeLine(CodeLine(row)), row) << CodeLine(row).toStdString();
 
     std::mt19937 rng(5);
     const char16_t alphabet[] = {u'a', u',', u'"', u' ', u'é', u'Ω', u'|', u'0'};
@@ -30,20 +31,22 @@ TEST(CodeFile, ReadsTheLinesOfOtherWriters) {
         const char* line;
         CodeRow want;
     } cases[] = {
-        {"\"\",12,AR,Arbre", {"", "12", "AR", "Arbre"}},           // the correspondence's lines
+        {"\"\",12,AR,Arbre", {"", "12", "AR", "Arbre"}},  // the correspondence's lines
         {",12,AR,Arbre, isolé", {"", "12", "AR", QStringLiteral("Arbre, isolé")}},
         {",\"unterminated,x", {"", "unterminated,x", "", ""}},
         {",\"a\"b,c", {"", "ab", "c", ""}},
         {"", {"", "", "", ""}},
     };
-    for (const auto& c : cases) EXPECT_EQ(ParseCodeLine(QString::fromUtf8(c.line)), c.want) << c.line;
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseCodeLine(QString::fromUtf8(c.line)), c.want) << c.line;
 }
 
 using CodeFileBytes = TopoTest;
 
 TEST_F(CodeFileBytes, ArbitraryBytesNeverBreakTheReaders) {
     std::mt19937 rng(99);
-    const char alphabet[] = {',', ',', '"', '\r', '\n', '1', 'A', ' ', '\0', '\xFF', '\xFE', '\xEF', '\xBB', '\xBF'};
+    const char alphabet[] = {',', ',',  '"',    '\r',   '\n',   '1',    'A',
+                             ' ', '\0', '\xFF', '\xFE', '\xEF', '\xBB', '\xBF'};
     for (int round = 0; round < 500; ++round) {
         QByteArray bytes(int(rng() % 120), Qt::Uninitialized);
         for (char& b : bytes) b = rng() % 3 ? alphabet[rng() % sizeof alphabet] : char(rng());

@@ -23,11 +23,11 @@ QStringList columnOf(CodeGrid& grid, int column) {
 // The texts of the shared strings of a workbook, read by another program.
 QString workbookStrings(const QString& path) {
     QProcess python;
-    python.start("/usr/bin/python3",
-                 {"-c", "import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); "
-                        "sys.stdout.write(z.read('xl/sharedStrings.xml').decode() + "
-                        "z.read('xl/worksheets/sheet1.xml').decode())",
-                  path});
+    python.start("/usr/bin/python3", {"-c",
+                                      "import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); "
+                                      "sys.stdout.write(z.read('xl/sharedStrings.xml').decode() + "
+                                      "z.read('xl/worksheets/sheet1.xml').decode())",
+                                      path});
     python.waitForFinished();
     return QString::fromUtf8(python.readAllStandardOutput());
 }
@@ -82,7 +82,7 @@ TEST_F(CodeWindow, DuplicateNumbersAndCodesAreMarkedUntilTheirCellIsEdited) {
     EXPECT_TRUE(grid.IsMarked(1, CodeGrid::ColNo));
     EXPECT_TRUE(grid.IsMarked(1, CodeGrid::ColCode));  // stays until edited
 
-    EXPECT_TRUE(edit(0, CodeGrid::ColComment, "x"));   // comments leave the status alone
+    EXPECT_TRUE(edit(0, CodeGrid::ColComment, "x"));  // comments leave the status alone
     EXPECT_EQ(grid.Status(), QStringLiteral("ATTENTION : ce No est déjà donné"));
     EXPECT_TRUE(edit(0, CodeGrid::ColNo, "10"));
     EXPECT_TRUE(grid.Status().isEmpty());
@@ -105,7 +105,8 @@ TEST_F(CodeWindow, DeletingARowAsksFirst) {
     ui.answerYesNo(kYes);
     EXPECT_TRUE(window.DeleteRow(0));
     EXPECT_EQ(columnOf(grid, CodeGrid::ColNo), (QStringList{"12", "13"}));
-    EXPECT_EQ(ui.questions(), (QStringList{"On supprime cette ligne ?", "On supprime cette ligne ?"}));
+    EXPECT_EQ(ui.questions(),
+              (QStringList{"On supprime cette ligne ?", "On supprime cette ligne ?"}));
     EXPECT_TRUE(ui.unexpected().isEmpty());
 }
 
@@ -169,7 +170,8 @@ TEST_F(CodeWindow, ExportWritesTheSevenTypesUnderTheirExtension) {
     const QString sheet = workbookStrings(dir.path("e6.XLSX"));
     EXPECT_TRUE(sheet.contains(QStringLiteral("Arbre isolé"))) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains("<c r=\"A2\" s=\"0\"><v>11</v></c>") ||
-                sheet.contains("<c r=\"A2\"><v>11</v></c>")) << sheet.toStdString();
+                sheet.contains("<c r=\"A2\"><v>11</v></c>"))
+        << sheet.toStdString();
     const QByteArray html = dir.read("e8.HTM");
     EXPECT_TRUE(html.contains("<tr><th>No</th><th>Code</th><th>Commentaires</th></tr>"));
     EXPECT_TRUE(html.contains("<td>Arbre isol\xC3\xA9</td>"));
@@ -187,7 +189,8 @@ TEST_F(CodeWindow, ExportWritesTheSevenTypesUnderTheirExtension) {
     ui.answerFile(dir.path("no/folder/x.HTM"));
     EXPECT_FALSE(window.Export());
     ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_TRUE(ui.messages()[0].startsWith("Impossible d'écrire le fichier :\n" + dir.path("no/folder/x.HTM")));
+    EXPECT_TRUE(ui.messages()[0].startsWith("Impossible d'écrire le fichier :\n" +
+                                            dir.path("no/folder/x.HTM")));
 }
 
 TEST_F(CodeWindow, CodeListsComeFromTheStandardFiles) {

@@ -97,7 +97,8 @@ TEST_F(Store, SavingAnEmptyStoreKeepsTheFileOnDisk) {
 TEST_F(Store, AFailedSaveKeepsTheOldFileAndTellsTheUserInFrench) {
     cTopo store;
     for (int i = 0; i < 500; ++i)
-        store.AddPointFromFields(QStringLiteral("P%1").arg(i), "A", "B", "C", "un commentaire assez long", i, i, i);
+        store.AddPointFromFields(QStringLiteral("P%1").arg(i), "A", "B", "C",
+                                 "un commentaire assez long", i, i, i);
     store.PointsFile = dir.write("a.PTS", "OLD|1|2|3\r\n");
     int result = 1;
     {
@@ -107,7 +108,8 @@ TEST_F(Store, AFailedSaveKeepsTheOldFileAndTellsTheUserInFrench) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(dir.read("a.PTS"), "OLD|1|2|3\r\n");
     ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_TRUE(ui.messages()[0].startsWith("Impossible d'écrire le fichier :\n" + store.PointsFile));
+    EXPECT_TRUE(
+        ui.messages()[0].startsWith("Impossible d'écrire le fichier :\n" + store.PointsFile));
     EXPECT_EQ(store.Count(), 500);
 
     store.PointsFile = dir.path("no/such/folder/a.PTS");

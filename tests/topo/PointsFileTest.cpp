@@ -1,25 +1,30 @@
 // The points file: cutting fields, reading numbers, encodings, line ends and writing back.
-#include "topo/PointsFile.h"
 #include "support/TempDir.h"
+#include "topo/PointsFile.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 #include <random>
 
 namespace {
 // The store's view of a parsed line: number, X, Y, Z, codes, comment, extra.
 QStringList fieldsOf(const gPoint& p) {
-    return {p.Field(1), QString::number(p.X), QString::number(p.Y), QString::number(p.Z),
-            p.Field(2), p.Field(3), p.Field(4), p.Field(5), p.Field(6)};
+    return {p.Field(1),           QString::number(p.X), QString::number(p.Y),
+            QString::number(p.Z), p.Field(2),           p.Field(3),
+            p.Field(4),           p.Field(5),           p.Field(6)};
 }
 
 QStringList fieldsOfLine(const QByteArray& line) {
     const PointList points = ParsePointsBytes(line);
-    return points.size() == 1 ? fieldsOf(*points[0]) : QStringList{"lines:", QString::number(points.size())};
+    return points.size() == 1 ? fieldsOf(*points[0])
+                              : QStringList{"lines:", QString::number(points.size())};
 }
 
 // Bytes of a literal, inner NULs included.
-template <size_t N> QByteArray raw(const char (&text)[N]) { return QByteArray(text, N - 1); }
+template <size_t N>
+QByteArray raw(const char (&text)[N]) {
+    return QByteArray(text, N - 1);
+}
 
 QByteArray bytesOf(const PointList& points) {
     gNodes nodes;
@@ -34,8 +39,8 @@ TEST(PointsFile, CutsFieldsAndReadsOnlyCleanNumbers) {
         QStringList want;  // number, X, Y, Z, code 1, code 2, code 3, comment, extra
     } cases[] = {
         {"P1|10|20|30|A|B|C|note", {"P1", "10", "20", "30", "A", "B", "C", "note", ""}},
-        {"P2|10.5 |20|30", {"P2", "0", "20", "30", "", "", "", "", ""}},   // trailing blank
-        {"P3|10,5|20|30", {"P3", "0", "20", "30", "", "", "", "", ""}},    // decimal comma
+        {"P2|10.5 |20|30", {"P2", "0", "20", "30", "", "", "", "", ""}},  // trailing blank
+        {"P3|10,5|20|30", {"P3", "0", "20", "30", "", "", "", "", ""}},   // decimal comma
         {"P4|1|2|3|A|B|C|note|more", {"P4", "1", "2", "3", "A", "B", "C", "note", "more"}},
         {"\r\n", {"", "0", "0", "0", "", "", "", "", ""}},  // an empty line
         {" P6 | -1.5e2|+7|.5| a ", {"P6", "-150", "7", "0.5", "a", "", "", "", ""}},
@@ -65,9 +70,16 @@ TEST(PointsFile, HonoursByteOrderMarksAndEveryLineEnd) {
         QStringList comments;
     } cases[] = {
         {"A|1|1|1||||Pyl\xF4ne \x80\r\nB|2|2|2||||x\r\n", {QStringLiteral("Pylône €"), "x"}},
-        {"\xEF\xBB\xBF" "A|1|1|1||||Pyl\xC3\xB4ne\nB|2|2|2||||x", {QStringLiteral("Pylône"), "x"}},
-        {raw("\xFF\xFE" "A\0|\0" "1\0|\0|\0|\0|\0|\0|\0\xF4\0\r\0\n\0"), {QStringLiteral("ô")}},
-        {raw("\xFE\xFF\0A\0|\0" "1\0|\0|\0|\0|\0|\0|\0\xF4\0\r"), {QStringLiteral("ô")}},
+        {"\xEF\xBB\xBF"
+         "A|1|1|1||||Pyl\xC3\xB4ne\nB|2|2|2||||x",
+         {QStringLiteral("Pylône"), "x"}},
+        {raw("\xFF\xFE"
+             "A\0|\0"
+             "1\0|\0|\0|\0|\0|\0|\0\xF4\0\r\0\n\0"),
+         {QStringLiteral("ô")}},
+        {raw("\xFE\xFF\0A\0|\0"
+             "1\0|\0|\0|\0|\0|\0|\0\xF4\0\r"),
+         {QStringLiteral("ô")}},
         {"A|1|1|1||||a\rB|2|2|2||||b\r", {"a", "b"}},
         {"A|1|1|1||||a\r\n\r\nB", {"a", "", ""}},
     };
@@ -77,7 +89,8 @@ TEST(PointsFile, HonoursByteOrderMarksAndEveryLineEnd) {
         EXPECT_EQ(comments, c.comments) << c.bytes.toHex().constData();
     }
     gNodes nodes;
-    nodes.Add(std::make_unique<gPoint>(1, 2, 3, QStringLiteral("Pyl\u00f4ne||||\u0152uvre \u03a9")));
+    nodes.Add(
+        std::make_unique<gPoint>(1, 2, 3, QStringLiteral("Pyl\u00f4ne||||\u0152uvre \u03a9")));
     EXPECT_EQ(PointsFileBytes(nodes), "Pyl\xF4ne|1|2|3||||\x8Cuvre ?\r\n");
 }
 
@@ -86,7 +99,8 @@ TEST(PointsFile, ReadingByBlocksGivesWhatTheWholeBytesGive) {
     // CR-only file that has no LF at all.
     constexpr int kBlock = 1 << 22;
     QByteArray crlf;
-    for (int i = 0; crlf.size() < kBlock - 40; ++i) crlf += QByteArray("P") + QByteArray::number(i) + "|1.5|2|3|A|B|C|x\r\n";
+    for (int i = 0; crlf.size() < kBlock - 40; ++i)
+        crlf += QByteArray("P") + QByteArray::number(i) + "|1.5|2|3|A|B|C|x\r\n";
     crlf += QByteArray(kBlock - 1 - crlf.size() - 1, 'n') + "|\r\nLAST|4|5|6";
     ASSERT_EQ(crlf[kBlock - 1], '\r');
     QByteArray cr = crlf;
@@ -117,8 +131,9 @@ TEST(PointsFile, ReportsAFileThatCannotBeRead) {
 
 TEST(PointsFile, ArbitraryBytesNeverBreakReadingOrWriting) {
     std::mt19937 rng(1234);
-    const char alphabet[] = {'|', '|', '\r', '\n', '0', '9', '.', 'e', '-', '+', ' ', 'P',
-                             '\0', '\xFF', '\xFE', '\xEF', '\xBB', '\xBF', '\x80', '\x81'};
+    const char alphabet[] = {'|',    '|',    '\r',   '\n',   '0',    '9',   '.',
+                             'e',    '-',    '+',    ' ',    'P',    '\0',  '\xFF',
+                             '\xFE', '\xEF', '\xBB', '\xBF', '\x80', '\x81'};
     for (int round = 0; round < 2000; ++round) {
         QByteArray bytes(int(rng() % 200), Qt::Uninitialized);
         for (char& b : bytes) b = rng() % 3 ? alphabet[rng() % sizeof alphabet] : char(rng());

@@ -5,8 +5,8 @@
 #include "app/ScriptedUserInterface.h"
 #include "support/TempDir.h"
 
-#include <QByteArray>
 #include <gtest/gtest.h>
+#include <QByteArray>
 
 class TopoTest : public ::testing::Test {
 protected:

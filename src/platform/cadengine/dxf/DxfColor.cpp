@@ -10,7 +10,9 @@ namespace dxf {
 namespace {
 
 /// An engine RGB integer (blue * 65536 + green * 256 + red) as 0xRRGGBB.
-int ToRrggbb(int v) { return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF); }
+int ToRrggbb(int v) {
+    return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
+}
 
 /// The palette entry nearest to a colour.
 int NearestAci(int rrggbb) {
@@ -49,7 +51,10 @@ DxfColor ColorFromText(const QString& text) {
 
 QString ColorToText(int aci, int trueColor) {
     if (trueColor >= 0)
-        return QStringLiteral("%1,%2,%3").arg((trueColor >> 16) & 0xFF).arg((trueColor >> 8) & 0xFF).arg(trueColor & 0xFF);
+        return QStringLiteral("%1,%2,%3")
+            .arg((trueColor >> 16) & 0xFF)
+            .arg((trueColor >> 8) & 0xFF)
+            .arg(trueColor & 0xFF);
     if (aci == 0) return QStringLiteral("ByBlock");
     if (aci >= 1 && aci <= 255) return QString::number(aci);
     return QStringLiteral("ByLayer");

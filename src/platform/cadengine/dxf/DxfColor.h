@@ -6,9 +6,9 @@
 namespace dxf {
 
 struct DxfColor {
-    int aci = 256;        ///< 0 ByBlock, 256 ByLayer, 1..255
-    int trueColor = -1;   ///< 0xRRGGBB or -1
-    bool exact = true;    ///< false when the text (a name) does not come back from aci/trueColor
+    int aci = 256;       ///< 0 ByBlock, 256 ByLayer, 1..255
+    int trueColor = -1;  ///< 0xRRGGBB or -1
+    bool exact = true;   ///< false when the text (a name) does not come back from aci/trueColor
 };
 
 /// "ByLayer", "ByBlock", "1".."255", "r,g,b", "#rrggbb" or a colour name.

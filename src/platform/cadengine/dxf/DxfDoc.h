@@ -36,14 +36,30 @@ struct Common {
     QMap<QString, QString> own;
 };
 
-struct Line { Vec3 p0, p1; };
-struct Point { Vec3 p; };
-struct Xline { Vec3 base, dir; bool ray = false; };
-struct Circle { Vec3 c; double r = 0; };
+struct Line {
+    Vec3 p0, p1;
+};
+struct Point {
+    Vec3 p;
+};
+struct Xline {
+    Vec3 base, dir;
+    bool ray = false;
+};
+struct Circle {
+    Vec3 c;
+    double r = 0;
+};
 /// Counter-clockwise from a0 to a1.
-struct Arc { Vec3 c; double r = 0, a0 = 0, a1 = 0; };
+struct Arc {
+    Vec3 c;
+    double r = 0, a0 = 0, a1 = 0;
+};
 /// major: end of the major axis relative to the centre; t0/t1 parameters (full: 0, 2 pi).
-struct Ellipse { Vec3 c, major; double ratio = 1, t0 = 0, t1 = 0; };
+struct Ellipse {
+    Vec3 c, major;
+    double ratio = 1, t0 = 0, t1 = 0;
+};
 
 /// w0, w1: start and end widths of the segment that starts here; when every one is 0 the
 /// polyline's constant width applies.
@@ -62,8 +78,8 @@ struct Polyline {
 /// 5 fit), vertical 0 baseline 1 bottom 2 middle 3 top.
 struct Text {
     QString text, style = QStringLiteral("Standard");
-    Vec3 p;       ///< first alignment point (code 10)
-    Vec3 align;   ///< second alignment point (code 11), used when hAlign or vAlign is set
+    Vec3 p;      ///< first alignment point (code 10)
+    Vec3 align;  ///< second alignment point (code 11), used when hAlign or vAlign is set
     double height = 1, wscale = 1, angle = 0, oblique = 0;
     int hAlign = 0, vAlign = 0;
 };
@@ -107,9 +123,9 @@ struct Hatch {
 /// A dimension shown through its block; for an angular one the defining points.
 struct Dimension {
     QString block;
-    int type = 0;       ///< 2 angular (two lines), 5 angular (three points); others as DXF
+    int type = 0;  ///< 2 angular (two lines), 5 angular (three points); others as DXF
     Vec3 def, p13, p14, p15, p16, textMid;
-    QString text;       ///< override, empty for the measure
+    QString text;  ///< override, empty for the measure
     double measure = 0;
 };
 struct Leader {
@@ -122,7 +138,7 @@ struct Face {
 };
 /// Raster image placed with its lower left corner and the sizes of one pixel.
 struct Image {
-    QString imageDef;   ///< name of the image definition
+    QString imageDef;  ///< name of the image definition
     Vec3 p, u, v;
     double pixelsW = 1, pixelsH = 1;
 };
@@ -137,7 +153,7 @@ struct Entity {
 
 struct Layer {
     QString name;
-    int color = 7;       ///< negative when the layer is off
+    int color = 7;  ///< negative when the layer is off
     int trueColor = -1;
     QString lineType = QStringLiteral("Continuous");
     int lineWeight = kWeightDefault;

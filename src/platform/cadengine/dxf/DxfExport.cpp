@@ -15,23 +15,32 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-QString Num(double v) { return QString::number(v, 'g', 17); }
-QString NameOf(lcHandle obj) { return obj ? lcPropGetStr(obj, LC_PROP_OBJ_NAME) : QString(); }
-double F(lcHandle h, int prop) { return lcPropGetFloat(h, prop); }
-Vec3 P(lcHandle h, int px, int py, int pz = 0) { return {F(h, px), F(h, py), pz ? F(h, pz) : 0}; }
+QString Num(double v) {
+    return QString::number(v, 'g', 17);
+}
+QString NameOf(lcHandle obj) {
+    return obj ? lcPropGetStr(obj, LC_PROP_OBJ_NAME) : QString();
+}
+double F(lcHandle h, int prop) {
+    return lcPropGetFloat(h, prop);
+}
+Vec3 P(lcHandle h, int px, int py, int pz = 0) {
+    return {F(h, px), F(h, py), pz ? F(h, pz) : 0};
+}
 
 /// The DXF line weight nearest to an engine weight (hundredths of a millimetre).
 int DxfWeight(int w) {
     if (w < 0) return w >= -3 ? w : kWeightByLayer;
-    static const int valid[] = {0, 5, 9, 13, 15, 18, 20, 25, 30, 35, 40, 50, 53, 60, 70, 80, 90, 100,
-                                106, 120, 140, 158, 200, 211};
+    static const int valid[] = {0,  5,  9,  13, 15, 18,  20,  25,  30,  35,  40,  50,
+                                53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
     int best = 0;
     for (int v : valid)
         if (std::abs(v - w) < std::abs(best - w)) best = v;
     return best;
 }
 
-void PutIf(QMap<QString, QString>& own, const QString& key, const QString& value, bool when = true) {
+void PutIf(QMap<QString, QString>& own, const QString& key, const QString& value,
+           bool when = true) {
     if (when && !value.isEmpty()) own.insert(key, value);
 }
 
@@ -91,7 +100,8 @@ Document Exporter::run(int* skipped) {
 }
 
 void Exporter::tables() {
-    for (lcHandle l = lcDrwGetFirstObject(m_drw, LC_OBJ_LAYER); l; l = lcDrwGetNextObject(m_drw, l)) {
+    for (lcHandle l = lcDrwGetFirstObject(m_drw, LC_OBJ_LAYER); l;
+         l = lcDrwGetNextObject(m_drw, l)) {
         Layer layer;
         layer.name = NameOf(l);
         const QString colorText = lcPropGetStr(l, LC_PROP_LAYER_COLOR);
@@ -107,55 +117,71 @@ void Exporter::tables() {
         layer.plot = lcPropGetBool(l, LC_PROP_LAYER_PRINTABLE);
         PutIf(layer.own, QStringLiteral("COLOR"), colorText, !color.exact || color.aci == 256);
         for (const int p : {LC_PROP_OBJ_INT1, LC_PROP_OBJ_INT2, LC_PROP_OBJ_INT3})
-            PutIf(layer.own, QStringLiteral("I%1").arg(p), QString::number(lcPropGetInt(l, p)), lcPropGetInt(l, p) != 0);
-        PutIf(layer.own, QStringLiteral("WEIGHT"), QString::number(weight), weight > 0 && DxfWeight(weight) != weight);
+            PutIf(layer.own, QStringLiteral("I%1").arg(p), QString::number(lcPropGetInt(l, p)),
+                  lcPropGetInt(l, p) != 0);
+        PutIf(layer.own, QStringLiteral("WEIGHT"), QString::number(weight),
+              weight > 0 && DxfWeight(weight) != weight);
         PutIf(layer.own, own::kXData, lcPropGetStr(l, LC_PROP_ENT_XDATA));
         m_doc.layers.push_back(layer);
     }
-    for (lcHandle t = lcDrwGetFirstObject(m_drw, LC_OBJ_LINETYPE); t; t = lcDrwGetNextObject(m_drw, t)) {
+    for (lcHandle t = lcDrwGetFirstObject(m_drw, LC_OBJ_LINETYPE); t;
+         t = lcDrwGetNextObject(m_drw, t)) {
         const QString name = NameOf(t).toUpper();
         if (name == u"BYLAYER" || name == u"BYBLOCK" || name == u"CONTINUOUS") continue;
         LineType lt{NameOf(t), lcPropGetStr(t, LC_PROP_OBJ_DESC), {}};
         const QStringList parts = lcPropGetStr(t, LC_PROP_LTYPE_DEFINITION).split(u',');
-        for (qsizetype i = 1; i < parts.size(); ++i) lt.dashes.push_back(parts[i].trimmed().toDouble());
+        for (qsizetype i = 1; i < parts.size(); ++i)
+            lt.dashes.push_back(parts[i].trimmed().toDouble());
         m_doc.lineTypes.push_back(lt);
     }
-    for (lcHandle s = lcDrwGetFirstObject(m_drw, LC_OBJ_TEXTSTYLE); s; s = lcDrwGetNextObject(m_drw, s))
-        m_doc.styles.push_back({NameOf(s), lcPropGetStr(s, LC_PROP_TSTYLE_FONT), F(s, LC_PROP_TSTYLE_HEIGHT),
-                                F(s, LC_PROP_TSTYLE_WSCALE)});
+    for (lcHandle s = lcDrwGetFirstObject(m_drw, LC_OBJ_TEXTSTYLE); s;
+         s = lcDrwGetNextObject(m_drw, s))
+        m_doc.styles.push_back({NameOf(s), lcPropGetStr(s, LC_PROP_TSTYLE_FONT),
+                                F(s, LC_PROP_TSTYLE_HEIGHT), F(s, LC_PROP_TSTYLE_WSCALE)});
 }
 
 void Exporter::blocksAndLayouts() {
     const lcHandle modelView = [&] {
-        for (lcHandle v = lcDrwGetFirstObject(m_drw, LC_OBJ_VIEW); v; v = lcDrwGetNextObject(m_drw, v))
+        for (lcHandle v = lcDrwGetFirstObject(m_drw, LC_OBJ_VIEW); v;
+             v = lcDrwGetNextObject(m_drw, v))
             if (lcPropGetBool(v, LC_PROP_VIEW_MODEL)) return v;
         return lcHandle{};
     }();
-    m_model = modelView ? lcPropGetHandle(modelView, LC_PROP_VIEW_BLOCK) : lcDrwGetFirstObject(m_drw, LC_OBJ_BLOCK);
+    m_model = modelView ? lcPropGetHandle(modelView, LC_PROP_VIEW_BLOCK)
+                        : lcDrwGetFirstObject(m_drw, LC_OBJ_BLOCK);
     // Names first: references may point to blocks that come later.
     QList<lcHandle> order{m_model};
     m_blockName.insert(m_model, kModelSpace);
-    for (lcHandle b = lcDrwGetFirstObject(m_drw, LC_OBJ_BLOCK); b; b = lcDrwGetNextObject(m_drw, b)) {
+    for (lcHandle b = lcDrwGetFirstObject(m_drw, LC_OBJ_BLOCK); b;
+         b = lcDrwGetNextObject(m_drw, b)) {
         if (b == m_model) continue;
         m_blockName.insert(b, NameOf(b));
         order.push_back(b);
     }
-    for (lcHandle v = lcDrwGetFirstObject(m_drw, LC_OBJ_VIEW); v; v = lcDrwGetNextObject(m_drw, v)) {
+    for (lcHandle v = lcDrwGetFirstObject(m_drw, LC_OBJ_VIEW); v;
+         v = lcDrwGetNextObject(m_drw, v)) {
         if (lcPropGetBool(v, LC_PROP_VIEW_MODEL)) continue;
-        Layout l{NameOf(v), m_blockName.value(lcPropGetHandle(v, LC_PROP_VIEW_BLOCK)),
-                 F(v, LC_PROP_VIEW_PAPERW), F(v, LC_PROP_VIEW_PAPERH), {}};
+        Layout l{NameOf(v),
+                 m_blockName.value(lcPropGetHandle(v, LC_PROP_VIEW_BLOCK)),
+                 F(v, LC_PROP_VIEW_PAPERW),
+                 F(v, LC_PROP_VIEW_PAPERH),
+                 {}};
         for (const int p : {LC_PROP_VIEW_PROFILE, LC_PROP_VIEW_AXISID, LC_PROP_OBJ_INT3})
-            PutIf(l.own, QStringLiteral("I%1").arg(p), QString::number(lcPropGetInt(v, p)), lcPropGetInt(v, p) != 0);
+            PutIf(l.own, QStringLiteral("I%1").arg(p), QString::number(lcPropGetInt(v, p)),
+                  lcPropGetInt(v, p) != 0);
         PutIf(l.own, own::kXData, lcPropGetStr(v, LC_PROP_ENT_XDATA));
         m_doc.layouts.push_back(l);
     }
     for (lcHandle b : order) {
-        Block block{m_blockName.value(b), {F(b, LC_PROP_BLOCK_X), F(b, LC_PROP_BLOCK_Y), 0}, {}, {}};
+        Block block{
+            m_blockName.value(b), {F(b, LC_PROP_BLOCK_X), F(b, LC_PROP_BLOCK_Y), 0}, {}, {}};
         if (b != m_model && !lcPropGetBool(b, LC_PROP_BLOCK_LAYOUT)) {
-            PutIf(block.own, QStringLiteral("BLOCKKIND"), QString::number(lcPropGetInt(b, LC_PROP_BLOCK_KIND)),
+            PutIf(block.own, QStringLiteral("BLOCKKIND"),
+                  QString::number(lcPropGetInt(b, LC_PROP_BLOCK_KIND)),
                   lcPropGetInt(b, LC_PROP_BLOCK_KIND) != 0);
             PutIf(block.own, QStringLiteral("DESC"), lcPropGetStr(b, LC_PROP_OBJ_DESC));
-            PutIf(block.own, QStringLiteral("HIDDEN"), QStringLiteral("1"), lcPropGetBool(b, LC_PROP_BLOCK_HIDDEN));
+            PutIf(block.own, QStringLiteral("HIDDEN"), QStringLiteral("1"),
+                  lcPropGetBool(b, LC_PROP_BLOCK_HIDDEN));
             PutIf(block.own, QStringLiteral("EXTENT"),
                   Num(F(b, LC_PROP_BLOCK_XEXT)) + u'|' + Num(F(b, LC_PROP_BLOCK_YEXT)),
                   F(b, LC_PROP_BLOCK_XEXT) != 0 || F(b, LC_PROP_BLOCK_YEXT) != 0);
@@ -184,12 +210,14 @@ Common Exporter::common(lcHandle e) const {
     const int weight = lcPropGetInt(e, LC_PROP_ENT_LWEIGHT);
     c.lineWeight = DxfWeight(weight);
     PutIf(c.own, own::kId, QString::number(lcPropGetInt(e, LC_PROP_ENT_ID)));
-    PutIf(c.own, own::kKey, QString::number(lcPropGetInt(e, LC_PROP_ENT_KEY)), lcPropGetInt(e, LC_PROP_ENT_KEY) != 0);
+    PutIf(c.own, own::kKey, QString::number(lcPropGetInt(e, LC_PROP_ENT_KEY)),
+          lcPropGetInt(e, LC_PROP_ENT_KEY) != 0);
     PutIf(c.own, own::kXData, lcPropGetStr(e, LC_PROP_ENT_XDATA));
     PutIf(c.own, QStringLiteral("TAG"), lcPropGetStr(e, LC_PROP_ENT_TAG));
     PutIf(c.own, QStringLiteral("USERINT"), QString::number(lcPropGetInt(e, LC_PROP_ENT_USERINT)),
           lcPropGetInt(e, LC_PROP_ENT_USERINT) != 0);
-    PutIf(c.own, QStringLiteral("CONSTRUCT"), QStringLiteral("1"), lcPropGetBool(e, LC_PROP_ENT_CONSTRUCT));
+    PutIf(c.own, QStringLiteral("CONSTRUCT"), QStringLiteral("1"),
+          lcPropGetBool(e, LC_PROP_ENT_CONSTRUCT));
     // The entity's own flags, where the layer does not already say so.
     const lcHandle layer = lcPropGetHandle(e, LC_PROP_ENT_LAYER);
     PutIf(c.own, QStringLiteral("LOCKED"), QStringLiteral("1"),
@@ -204,155 +232,182 @@ Common Exporter::common(lcHandle e) const {
 bool Exporter::entity(lcHandle e, Block& into) {
     Common c = common(e);
     const int type = lcPropGetInt(e, LC_PROP_ENT_TYPE);
-    const auto put = [&](Geometry g) { into.entities.push_back({std::move(c), std::move(g)}); return true; };
+    const auto put = [&](Geometry g) {
+        into.entities.push_back({std::move(c), std::move(g)});
+        return true;
+    };
     const auto kind = [&] { c.own.insert(own::kKind, QString::number(type)); };
     switch (type) {
-    case LC_ENT_LINE:
-        return put(Line{P(e, LC_PROP_LINE_X0, LC_PROP_LINE_Y0, LC_PROP_LINE_Z0),
-                        P(e, LC_PROP_LINE_X1, LC_PROP_LINE_Y1, LC_PROP_LINE_Z1)});
-    case LC_ENT_POLYLINE: {
-        Polyline p = polyline(e, c);
-        return put(std::move(p));
-    }
-    case LC_ENT_CIRCLE:
-        return put(Circle{P(e, LC_PROP_CIRCLE_X, LC_PROP_CIRCLE_Y), F(e, LC_PROP_CIRCLE_R)});
-    case LC_ENT_ARC: {
-        const double a0 = F(e, LC_PROP_ARC_ANG0), sweep = F(e, LC_PROP_ARC_ANGARC);
-        PutIf(c.own, QStringLiteral("CW"), QStringLiteral("1"), sweep < 0);
-        return put(Arc{P(e, LC_PROP_ARC_X, LC_PROP_ARC_Y), F(e, LC_PROP_ARC_R), sweep < 0 ? a0 + sweep : a0,
-                       sweep < 0 ? a0 : a0 + sweep});
-    }
-    case LC_ENT_BLOCKREF: return put(insert(e));
-    case LC_ENT_POINT: {
-        PutIf(c.own, QStringLiteral("MODE"), QString::number(lcPropGetInt(e, LC_PROP_POINT_MODE)));
-        PutIf(c.own, QStringLiteral("SIZE"), Num(F(e, LC_PROP_POINT_SIZE)));
-        PutIf(c.own, QStringLiteral("ABSSIZE"), QStringLiteral("1"), lcPropGetBool(e, LC_PROP_POINT_ABSSIZE));
-        return put(Point{P(e, LC_PROP_POINT_X, LC_PROP_POINT_Y, LC_PROP_ENT_Z)});
-    }
-    case LC_ENT_XLINE:
-        return put(Xline{P(e, LC_PROP_XLINE_X, LC_PROP_XLINE_Y, LC_PROP_XLINE_Z),
-                         P(e, LC_PROP_XLINE_DX, LC_PROP_XLINE_DY, LC_PROP_XLINE_DZ),
-                         lcPropGetBool(e, LC_PROP_XLINE_RAY)});
-    case LC_ENT_ELLIPSE: {
-        double r1 = F(e, LC_PROP_ELLIPSE_R1), r2 = F(e, LC_PROP_ELLIPSE_R2), angle = F(e, LC_PROP_ELLIPSE_ANGLE);
-        double t0 = F(e, LC_PROP_ELLIPSE_ANG0), sweep = F(e, LC_PROP_ELLIPSE_ANGARC);
-        if (sweep <= 0 || sweep > 2 * kPi) sweep = 2 * kPi;
-        if (r2 > r1) {  // DXF wants the major axis first: turn the frame a quarter
-            std::swap(r1, r2);
-            angle += kPi / 2;
-            t0 -= kPi / 2;
-            c.own.insert(QStringLiteral("TURNED"), QStringLiteral("1"));
+        case LC_ENT_LINE:
+            return put(Line{P(e, LC_PROP_LINE_X0, LC_PROP_LINE_Y0, LC_PROP_LINE_Z0),
+                            P(e, LC_PROP_LINE_X1, LC_PROP_LINE_Y1, LC_PROP_LINE_Z1)});
+        case LC_ENT_POLYLINE: {
+            Polyline p = polyline(e, c);
+            return put(std::move(p));
         }
-        return put(Ellipse{P(e, LC_PROP_ELLIPSE_X, LC_PROP_ELLIPSE_Y), {r1 * std::cos(angle), r1 * std::sin(angle), 0},
-                           r1 > 0 ? r2 / r1 : 1, t0, t0 + sweep});
-    }
-    case LC_ENT_TEXT: {
-        Text t;
-        t.text = lcPropGetStr(e, LC_PROP_TEXT_STR);
-        t.style = NameOf(lcPropGetHandle(e, LC_PROP_TEXT_STYLE));
-        t.p = P(e, LC_PROP_TEXT_X, LC_PROP_TEXT_Y);
-        t.height = F(e, LC_PROP_TEXT_H), t.wscale = F(e, LC_PROP_TEXT_WSCALE);
-        t.angle = F(e, LC_PROP_TEXT_ANGLE), t.oblique = F(e, LC_PROP_TEXT_OBLIQUE);
-        SetAlign(t, lcPropGetInt(e, LC_PROP_TEXT_ALIGN));
-        return put(t);
-    }
-    case LC_ENT_TEXTWIN: {
-        Text t;
-        t.text = lcPropGetStr(e, LC_PROP_TEXTW_STR);
-        t.style = NameOf(lcPropGetHandle(e, LC_PROP_TEXTW_STYLE));
-        t.p = P(e, LC_PROP_TEXTW_X, LC_PROP_TEXTW_Y);
-        t.height = F(e, LC_PROP_TEXTW_H), t.wscale = F(e, LC_PROP_TEXTW_WSCALE), t.angle = F(e, LC_PROP_TEXTW_ANGLE);
-        SetAlign(t, lcPropGetInt(e, LC_PROP_TEXTW_ALIGN));
-        kind();
-        PutIf(c.own, QStringLiteral("BOLD"), QStringLiteral("1"), lcPropGetBool(e, LC_PROP_TEXTW_BOLD));
-        PutIf(c.own, QStringLiteral("ITALIC"), QStringLiteral("1"), lcPropGetBool(e, LC_PROP_TEXTW_ITALIC));
-        return put(t);
-    }
-    case LC_ENT_MTEXT: {
-        MText m;
-        m.text = lcPropGetStr(e, LC_PROP_MTEXT_STR);
-        m.style = NameOf(lcPropGetHandle(e, LC_PROP_MTEXT_STYLE));
-        m.p = P(e, LC_PROP_MTEXT_X, LC_PROP_MTEXT_Y, LC_PROP_ENT_Z);
-        m.height = F(e, LC_PROP_MTEXT_H), m.width = F(e, LC_PROP_MTEXT_BOXW), m.angle = F(e, LC_PROP_MTEXT_ANGLE);
-        m.attach = Attachment(lcPropGetInt(e, LC_PROP_MTEXT_ALIGN));
-        PutIf(c.own, QStringLiteral("WSCALE"), Num(F(e, LC_PROP_MTEXT_WSCALE)), F(e, LC_PROP_MTEXT_WSCALE) != 1);
-        return put(m);
-    }
-    case LC_ENT_ATTDEF: {
-        AttDef a;
-        a.tag = lcPropGetStr(e, LC_PROP_ATTDEF_TAG);
-        a.prompt = lcPropGetStr(e, LC_PROP_ATTDEF_PROMPT);
-        a.t.text = lcPropGetStr(e, LC_PROP_ATTDEF_DEFAULT);
-        a.t.p = P(e, LC_PROP_ATTDEF_X, LC_PROP_ATTDEF_Y);
-        a.t.height = F(e, LC_PROP_ATTDEF_H), a.t.angle = F(e, LC_PROP_ATTDEF_ANGLE);
-        SetAlign(a.t, lcPropGetInt(e, LC_PROP_ATTDEF_ALIGN));
-        a.hidden = lcPropGetBool(e, LC_PROP_ATTDEF_HIDDEN);
-        return put(a);
-    }
-    case LC_ENT_IMAGEREF: return put(image(e));
-    case LC_ENT_HATCH: {
-        Hatch h = hatch(e);
-        // A solid fill has no scale nor angle in DXF: keep the engine's.
-        PutIf(c.own, QStringLiteral("SCALE"), Num(h.scale), h.solid && h.scale != 1);
-        PutIf(c.own, QStringLiteral("ANGLE"), Num(h.angle), h.solid && h.angle != 0);
-        return put(std::move(h));
-    }
-    case LC_ENT_DIMANG: into.entities.push_back(dimension(e, std::move(c))); return true;
-    case LC_ENT_LEADER: {
-        Leader l;
-        for (int i = 0; i < lcPropGetInt(e, LC_PROP_LEADER_NPOINTS); ++i) {
-            double x = 0, y = 0;
-            if (lcLeaderGetPoint(e, i, &x, &y)) l.points.push_back({x, y, 0});
+        case LC_ENT_CIRCLE:
+            return put(Circle{P(e, LC_PROP_CIRCLE_X, LC_PROP_CIRCLE_Y), F(e, LC_PROP_CIRCLE_R)});
+        case LC_ENT_ARC: {
+            const double a0 = F(e, LC_PROP_ARC_ANG0), sweep = F(e, LC_PROP_ARC_ANGARC);
+            PutIf(c.own, QStringLiteral("CW"), QStringLiteral("1"), sweep < 0);
+            return put(Arc{P(e, LC_PROP_ARC_X, LC_PROP_ARC_Y), F(e, LC_PROP_ARC_R),
+                           sweep < 0 ? a0 + sweep : a0, sweep < 0 ? a0 : a0 + sweep});
         }
-        PutIf(c.own, QStringLiteral("ARROW"), Num(F(e, LC_PROP_LEADER_ARROW)));
-        return put(l);
-    }
-    case LC_ENT_FACE: {
-        Face f;
-        for (int i = 0; i < 4; ++i) {
-            f.p[size_t(i)] = P(e, LC_PROP_FACE_X0 + 3 * i, LC_PROP_FACE_Y0 + 3 * i, LC_PROP_FACE_Z0 + 3 * i);
-            if (!lcPropGetBool(e, LC_PROP_FACE_EDGE0 + i)) f.hiddenEdges |= 1 << i;
+        case LC_ENT_BLOCKREF:
+            return put(insert(e));
+        case LC_ENT_POINT: {
+            PutIf(c.own, QStringLiteral("MODE"),
+                  QString::number(lcPropGetInt(e, LC_PROP_POINT_MODE)));
+            PutIf(c.own, QStringLiteral("SIZE"), Num(F(e, LC_PROP_POINT_SIZE)));
+            PutIf(c.own, QStringLiteral("ABSSIZE"), QStringLiteral("1"),
+                  lcPropGetBool(e, LC_PROP_POINT_ABSSIZE));
+            return put(Point{P(e, LC_PROP_POINT_X, LC_PROP_POINT_Y, LC_PROP_ENT_Z)});
         }
-        return put(f);
-    }
-    case LC_ENT_RECT: {
-        const double xc = F(e, LC_PROP_RECT_X), yc = F(e, LC_PROP_RECT_Y), a = F(e, LC_PROP_RECT_ANGLE);
-        const double hw = F(e, LC_PROP_RECT_W) / 2, hh = F(e, LC_PROP_RECT_H) / 2;
-        Polyline p;
-        p.closed = true;
-        for (const auto& [sx, sy] : {std::pair(-1, -1), {1, -1}, {1, 1}, {-1, 1}})
-            p.vertices.push_back({xc + sx * hw * std::cos(a) - sy * hh * std::sin(a),
-                                  yc + sx * hw * std::sin(a) + sy * hh * std::cos(a)});
-        kind();
-        PutIf(c.own, QStringLiteral("FILLED"), QStringLiteral("1"), lcPropGetBool(e, LC_PROP_RECT_FILLED));
-        return put(p);
-    }
-    case LC_ENT_MLINE: {
-        Polyline p;
-        p.closed = lcPropGetBool(e, LC_PROP_MLINE_CLOSED);
-        for (int i = 0; i < lcPropGetInt(e, LC_PROP_MLINE_NVERS); ++i) {
-            const lcHandle v = lcMlineGetVer(e, i);
-            p.vertices.push_back({F(v, LC_PROP_VER_X), F(v, LC_PROP_VER_Y), F(v, LC_PROP_VER_Z)});
+        case LC_ENT_XLINE:
+            return put(Xline{P(e, LC_PROP_XLINE_X, LC_PROP_XLINE_Y, LC_PROP_XLINE_Z),
+                             P(e, LC_PROP_XLINE_DX, LC_PROP_XLINE_DY, LC_PROP_XLINE_DZ),
+                             lcPropGetBool(e, LC_PROP_XLINE_RAY)});
+        case LC_ENT_ELLIPSE: {
+            double r1 = F(e, LC_PROP_ELLIPSE_R1), r2 = F(e, LC_PROP_ELLIPSE_R2),
+                   angle = F(e, LC_PROP_ELLIPSE_ANGLE);
+            double t0 = F(e, LC_PROP_ELLIPSE_ANG0), sweep = F(e, LC_PROP_ELLIPSE_ANGARC);
+            if (sweep <= 0 || sweep > 2 * kPi) sweep = 2 * kPi;
+            if (r2 > r1) {  // DXF wants the major axis first: turn the frame a quarter
+                std::swap(r1, r2);
+                angle += kPi / 2;
+                t0 -= kPi / 2;
+                c.own.insert(QStringLiteral("TURNED"), QStringLiteral("1"));
+            }
+            return put(Ellipse{P(e, LC_PROP_ELLIPSE_X, LC_PROP_ELLIPSE_Y),
+                               {r1 * std::cos(angle), r1 * std::sin(angle), 0},
+                               r1 > 0 ? r2 / r1 : 1,
+                               t0,
+                               t0 + sweep});
         }
-        kind();
-        PutIf(c.own, QStringLiteral("WIDTH"), Num(F(e, LC_PROP_MLINE_WIDTH)));
-        return put(p);
-    }
-    case LC_ENT_TIN: {
-        // Other programs see its points, in a block of its own.
-        Block b{QStringLiteral("*T%1").arg(m_doc.blocks.size()), {}, {}, {{own::kShows, QStringLiteral("1")}}};
-        Common inBlock;
-        inBlock.layer = c.layer;
-        inBlock.color = kColorByBlock;
-        for (lcHandle p = lcTinPointGetFirst(e); p; p = lcTinPointGetNext(e, p))
-            b.entities.push_back({inBlock, Point{P(p, LC_PROP_TINPT_X, LC_PROP_TINPT_Y, LC_PROP_TINPT_Z)}});
-        m_doc.blocks.push_back(b);
-        kind();
-        Insert ins;
-        ins.block = b.name;
-        return put(ins);
-    }
-    default: return false;
+        case LC_ENT_TEXT: {
+            Text t;
+            t.text = lcPropGetStr(e, LC_PROP_TEXT_STR);
+            t.style = NameOf(lcPropGetHandle(e, LC_PROP_TEXT_STYLE));
+            t.p = P(e, LC_PROP_TEXT_X, LC_PROP_TEXT_Y);
+            t.height = F(e, LC_PROP_TEXT_H), t.wscale = F(e, LC_PROP_TEXT_WSCALE);
+            t.angle = F(e, LC_PROP_TEXT_ANGLE), t.oblique = F(e, LC_PROP_TEXT_OBLIQUE);
+            SetAlign(t, lcPropGetInt(e, LC_PROP_TEXT_ALIGN));
+            return put(t);
+        }
+        case LC_ENT_TEXTWIN: {
+            Text t;
+            t.text = lcPropGetStr(e, LC_PROP_TEXTW_STR);
+            t.style = NameOf(lcPropGetHandle(e, LC_PROP_TEXTW_STYLE));
+            t.p = P(e, LC_PROP_TEXTW_X, LC_PROP_TEXTW_Y);
+            t.height = F(e, LC_PROP_TEXTW_H), t.wscale = F(e, LC_PROP_TEXTW_WSCALE),
+            t.angle = F(e, LC_PROP_TEXTW_ANGLE);
+            SetAlign(t, lcPropGetInt(e, LC_PROP_TEXTW_ALIGN));
+            kind();
+            PutIf(c.own, QStringLiteral("BOLD"), QStringLiteral("1"),
+                  lcPropGetBool(e, LC_PROP_TEXTW_BOLD));
+            PutIf(c.own, QStringLiteral("ITALIC"), QStringLiteral("1"),
+                  lcPropGetBool(e, LC_PROP_TEXTW_ITALIC));
+            return put(t);
+        }
+        case LC_ENT_MTEXT: {
+            MText m;
+            m.text = lcPropGetStr(e, LC_PROP_MTEXT_STR);
+            m.style = NameOf(lcPropGetHandle(e, LC_PROP_MTEXT_STYLE));
+            m.p = P(e, LC_PROP_MTEXT_X, LC_PROP_MTEXT_Y, LC_PROP_ENT_Z);
+            m.height = F(e, LC_PROP_MTEXT_H), m.width = F(e, LC_PROP_MTEXT_BOXW),
+            m.angle = F(e, LC_PROP_MTEXT_ANGLE);
+            m.attach = Attachment(lcPropGetInt(e, LC_PROP_MTEXT_ALIGN));
+            PutIf(c.own, QStringLiteral("WSCALE"), Num(F(e, LC_PROP_MTEXT_WSCALE)),
+                  F(e, LC_PROP_MTEXT_WSCALE) != 1);
+            return put(m);
+        }
+        case LC_ENT_ATTDEF: {
+            AttDef a;
+            a.tag = lcPropGetStr(e, LC_PROP_ATTDEF_TAG);
+            a.prompt = lcPropGetStr(e, LC_PROP_ATTDEF_PROMPT);
+            a.t.text = lcPropGetStr(e, LC_PROP_ATTDEF_DEFAULT);
+            a.t.p = P(e, LC_PROP_ATTDEF_X, LC_PROP_ATTDEF_Y);
+            a.t.height = F(e, LC_PROP_ATTDEF_H), a.t.angle = F(e, LC_PROP_ATTDEF_ANGLE);
+            SetAlign(a.t, lcPropGetInt(e, LC_PROP_ATTDEF_ALIGN));
+            a.hidden = lcPropGetBool(e, LC_PROP_ATTDEF_HIDDEN);
+            return put(a);
+        }
+        case LC_ENT_IMAGEREF:
+            return put(image(e));
+        case LC_ENT_HATCH: {
+            Hatch h = hatch(e);
+            // A solid fill has no scale nor angle in DXF: keep the engine's.
+            PutIf(c.own, QStringLiteral("SCALE"), Num(h.scale), h.solid && h.scale != 1);
+            PutIf(c.own, QStringLiteral("ANGLE"), Num(h.angle), h.solid && h.angle != 0);
+            return put(std::move(h));
+        }
+        case LC_ENT_DIMANG:
+            into.entities.push_back(dimension(e, std::move(c)));
+            return true;
+        case LC_ENT_LEADER: {
+            Leader l;
+            for (int i = 0; i < lcPropGetInt(e, LC_PROP_LEADER_NPOINTS); ++i) {
+                double x = 0, y = 0;
+                if (lcLeaderGetPoint(e, i, &x, &y)) l.points.push_back({x, y, 0});
+            }
+            PutIf(c.own, QStringLiteral("ARROW"), Num(F(e, LC_PROP_LEADER_ARROW)));
+            return put(l);
+        }
+        case LC_ENT_FACE: {
+            Face f;
+            for (int i = 0; i < 4; ++i) {
+                f.p[size_t(i)] =
+                    P(e, LC_PROP_FACE_X0 + 3 * i, LC_PROP_FACE_Y0 + 3 * i, LC_PROP_FACE_Z0 + 3 * i);
+                if (!lcPropGetBool(e, LC_PROP_FACE_EDGE0 + i)) f.hiddenEdges |= 1 << i;
+            }
+            return put(f);
+        }
+        case LC_ENT_RECT: {
+            const double xc = F(e, LC_PROP_RECT_X), yc = F(e, LC_PROP_RECT_Y),
+                         a = F(e, LC_PROP_RECT_ANGLE);
+            const double hw = F(e, LC_PROP_RECT_W) / 2, hh = F(e, LC_PROP_RECT_H) / 2;
+            Polyline p;
+            p.closed = true;
+            for (const auto& [sx, sy] : {std::pair(-1, -1), {1, -1}, {1, 1}, {-1, 1}})
+                p.vertices.push_back({xc + sx * hw * std::cos(a) - sy * hh * std::sin(a),
+                                      yc + sx * hw * std::sin(a) + sy * hh * std::cos(a)});
+            kind();
+            PutIf(c.own, QStringLiteral("FILLED"), QStringLiteral("1"),
+                  lcPropGetBool(e, LC_PROP_RECT_FILLED));
+            return put(p);
+        }
+        case LC_ENT_MLINE: {
+            Polyline p;
+            p.closed = lcPropGetBool(e, LC_PROP_MLINE_CLOSED);
+            for (int i = 0; i < lcPropGetInt(e, LC_PROP_MLINE_NVERS); ++i) {
+                const lcHandle v = lcMlineGetVer(e, i);
+                p.vertices.push_back(
+                    {F(v, LC_PROP_VER_X), F(v, LC_PROP_VER_Y), F(v, LC_PROP_VER_Z)});
+            }
+            kind();
+            PutIf(c.own, QStringLiteral("WIDTH"), Num(F(e, LC_PROP_MLINE_WIDTH)));
+            return put(p);
+        }
+        case LC_ENT_TIN: {
+            // Other programs see its points, in a block of its own.
+            Block b{QStringLiteral("*T%1").arg(m_doc.blocks.size()),
+                    {},
+                    {},
+                    {{own::kShows, QStringLiteral("1")}}};
+            Common inBlock;
+            inBlock.layer = c.layer;
+            inBlock.color = kColorByBlock;
+            for (lcHandle p = lcTinPointGetFirst(e); p; p = lcTinPointGetNext(e, p))
+                b.entities.push_back(
+                    {inBlock, Point{P(p, LC_PROP_TINPT_X, LC_PROP_TINPT_Y, LC_PROP_TINPT_Z)}});
+            m_doc.blocks.push_back(b);
+            kind();
+            Insert ins;
+            ins.block = b.name;
+            return put(ins);
+        }
+        default:
+            return false;
     }
 }
 
@@ -365,9 +420,11 @@ Polyline Exporter::polyline(lcHandle e, Common& c) const {
     bool bulges = false, zVaries = false;
     int index = 0;
     for (lcHandle v = lcPlineGetFirstVer(e); v; v = lcPlineGetNextVer(e, v), ++index) {
-        p.vertices.push_back({F(v, LC_PROP_VER_X), F(v, LC_PROP_VER_Y), F(v, LC_PROP_VER_Z), F(v, LC_PROP_VER_BULGE)});
+        p.vertices.push_back({F(v, LC_PROP_VER_X), F(v, LC_PROP_VER_Y), F(v, LC_PROP_VER_Z),
+                              F(v, LC_PROP_VER_BULGE)});
         if (lcPropGetBool(v, LC_PROP_VER_GAP)) gaps << QString::number(index);
-        if (const int tag = lcPropGetInt(v, LC_PROP_VER_INT)) tags << QStringLiteral("%1:%2").arg(index).arg(tag);
+        if (const int tag = lcPropGetInt(v, LC_PROP_VER_INT))
+            tags << QStringLiteral("%1:%2").arg(index).arg(tag);
         bulges |= p.vertices.back().bulge != 0;
         zVaries |= p.vertices.back().z != p.vertices.front().z;
     }
@@ -391,11 +448,13 @@ Insert Exporter::insert(lcHandle e) const {
     const lcHandle block = lcPropGetHandle(e, LC_PROP_BLKREF_BLOCK);
     ins.block = m_blockName.value(block, NameOf(block));
     ins.p = P(e, LC_PROP_BLKREF_X, LC_PROP_BLKREF_Y, LC_PROP_ENT_Z);
-    ins.sx = F(e, LC_PROP_BLKREF_SCX), ins.sy = F(e, LC_PROP_BLKREF_SCY), ins.angle = F(e, LC_PROP_BLKREF_ANGLE);
+    ins.sx = F(e, LC_PROP_BLKREF_SCX), ins.sy = F(e, LC_PROP_BLKREF_SCY),
+    ins.angle = F(e, LC_PROP_BLKREF_ANGLE);
     // Attributes sit where their definitions sit, carried by the reference.
     QHash<QString, lcHandle> defs;
     for (lcHandle d = lcBlockGetFirstEnt(block); d; d = lcBlockGetNextEnt(block, d))
-        if (lcPropGetInt(d, LC_PROP_ENT_TYPE) == LC_ENT_ATTDEF) defs.insert(lcPropGetStr(d, LC_PROP_ATTDEF_TAG).toUpper(), d);
+        if (lcPropGetInt(d, LC_PROP_ENT_TYPE) == LC_ENT_ATTDEF)
+            defs.insert(lcPropGetStr(d, LC_PROP_ATTDEF_TAG).toUpper(), d);
     const double bx = F(block, LC_PROP_BLOCK_X), by = F(block, LC_PROP_BLOCK_Y);
     const double ca = std::cos(ins.angle), sa = std::sin(ins.angle);
     for (lcHandle a = lcBlkRefGetFirstAtt(e); a; a = lcBlkRefGetNextAtt(e, a)) {
@@ -406,7 +465,8 @@ Insert Exporter::insert(lcHandle e) const {
         att.t.text = lcPropGetStr(a, LC_PROP_ATT_VALUE);
         att.hidden = !lcPropGetBool(a, LC_PROP_ATT_VISIBLE);
         if (const lcHandle d = defs.value(att.tag.toUpper())) {
-            const double dx = (F(d, LC_PROP_ATTDEF_X) - bx) * ins.sx, dy = (F(d, LC_PROP_ATTDEF_Y) - by) * ins.sy;
+            const double dx = (F(d, LC_PROP_ATTDEF_X) - bx) * ins.sx,
+                         dy = (F(d, LC_PROP_ATTDEF_Y) - by) * ins.sy;
             att.t.p = {ins.p.x + dx * ca - dy * sa, ins.p.y + dx * sa + dy * ca, ins.p.z};
             att.t.height = F(d, LC_PROP_ATTDEF_H) * std::abs(ins.sy);
             att.t.angle = F(d, LC_PROP_ATTDEF_ANGLE) + ins.angle;
@@ -446,7 +506,8 @@ Hatch Exporter::hatch(lcHandle e) const {
             out.angle = a + h.angle;
             out.x = h.scale * (l.x * ca - l.y * sa);
             out.y = h.scale * (l.x * sa + l.y * ca);
-            const double ox = l.dx * std::cos(a) - l.dy * std::sin(a), oy = l.dx * std::sin(a) + l.dy * std::cos(a);
+            const double ox = l.dx * std::cos(a) - l.dy * std::sin(a),
+                         oy = l.dx * std::sin(a) + l.dy * std::cos(a);
             out.dx = h.scale * (ox * ca - oy * sa);
             out.dy = h.scale * (ox * sa + oy * ca);
             for (double d : l.dashes) out.dashes.push_back(d * h.scale);
@@ -460,7 +521,8 @@ Entity Exporter::dimension(lcHandle e, Common c) {
     Dimension d;
     const bool lines = lcPropGetBool(e, LC_PROP_DIMANG_LINES);
     const auto pt = [&](int px) { return P(e, px, px + 1, px + 2); };
-    Vec3 centre = pt(LC_PROP_DIMANG_XCEN), leg1 = pt(LC_PROP_DIMANG_X1), leg2 = pt(LC_PROP_DIMANG_X2);
+    Vec3 centre = pt(LC_PROP_DIMANG_XCEN), leg1 = pt(LC_PROP_DIMANG_X1),
+         leg2 = pt(LC_PROP_DIMANG_X2);
     const Vec3 arc = pt(LC_PROP_DIMANG_XARC);
     d.type = lines ? 2 : 5;
     d.text = lcPropGetStr(e, LC_PROP_DIMANG_TEXT);
@@ -469,37 +531,56 @@ Entity Exporter::dimension(lcHandle e, Common c) {
         const Vec3 l2s = pt(LC_PROP_DIMANG_X3), l2e = pt(LC_PROP_DIMANG_X4);
         d.p13 = leg1, d.p14 = leg2, d.p15 = l2s, d.def = l2e, d.p16 = arc;
         // The vertex is where the two lines meet.
-        const double ax = leg2.x - leg1.x, ay = leg2.y - leg1.y, bx = l2e.x - l2s.x, by = l2e.y - l2s.y;
+        const double ax = leg2.x - leg1.x, ay = leg2.y - leg1.y, bx = l2e.x - l2s.x,
+                     by = l2e.y - l2s.y;
         const double den = ax * by - ay * bx;
         const double t = den != 0 ? ((l2s.x - leg1.x) * by - (l2s.y - leg1.y) * bx) / den : 0;
         centre = {leg1.x + t * ax, leg1.y + t * ay, 0};
-        leg1 = std::hypot(leg1.x - centre.x, leg1.y - centre.y) > std::hypot(leg2.x - centre.x, leg2.y - centre.y) ? leg1 : leg2;
-        leg2 = std::hypot(l2s.x - centre.x, l2s.y - centre.y) > std::hypot(l2e.x - centre.x, l2e.y - centre.y) ? l2s : l2e;
+        leg1 = std::hypot(leg1.x - centre.x, leg1.y - centre.y) >
+                       std::hypot(leg2.x - centre.x, leg2.y - centre.y)
+                   ? leg1
+                   : leg2;
+        leg2 = std::hypot(l2s.x - centre.x, l2s.y - centre.y) >
+                       std::hypot(l2e.x - centre.x, l2e.y - centre.y)
+                   ? l2s
+                   : l2e;
     } else {
         d.p13 = leg1, d.p14 = leg2, d.p15 = centre, d.def = arc;
     }
     c.own.insert(own::kKind, QString::number(LC_ENT_DIMANG));
-    PutIf(c.own, QStringLiteral("NOARC"), QStringLiteral("1"), !lcPropGetBool(e, LC_PROP_DIMANG_HASARC));
+    PutIf(c.own, QStringLiteral("NOARC"), QStringLiteral("1"),
+          !lcPropGetBool(e, LC_PROP_DIMANG_HASARC));
     // Its block: the arc through the arc point between the legs, the leg extensions, the text.
-    const double a1 = std::atan2(leg1.y - centre.y, leg1.x - centre.x), a2 = std::atan2(leg2.y - centre.y, leg2.x - centre.x);
+    const double a1 = std::atan2(leg1.y - centre.y, leg1.x - centre.x),
+                 a2 = std::atan2(leg2.y - centre.y, leg2.x - centre.x);
     double r = std::hypot(arc.x - centre.x, arc.y - centre.y);
     if (r <= 0) r = std::max(1e-6, std::hypot(leg1.x - centre.x, leg1.y - centre.y) / 2);
     const double am = std::atan2(arc.y - centre.y, arc.x - centre.x);
-    const auto ccw = [](double from, double to) { double s = std::fmod(to - from, 2 * kPi); return s < 0 ? s + 2 * kPi : s; };
+    const auto ccw = [](double from, double to) {
+        double s = std::fmod(to - from, 2 * kPi);
+        return s < 0 ? s + 2 * kPi : s;
+    };
     const bool forward = ccw(a1, am) <= ccw(a1, a2);
     const double start = forward ? a1 : a2, sweep = forward ? ccw(a1, a2) : ccw(a2, a1);
     if (d.measure == 0) d.measure = sweep;
-    Block b{QStringLiteral("*D%1").arg(m_doc.blocks.size()), {}, {}, {{own::kShows, QStringLiteral("1")}}};
+    Block b{QStringLiteral("*D%1").arg(m_doc.blocks.size()),
+            {},
+            {},
+            {{own::kShows, QStringLiteral("1")}}};
     Common inBlock;
     inBlock.layer = c.layer;
     inBlock.color = kColorByBlock;
     b.entities.push_back({inBlock, Arc{centre, r, start, start + sweep}});
     for (const auto& [leg, a] : {std::pair(leg1, a1), std::pair(leg2, a2)})
-        b.entities.push_back({inBlock, Line{leg, {centre.x + r * std::cos(a), centre.y + r * std::sin(a), 0}}});
+        b.entities.push_back(
+            {inBlock, Line{leg, {centre.x + r * std::cos(a), centre.y + r * std::sin(a), 0}}});
     Text t;
     const double mid = start + sweep / 2, height = std::max(r / 8, 1e-3);
-    t.text = d.text.isEmpty() ? QStringLiteral("%1°").arg(QString::number(d.measure * 180 / kPi, 'f', 2)) : d.text;
-    t.p = t.align = {centre.x + (r + height) * std::cos(mid), centre.y + (r + height) * std::sin(mid), 0};
+    t.text = d.text.isEmpty()
+                 ? QStringLiteral("%1°").arg(QString::number(d.measure * 180 / kPi, 'f', 2))
+                 : d.text;
+    t.p = t.align = {centre.x + (r + height) * std::cos(mid),
+                     centre.y + (r + height) * std::sin(mid), 0};
     t.height = height;
     t.hAlign = 1, t.vAlign = 2;
     b.entities.push_back({inBlock, t});
@@ -514,7 +595,8 @@ Image Exporter::image(lcHandle e) {
     const lcHandle img = lcPropGetHandle(e, LC_PROP_IMGREF_IMAGE);
     i.imageDef = NameOf(img);
     const QString file = lcPropGetStr(img, LC_PROP_IMAGE_FILE);
-    double pw = lcPropGetInt(img, LC_PROP_IMAGE_WIDTH), ph = lcPropGetInt(img, LC_PROP_IMAGE_HEIGHT);
+    double pw = lcPropGetInt(img, LC_PROP_IMAGE_WIDTH),
+           ph = lcPropGetInt(img, LC_PROP_IMAGE_HEIGHT);
     if (pw <= 0 || ph <= 0) {
         const QSize size = QImageReader(file).size();
         pw = size.width() > 0 ? size.width() : 1;

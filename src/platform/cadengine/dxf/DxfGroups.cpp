@@ -9,7 +9,8 @@ namespace {
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -51,7 +52,8 @@ bool SplitGroups(const QByteArray& bytes, std::vector<Group>& groups, QString& e
     groups.clear();
     const std::string_view all(bytes.constData(), size_t(bytes.size()));
     if (all.substr(0, 18) == "AutoCAD Binary DXF") {
-        error = QStringLiteral("Les fichiers DXF binaires ne sont pas lus : enregistrez-le en DXF texte");
+        error = QStringLiteral(
+            "Les fichiers DXF binaires ne sont pas lus : enregistrez-le en DXF texte");
         return false;
     }
     groups.reserve(all.size() / 16);
@@ -73,7 +75,8 @@ bool SplitGroups(const QByteArray& bytes, std::vector<Group>& groups, QString& e
         if (c.empty() && pos >= all.size()) break;  // blank last line
         const auto code = ToInt(c);
         if (!code || *code < -5 || *code > 1071) {
-            error = QStringLiteral("Fichier DXF illisible : code de groupe invalide ligne %1").arg(line);
+            error = QStringLiteral("Fichier DXF illisible : code de groupe invalide ligne %1")
+                        .arg(line);
             return false;
         }
         const int codeLineNo = line;

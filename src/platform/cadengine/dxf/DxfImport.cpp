@@ -32,7 +32,9 @@ int Align(const Text& t) {
 }
 
 /// Insertion point of a text: the second alignment point when it is aligned.
-Vec3 Anchor(const Text& t) { return t.hAlign || t.vAlign ? t.align : t.p; }
+Vec3 Anchor(const Text& t) {
+    return t.hAlign || t.vAlign ? t.align : t.p;
+}
 
 class Importer {
 public:
@@ -44,13 +46,15 @@ private:
     const Document& m_doc;
     lcHandle m_drw;
     QMap<QString, int>& m_skipped;
-    QHash<QString, lcHandle> m_blocks;   ///< upper-case document block name -> engine block
+    QHash<QString, lcHandle> m_blocks;  ///< upper-case document block name -> engine block
     QHash<QString, lcHandle> m_images;
-    QSet<QString> m_cyclic;              ///< upper-case names of blocks that refer to themselves
-    QHash<int, lcHandle> m_byOldId;      ///< entity ID in the file -> entity made
-    QString m_reason;                    ///< why the entity being made was left out, when known
+    QSet<QString> m_cyclic;          ///< upper-case names of blocks that refer to themselves
+    QHash<int, lcHandle> m_byOldId;  ///< entity ID in the file -> entity made
+    QString m_reason;                ///< why the entity being made was left out, when known
 
-    lcHandle object(int kind, const QString& name) const { return lcDrwGetObjectByName(m_drw, kind, name); }
+    lcHandle object(int kind, const QString& name) const {
+        return lcDrwGetObjectByName(m_drw, kind, name);
+    }
     void tables();
     void blocksAndLayouts();
     void addLayout(const Layout& l);
@@ -76,7 +80,8 @@ void Importer::run() {
         if (it.key().startsWith(u'S')) lcPropPutStr(m_drw, prop, it.value());
     }
     tables();
-    for (const auto& [prop, kind] : {std::pair(LC_PROP_DRW_LAYER, LC_OBJ_LAYER), {LC_PROP_DRW_TEXTSTYLE, LC_OBJ_TEXTSTYLE}})
+    for (const auto& [prop, kind] :
+         {std::pair(LC_PROP_DRW_LAYER, LC_OBJ_LAYER), {LC_PROP_DRW_TEXTSTYLE, LC_OBJ_TEXTSTYLE}})
         if (const lcHandle current = object(kind, m_doc.own.value(QStringLiteral("H%1").arg(prop))))
             lcPropPutHandle(m_drw, prop, current);
     blocksAndLayouts();
@@ -94,9 +99,14 @@ void Importer::tables() {
         lcDrwAddLineType(m_drw, lt.name, lt.description, def.join(u','));
     }
     for (const Layer& l : m_doc.layers) {
-        const QString colorText = l.own.value(QStringLiteral("COLOR"), ColorToText(std::abs(l.color), l.trueColor));
-        const lcHandle lt = l.lineType.compare(u"Continuous", Qt::CaseInsensitive) == 0 ? lcHandle{} : object(LC_OBJ_LINETYPE, l.lineType);
-        const int weight = l.own.value(QStringLiteral("WEIGHT"), QString::number(std::max(0, l.lineWeight))).toInt();
+        const QString colorText =
+            l.own.value(QStringLiteral("COLOR"), ColorToText(std::abs(l.color), l.trueColor));
+        const lcHandle lt = l.lineType.compare(u"Continuous", Qt::CaseInsensitive) == 0
+                                ? lcHandle{}
+                                : object(LC_OBJ_LINETYPE, l.lineType);
+        const int weight =
+            l.own.value(QStringLiteral("WEIGHT"), QString::number(std::max(0, l.lineWeight)))
+                .toInt();
         lcHandle layer = object(LC_OBJ_LAYER, l.name);
         if (!layer) layer = lcDrwAddLayer(m_drw, l.name, colorText, lt, weight);
         if (!layer) continue;
@@ -107,8 +117,10 @@ void Importer::tables() {
         lcPropPutBool(layer, LC_PROP_LAYER_PRINTABLE, l.plot);
         lcPropPutBool(layer, LC_PROP_LAYER_VISIBLE, l.color > 0 && !l.frozen);
         for (const int p : {LC_PROP_OBJ_INT1, LC_PROP_OBJ_INT2, LC_PROP_OBJ_INT3})
-            if (l.own.contains(QStringLiteral("I%1").arg(p))) lcPropPutInt(layer, p, l.own.value(QStringLiteral("I%1").arg(p)).toInt());
-        if (l.own.contains(own::kXData)) lcPropPutStr(layer, LC_PROP_ENT_XDATA, l.own.value(own::kXData));
+            if (l.own.contains(QStringLiteral("I%1").arg(p)))
+                lcPropPutInt(layer, p, l.own.value(QStringLiteral("I%1").arg(p)).toInt());
+        if (l.own.contains(own::kXData))
+            lcPropPutStr(layer, LC_PROP_ENT_XDATA, l.own.value(own::kXData));
     }
     for (const TextStyle& s : m_doc.styles) {
         lcHandle style = object(LC_OBJ_TEXTSTYLE, s.name);
@@ -124,7 +136,8 @@ void Importer::tables() {
 
 void Importer::blocksAndLayouts() {
     for (lcHandle v = lcDrwGetFirstObject(m_drw, LC_OBJ_VIEW); v; v = lcDrwGetNextObject(m_drw, v))
-        if (lcPropGetBool(v, LC_PROP_VIEW_MODEL)) m_blocks.insert(kModelSpace.toUpper(), lcPropGetHandle(v, LC_PROP_VIEW_BLOCK));
+        if (lcPropGetBool(v, LC_PROP_VIEW_MODEL))
+            m_blocks.insert(kModelSpace.toUpper(), lcPropGetHandle(v, LC_PROP_VIEW_BLOCK));
     QHash<QString, const Layout*> layoutOf;
     for (const Layout& l : m_doc.layouts) layoutOf.insert(l.block.toUpper(), &l);
     // In the file's order, so that blocks and layouts keep theirs.
@@ -135,20 +148,27 @@ void Importer::blocksAndLayouts() {
             continue;
         }
         // Paper space blocks without a layout, and the blocks that show our own entities.
-        if (m_blocks.contains(key) || key.startsWith(QLatin1String("*PAPER_SPACE")) || b.own.contains(own::kShows))
+        if (m_blocks.contains(key) || key.startsWith(QLatin1String("*PAPER_SPACE")) ||
+            b.own.contains(own::kShows))
             continue;
         lcHandle block = object(LC_OBJ_BLOCK, b.name);
         if (!block) block = lcDrwAddBlock(m_drw, b.name, b.base.x, b.base.y);
         if (!block) continue;
         m_blocks.insert(key, block);
-        if (b.own.contains(QStringLiteral("BLOCKKIND"))) lcPropPutInt(block, LC_PROP_BLOCK_KIND, b.own.value(QStringLiteral("BLOCKKIND")).toInt());
-        if (b.own.contains(QStringLiteral("DESC"))) lcPropPutStr(block, LC_PROP_OBJ_DESC, b.own.value(QStringLiteral("DESC")));
-        if (b.own.contains(QStringLiteral("HIDDEN"))) lcPropPutBool(block, LC_PROP_BLOCK_HIDDEN, true);
-        if (const QStringList ext = b.own.value(QStringLiteral("EXTENT")).split(u'|'); ext.size() == 2) {
+        if (b.own.contains(QStringLiteral("BLOCKKIND")))
+            lcPropPutInt(block, LC_PROP_BLOCK_KIND,
+                         b.own.value(QStringLiteral("BLOCKKIND")).toInt());
+        if (b.own.contains(QStringLiteral("DESC")))
+            lcPropPutStr(block, LC_PROP_OBJ_DESC, b.own.value(QStringLiteral("DESC")));
+        if (b.own.contains(QStringLiteral("HIDDEN")))
+            lcPropPutBool(block, LC_PROP_BLOCK_HIDDEN, true);
+        if (const QStringList ext = b.own.value(QStringLiteral("EXTENT")).split(u'|');
+            ext.size() == 2) {
             lcPropPutFloat(block, LC_PROP_BLOCK_XEXT, ext[0].toDouble());
             lcPropPutFloat(block, LC_PROP_BLOCK_YEXT, ext[1].toDouble());
         }
-        if (b.own.contains(own::kXData)) lcPropPutStr(block, LC_PROP_ENT_XDATA, b.own.value(own::kXData));
+        if (b.own.contains(own::kXData))
+            lcPropPutStr(block, LC_PROP_ENT_XDATA, b.own.value(own::kXData));
     }
     for (const Layout& l : m_doc.layouts)
         if (layoutOf.contains(l.block.toUpper())) addLayout(l);  // a layout whose block is empty
@@ -162,8 +182,10 @@ void Importer::addLayout(const Layout& l) {
     }
     m_blocks.insert(l.block.toUpper(), lcPropGetHandle(view, LC_PROP_VIEW_BLOCK));
     for (auto it = l.own.begin(); it != l.own.end(); ++it)
-        if (it.key().startsWith(u'I')) lcPropPutInt(view, it.key().mid(1).toInt(), it.value().toInt());
-    if (l.own.contains(own::kXData)) lcPropPutStr(view, LC_PROP_ENT_XDATA, l.own.value(own::kXData));
+        if (it.key().startsWith(u'I'))
+            lcPropPutInt(view, it.key().mid(1).toInt(), it.value().toInt());
+    if (l.own.contains(own::kXData))
+        lcPropPutStr(view, LC_PROP_ENT_XDATA, l.own.value(own::kXData));
 }
 
 QList<const Block*> Importer::buildOrder() const {
@@ -190,7 +212,8 @@ void Importer::findCycles() {
     QHash<QString, QSet<QString>> refs;
     for (const Block& b : m_doc.blocks)
         for (const Entity& e : b.entities)
-            if (const auto* i = std::get_if<Insert>(&e.geom)) refs[b.name.toUpper()].insert(i->block.toUpper());
+            if (const auto* i = std::get_if<Insert>(&e.geom))
+                refs[b.name.toUpper()].insert(i->block.toUpper());
     for (auto it = refs.begin(); it != refs.end(); ++it) {
         QSet<QString> seen;
         QList<QString> todo(it->begin(), it->end());
@@ -219,14 +242,18 @@ void Importer::base(lcHandle e, const Common& c) {
     lcHandle layer = lcDrwGetObjectByName(m_drw, LC_OBJ_LAYER, c.layer);
     if (!layer) layer = lcDrwAddLayer(m_drw, c.layer, QStringLiteral("7"));
     if (layer) lcPropPutHandle(e, LC_PROP_ENT_LAYER, layer);
-    lcPropPutStr(e, LC_PROP_ENT_COLOR, c.own.value(QStringLiteral("COLOR"), ColorToText(c.color, c.trueColor)));
-    if (const lcHandle lt = lcDrwGetObjectByName(m_drw, LC_OBJ_LINETYPE, c.lineType)) lcPropPutHandle(e, LC_PROP_ENT_LINETYPE, lt);
+    lcPropPutStr(e, LC_PROP_ENT_COLOR,
+                 c.own.value(QStringLiteral("COLOR"), ColorToText(c.color, c.trueColor)));
+    if (const lcHandle lt = lcDrwGetObjectByName(m_drw, LC_OBJ_LINETYPE, c.lineType))
+        lcPropPutHandle(e, LC_PROP_ENT_LINETYPE, lt);
     lcPropPutFloat(e, LC_PROP_ENT_LTSCALE, c.ltScale);
-    lcPropPutInt(e, LC_PROP_ENT_LWEIGHT, c.own.value(QStringLiteral("WEIGHT"), QString::number(c.lineWeight)).toInt());
+    lcPropPutInt(e, LC_PROP_ENT_LWEIGHT,
+                 c.own.value(QStringLiteral("WEIGHT"), QString::number(c.lineWeight)).toInt());
     lcPropPutInt(e, LC_PROP_ENT_KEY, c.own.value(own::kKey).toInt());
     lcPropPutInt(e, LC_PROP_ENT_USERINT, c.own.value(QStringLiteral("USERINT")).toInt());
     if (c.own.contains(own::kXData)) lcPropPutStr(e, LC_PROP_ENT_XDATA, c.own.value(own::kXData));
-    if (c.own.contains(QStringLiteral("TAG"))) lcPropPutStr(e, LC_PROP_ENT_TAG, c.own.value(QStringLiteral("TAG")));
+    if (c.own.contains(QStringLiteral("TAG")))
+        lcPropPutStr(e, LC_PROP_ENT_TAG, c.own.value(QStringLiteral("TAG")));
     if (c.own.contains(QStringLiteral("CONSTRUCT"))) lcPropPutBool(e, LC_PROP_ENT_CONSTRUCT, true);
     if (c.own.contains(QStringLiteral("LOCKED"))) lcPropPutBool(e, LC_PROP_ENT_LOCKED, true);
     if (c.own.contains(QStringLiteral("HIDDEN"))) lcPropPutBool(e, LC_PROP_ENT_VISIBLE, false);
@@ -252,54 +279,78 @@ lcHandle Importer::make(const Entity& e, lcHandle into) {
         h = lcBlockAddCircle(into, g->c.x, g->c.y, g->r);
     } else if (const auto* g = std::get_if<Arc>(&e.geom)) {
         const double sweep = Sweep(g->a0, g->a1);
-        h = c.own.contains(QStringLiteral("CW")) ? lcBlockAddArc(into, g->c.x, g->c.y, g->r, g->a0 + sweep, -sweep)
-                                                  : lcBlockAddArc(into, g->c.x, g->c.y, g->r, g->a0, sweep);
+        h = c.own.contains(QStringLiteral("CW"))
+                ? lcBlockAddArc(into, g->c.x, g->c.y, g->r, g->a0 + sweep, -sweep)
+                : lcBlockAddArc(into, g->c.x, g->c.y, g->r, g->a0, sweep);
     } else if (const auto* g = std::get_if<Ellipse>(&e.geom)) {
-        double r1 = std::hypot(g->major.x, g->major.y), r2 = r1 * g->ratio, angle = std::atan2(g->major.y, g->major.x);
+        double r1 = std::hypot(g->major.x, g->major.y), r2 = r1 * g->ratio,
+               angle = std::atan2(g->major.y, g->major.x);
         double start = g->t0;
-        const double sweep = std::abs(g->t1 - g->t0 - 2 * kPi) < 1e-12 ? 2 * kPi : Sweep(g->t0, g->t1);
-        if (c.own.contains(QStringLiteral("TURNED"))) std::swap(r1, r2), angle -= kPi / 2, start += kPi / 2;
-        h = lcBlockAddEllipse(into, g->c.x, g->c.y, r1, r2, angle, sweep >= 2 * kPi ? 0 : start, sweep);
+        const double sweep =
+            std::abs(g->t1 - g->t0 - 2 * kPi) < 1e-12 ? 2 * kPi : Sweep(g->t0, g->t1);
+        if (c.own.contains(QStringLiteral("TURNED")))
+            std::swap(r1, r2), angle -= kPi / 2, start += kPi / 2;
+        h = lcBlockAddEllipse(into, g->c.x, g->c.y, r1, r2, angle, sweep >= 2 * kPi ? 0 : start,
+                              sweep);
     } else if (const auto* g = std::get_if<Polyline>(&e.geom)) {
         h = makePolyline(*g, c, into);
     } else if (const auto* g = std::get_if<Text>(&e.geom)) {
         h = makeText(*g, c, into);
     } else if (const auto* g = std::get_if<AttDef>(&e.geom)) {
         const Vec3 p = Anchor(g->t);
-        h = lcBlockAddAttDef(into, g->tag, g->prompt, g->t.text, p.x, p.y, g->t.height, g->t.angle, Align(g->t));
+        h = lcBlockAddAttDef(into, g->tag, g->prompt, g->t.text, p.x, p.y, g->t.height, g->t.angle,
+                             Align(g->t));
         lcPropPutBool(h, LC_PROP_ATTDEF_HIDDEN, g->hidden);
     } else if (const auto* g = std::get_if<MText>(&e.geom)) {
-        const int row = 2 - (std::clamp(g->attach, 1, 9) - 1) / 3, col = (std::clamp(g->attach, 1, 9) - 1) % 3;
-        h = lcBlockAddMText(into, g->text, g->p.x, g->p.y, g->width, row * 3 + col, g->angle, g->height);
+        const int row = 2 - (std::clamp(g->attach, 1, 9) - 1) / 3,
+                  col = (std::clamp(g->attach, 1, 9) - 1) % 3;
+        h = lcBlockAddMText(into, g->text, g->p.x, g->p.y, g->width, row * 3 + col, g->angle,
+                            g->height);
         lcPropPutFloat(h, LC_PROP_ENT_Z, g->p.z);
-        if (const lcHandle s = object(LC_OBJ_TEXTSTYLE, g->style)) lcPropPutHandle(h, LC_PROP_MTEXT_STYLE, s);
-        if (c.own.contains(QStringLiteral("WSCALE"))) lcPropPutFloat(h, LC_PROP_MTEXT_WSCALE, c.own.value(QStringLiteral("WSCALE")).toDouble());
+        if (const lcHandle s = object(LC_OBJ_TEXTSTYLE, g->style))
+            lcPropPutHandle(h, LC_PROP_MTEXT_STYLE, s);
+        if (c.own.contains(QStringLiteral("WSCALE")))
+            lcPropPutFloat(h, LC_PROP_MTEXT_WSCALE,
+                           c.own.value(QStringLiteral("WSCALE")).toDouble());
     } else if (const auto* g = std::get_if<Insert>(&e.geom)) {
-        h = c.own.value(own::kKind).toInt() == LC_ENT_TIN ? makeTin(*g, into) : makeInsert(*g, into);
+        h = c.own.value(own::kKind).toInt() == LC_ENT_TIN ? makeTin(*g, into)
+                                                          : makeInsert(*g, into);
     } else if (const auto* g = std::get_if<Hatch>(&e.geom)) {
         h = makeHatch(*g, into);
-        if (c.own.contains(QStringLiteral("SCALE"))) lcPropPutFloat(h, LC_PROP_HATCH_SCALE, c.own.value(QStringLiteral("SCALE")).toDouble());
-        if (c.own.contains(QStringLiteral("ANGLE"))) lcPropPutFloat(h, LC_PROP_HATCH_ANGLE, c.own.value(QStringLiteral("ANGLE")).toDouble());
+        if (c.own.contains(QStringLiteral("SCALE")))
+            lcPropPutFloat(h, LC_PROP_HATCH_SCALE, c.own.value(QStringLiteral("SCALE")).toDouble());
+        if (c.own.contains(QStringLiteral("ANGLE")))
+            lcPropPutFloat(h, LC_PROP_HATCH_ANGLE, c.own.value(QStringLiteral("ANGLE")).toDouble());
     } else if (const auto* g = std::get_if<Dimension>(&e.geom)) {
         h = makeDimension(*g, c, into);
     } else if (const auto* g = std::get_if<Leader>(&e.geom)) {
         QList<QPointF> points;
         for (const Vec3& p : g->points) points.push_back({p.x, p.y});
         h = lcBlockAddLeader(into, points);
-        if (c.own.contains(QStringLiteral("ARROW"))) lcPropPutFloat(h, LC_PROP_LEADER_ARROW, c.own.value(QStringLiteral("ARROW")).toDouble());
+        if (c.own.contains(QStringLiteral("ARROW")))
+            lcPropPutFloat(h, LC_PROP_LEADER_ARROW,
+                           c.own.value(QStringLiteral("ARROW")).toDouble());
     } else if (const auto* g = std::get_if<Face>(&e.geom)) {
         double xyz[12];
-        for (int i = 0; i < 4; ++i) xyz[3 * i] = g->p[size_t(i)].x, xyz[3 * i + 1] = g->p[size_t(i)].y, xyz[3 * i + 2] = g->p[size_t(i)].z;
+        for (int i = 0; i < 4; ++i)
+            xyz[3 * i] = g->p[size_t(i)].x, xyz[3 * i + 1] = g->p[size_t(i)].y,
+                    xyz[3 * i + 2] = g->p[size_t(i)].z;
         h = lcBlockAddFace(into, xyz);
-        for (int i = 0; i < 4; ++i) lcPropPutBool(h, LC_PROP_FACE_EDGE0 + i, !(g->hiddenEdges & (1 << i)));
+        for (int i = 0; i < 4; ++i)
+            lcPropPutBool(h, LC_PROP_FACE_EDGE0 + i, !(g->hiddenEdges & (1 << i)));
     } else if (const auto* g = std::get_if<Image>(&e.geom)) {
-        const double w = std::hypot(g->u.x, g->u.y) * g->pixelsW, hgt = std::hypot(g->v.x, g->v.y) * g->pixelsH;
-        h = lcBlockAddImageRef(into, m_images.value(g->imageDef), g->p.x, g->p.y, g->p.x + w, g->p.y + hgt);
+        const double w = std::hypot(g->u.x, g->u.y) * g->pixelsW,
+                     hgt = std::hypot(g->v.x, g->v.y) * g->pixelsH;
+        h = lcBlockAddImageRef(into, m_images.value(g->imageDef), g->p.x, g->p.y, g->p.x + w,
+                               g->p.y + hgt);
     }
     if (!h) {
-        static const char* names[] = {"LINE", "POINT", "XLINE", "CIRCLE", "ARC", "ELLIPSE", "POLYLINE", "TEXT",
-                                      "ATTDEF", "MTEXT", "INSERT", "HATCH", "DIMENSION", "LEADER", "3DFACE", "IMAGE"};
-        ++m_skipped[m_reason.isEmpty() ? QStringLiteral("%1 (refusée)").arg(QLatin1String(names[e.geom.index()])) : m_reason];
+        static const char* names[] = {
+            "LINE",   "POINT", "XLINE",  "CIRCLE", "ARC",       "ELLIPSE", "POLYLINE", "TEXT",
+            "ATTDEF", "MTEXT", "INSERT", "HATCH",  "DIMENSION", "LEADER",  "3DFACE",   "IMAGE"};
+        ++m_skipped[m_reason.isEmpty()
+                        ? QStringLiteral("%1 (refusée)").arg(QLatin1String(names[e.geom.index()]))
+                        : m_reason];
     }
     m_reason.clear();
     return h;
@@ -309,29 +360,37 @@ lcHandle Importer::makePolyline(const Polyline& p, const Common& c, lcHandle int
     const int kind = c.own.value(own::kKind).toInt();
     const auto& v = p.vertices;
     if (kind == LC_ENT_RECT && v.size() == 4) {
-        const double w = std::hypot(v[1].x - v[0].x, v[1].y - v[0].y), h = std::hypot(v[3].x - v[0].x, v[3].y - v[0].y);
+        const double w = std::hypot(v[1].x - v[0].x, v[1].y - v[0].y),
+                     h = std::hypot(v[3].x - v[0].x, v[3].y - v[0].y);
         return lcBlockAddRect(into, (v[0].x + v[2].x) / 2, (v[0].y + v[2].y) / 2, w, h,
-                              std::atan2(v[1].y - v[0].y, v[1].x - v[0].x), c.own.contains(QStringLiteral("FILLED")));
+                              std::atan2(v[1].y - v[0].y, v[1].x - v[0].x),
+                              c.own.contains(QStringLiteral("FILLED")));
     }
     if (kind == LC_ENT_MLINE) {
-        const lcHandle m = lcBlockAddMline(into, c.own.value(QStringLiteral("WIDTH")).toDouble(), p.closed);
+        const lcHandle m =
+            lcBlockAddMline(into, c.own.value(QStringLiteral("WIDTH")).toDouble(), p.closed);
         for (const Vertex& x : v)
             lcPropPutFloat(lcMlineAddVer(m, x.x, x.y), LC_PROP_VER_Z, p.is3d ? x.z : p.elevation);
         return m;
     }
     double width = p.width;
     for (const Vertex& x : v) width = std::max({width, x.w0, x.w1});  // the engine has one width
-    const lcHandle pl = lcBlockAddPolyline(into, c.own.value(QStringLiteral("FIT")).toInt(), p.closed, width);
+    const lcHandle pl =
+        lcBlockAddPolyline(into, c.own.value(QStringLiteral("FIT")).toInt(), p.closed, width);
     if (!pl) return nullptr;
     const QStringList zs = c.own.value(QStringLiteral("Z")).split(u'|', Qt::SkipEmptyParts);
     QSet<int> gaps;
-    for (const QString& g : c.own.value(QStringLiteral("GAPS")).split(u'|', Qt::SkipEmptyParts)) gaps.insert(g.toInt());
+    for (const QString& g : c.own.value(QStringLiteral("GAPS")).split(u'|', Qt::SkipEmptyParts))
+        gaps.insert(g.toInt());
     QHash<int, int> tags;
     for (const QString& t : c.own.value(QStringLiteral("VINT")).split(u'|', Qt::SkipEmptyParts))
         tags.insert(t.section(u':', 0, 0).toInt(), t.section(u':', 1).toInt());
     for (qsizetype i = 0; i < v.size(); ++i) {
         const lcHandle ver = lcPlineAddVer2(pl, nullptr, v[i].x, v[i].y, v[i].bulge);
-        lcPropPutFloat(ver, LC_PROP_VER_Z, p.is3d ? v[i].z : i < zs.size() ? zs[i].toDouble() : p.elevation);
+        lcPropPutFloat(ver, LC_PROP_VER_Z,
+                       p.is3d          ? v[i].z
+                       : i < zs.size() ? zs[i].toDouble()
+                                       : p.elevation);
         if (gaps.contains(int(i))) lcPropPutBool(ver, LC_PROP_VER_GAP, true);
         if (tags.contains(int(i))) lcPropPutInt(ver, LC_PROP_VER_INT, tags.value(int(i)));
     }
@@ -342,13 +401,15 @@ lcHandle Importer::makeText(const Text& t, const Common& c, lcHandle into) {
     const Vec3 p = Anchor(t);
     const lcHandle style = object(LC_OBJ_TEXTSTYLE, t.style);
     if (c.own.value(own::kKind).toInt() == LC_ENT_TEXTWIN) {
-        const lcHandle h = lcBlockAddTextWin2(into, t.text, p.x, p.y, Align(t), t.height, t.wscale, t.angle);
+        const lcHandle h =
+            lcBlockAddTextWin2(into, t.text, p.x, p.y, Align(t), t.height, t.wscale, t.angle);
         if (style) lcPropPutHandle(h, LC_PROP_TEXTW_STYLE, style);
         lcPropPutBool(h, LC_PROP_TEXTW_BOLD, c.own.contains(QStringLiteral("BOLD")));
         lcPropPutBool(h, LC_PROP_TEXTW_ITALIC, c.own.contains(QStringLiteral("ITALIC")));
         return h;
     }
-    const lcHandle h = lcBlockAddText2(into, t.text, p.x, p.y, Align(t), t.height, t.wscale, t.angle, t.oblique);
+    const lcHandle h =
+        lcBlockAddText2(into, t.text, p.x, p.y, Align(t), t.height, t.wscale, t.angle, t.oblique);
     if (style) lcPropPutHandle(h, LC_PROP_TEXT_STYLE, style);
     return h;
 }
@@ -378,7 +439,8 @@ lcHandle Importer::makeTin(const Insert& i, lcHandle into) {
     for (const Block& b : m_doc.blocks)
         if (b.name == i.block)
             for (const Entity& e : b.entities)
-                if (const auto* p = std::get_if<Point>(&e.geom)) lcTinAddPoint(tin, p->p.x, p->p.y, p->p.z);
+                if (const auto* p = std::get_if<Point>(&e.geom))
+                    lcTinAddPoint(tin, p->p.x, p->p.y, p->p.z);
     return tin;
 }
 
@@ -396,11 +458,13 @@ lcHandle Importer::makeHatch(const Hatch& h, lcHandle into) {
             const double r = chord / (2 * std::sin(std::abs(sweep) / 2));
             const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2, d = r * std::cos(sweep / 2);
             const double nx = -(b.y - a.y) / chord, ny = (b.x - a.x) / chord;
-            const double cx = mx + nx * d * (sweep > 0 ? 1 : -1), cy = my + ny * d * (sweep > 0 ? 1 : -1);
+            const double cx = mx + nx * d * (sweep > 0 ? 1 : -1),
+                         cy = my + ny * d * (sweep > 0 ? 1 : -1);
             const double a0 = std::atan2(a.y - cy, a.x - cx);
             const int steps = std::clamp(int(std::abs(sweep) / (kPi / 32)), 2, 64);
             for (int k = 1; k < steps; ++k)
-                lcHatchBoundPoint(cx + r * std::cos(a0 + sweep * k / steps), cy + r * std::sin(a0 + sweep * k / steps));
+                lcHatchBoundPoint(cx + r * std::cos(a0 + sweep * k / steps),
+                                  cy + r * std::sin(a0 + sweep * k / steps));
         }
         lcHatchBoundEndLoop();
     }
@@ -416,13 +480,17 @@ lcHandle Importer::makeDimension(const Dimension& d, const Common& c, lcHandle i
     }
     const bool lines = d.type == 2;
     const Vec3 arc = lines ? d.p16 : d.def;
-    const lcHandle h = lines ? lcBlockAddDimAng(into, d.p13.x, d.p13.y, d.p13.x, d.p13.y, d.p14.x, d.p14.y, arc.x, arc.y)
-                             : lcBlockAddDimAng(into, d.p15.x, d.p15.y, d.p13.x, d.p13.y, d.p14.x, d.p14.y, arc.x, arc.y);
+    const lcHandle h = lines ? lcBlockAddDimAng(into, d.p13.x, d.p13.y, d.p13.x, d.p13.y, d.p14.x,
+                                                d.p14.y, arc.x, arc.y)
+                             : lcBlockAddDimAng(into, d.p15.x, d.p15.y, d.p13.x, d.p13.y, d.p14.x,
+                                                d.p14.y, arc.x, arc.y);
     if (!h) return h;
     if (lines) {
         lcPropPutBool(h, LC_PROP_DIMANG_LINES, true);
-        for (const auto& [px, p] : {std::pair(LC_PROP_DIMANG_X1, d.p13), {LC_PROP_DIMANG_X2, d.p14},
-                                    {LC_PROP_DIMANG_X3, d.p15}, {LC_PROP_DIMANG_X4, d.def}}) {
+        for (const auto& [px, p] : {std::pair(LC_PROP_DIMANG_X1, d.p13),
+                                    {LC_PROP_DIMANG_X2, d.p14},
+                                    {LC_PROP_DIMANG_X3, d.p15},
+                                    {LC_PROP_DIMANG_X4, d.def}}) {
             lcPropPutFloat(h, px, p.x);
             lcPropPutFloat(h, px + 1, p.y);
         }
@@ -435,7 +503,9 @@ lcHandle Importer::makeDimension(const Dimension& d, const Common& c, lcHandle i
 void Importer::remapIds() {
     // The engine gives new IDs; the references the drawing keeps by ID follow: symbol groups
     // ("SCO" lists in extended data) and the axis of each paper layout.
-    const auto newId = [&](int old) { return m_byOldId.contains(old) ? lcPropGetInt(m_byOldId.value(old), LC_PROP_ENT_ID) : old; };
+    const auto newId = [&](int old) {
+        return m_byOldId.contains(old) ? lcPropGetInt(m_byOldId.value(old), LC_PROP_ENT_ID) : old;
+    };
     const QChar sep(0x00FF);
     for (const lcHandle e : std::as_const(m_byOldId)) {
         const QString xdata = lcPropGetStr(e, LC_PROP_ENT_XDATA);
@@ -451,7 +521,8 @@ void Importer::remapIds() {
         lcPropPutStr(e, LC_PROP_ENT_XDATA, items.join(sep));
     }
     for (lcHandle v = lcDrwGetFirstObject(m_drw, LC_OBJ_VIEW); v; v = lcDrwGetNextObject(m_drw, v))
-        if (const int axis = lcPropGetInt(v, LC_PROP_VIEW_AXISID)) lcPropPutInt(v, LC_PROP_VIEW_AXISID, newId(axis));
+        if (const int axis = lcPropGetInt(v, LC_PROP_VIEW_AXISID))
+            lcPropPutInt(v, LC_PROP_VIEW_AXISID, newId(axis));
 }
 
 }  // namespace

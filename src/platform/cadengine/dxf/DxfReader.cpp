@@ -10,10 +10,10 @@
 #include <QFile>
 #include <QHash>
 
-#include <cmath>
-#include <memory>
 #include <charconv>
+#include <cmath>
 #include <istream>
+#include <memory>
 #include <numbers>
 
 namespace dxf {
@@ -32,12 +32,15 @@ public:
 const std::string kOwnRecord = "VOLTRACE_RECORD";
 constexpr qint64 kMaxFileSize = qint64(1) << 30;
 
-double Finite(double v, double def = 0) { return std::isfinite(v) ? v : def; }
+double Finite(double v, double def = 0) {
+    return std::isfinite(v) ? v : def;
+}
 
 /// Collects dxflib's callbacks into the document; `rec` is the record dxflib is reading.
 class Builder final : public DL_CreationAdapter {
 public:
-    Builder(Document& doc, ReadReport& report, Encoding enc) : m_doc(doc), m_report(report), m_enc(enc) {
+    Builder(Document& doc, ReadReport& report, Encoding enc)
+        : m_doc(doc), m_report(report), m_enc(enc) {
         m_doc.blocks = {Block{kModelSpace, {}, {}, {}}};
         m_blockIndex.insert(kModelSpace.toUpper(), 0);
     }
@@ -73,7 +76,10 @@ public:
     }
     void addArc(const DL_ArcData& d) override;
     void addEllipse(const DL_EllipseData& d) override {
-        add(entity(Ellipse{{d.cx, d.cy, d.cz}, {d.mx, d.my, d.mz}, d.ratio, Finite(d.angle1),
+        add(entity(Ellipse{{d.cx, d.cy, d.cz},
+                           {d.mx, d.my, d.mz},
+                           d.ratio,
+                           Finite(d.angle1),
                            Finite(d.angle2, 2 * std::numbers::pi)}));
     }
     void addPolyline(const DL_PolylineData& d) override;
@@ -92,8 +98,8 @@ private:
     Document& m_doc;
     ReadReport& m_report;
     Encoding m_enc;
-    QHash<QString, int> m_blockIndex;  ///< upper-case DXF name -> index in m_doc.blocks
-    int m_block = -1;                  ///< block being read in BLOCKS, -1 outside
+    QHash<QString, int> m_blockIndex;    ///< upper-case DXF name -> index in m_doc.blocks
+    int m_block = -1;                    ///< block being read in BLOCKS, -1 outside
     std::pair<int, int> m_last{-1, -1};  ///< block and index of the entity added last
     std::unique_ptr<Entity> m_polyline;  ///< POLYLINE waiting for its vertices
     int m_polylineBlock = 0;
@@ -103,7 +109,8 @@ private:
     bool mirrored() const { return rec && rec->real(230, 1) < 0; }
     int target() {
         if (m_block >= 0) return m_block;
-        if (inEntities && rec && rec->integer(67) == 1) return blockIndex(QStringLiteral("*Paper_Space"));
+        if (inEntities && rec && rec->integer(67) == 1)
+            return blockIndex(QStringLiteral("*Paper_Space"));
         return 0;
     }
     Entity entity(Geometry g) const { return {rec ? rec->common() : Common{}, std::move(g)}; }
@@ -115,7 +122,8 @@ private:
         m_last = {block, int(list.size() - 1)};
     }
     /// The entity added last, when it holds that geometry.
-    template <class G> G* last() {
+    template <class G>
+    G* last() {
         if (m_last.first < 0) return nullptr;
         return std::get_if<G>(&m_doc.blocks[m_last.first].entities[m_last.second].geom);
     }
@@ -131,7 +139,8 @@ int Builder::blockIndex(const QString& dxfName) {
     if (key == u"$MODEL_SPACE") key = kModelSpace.toUpper();
     if (key == u"$PAPER_SPACE") key = QStringLiteral("*PAPER_SPACE");
     if (const auto it = m_blockIndex.constFind(key); it != m_blockIndex.cend()) return *it;
-    m_doc.blocks.push_back(Block{key == u"*PAPER_SPACE" ? QStringLiteral("*Paper_Space") : dxfName, {}, {}, {}});
+    m_doc.blocks.push_back(
+        Block{key == u"*PAPER_SPACE" ? QStringLiteral("*Paper_Space") : dxfName, {}, {}, {}});
     m_blockIndex.insert(key, int(m_doc.blocks.size() - 1));
     return int(m_doc.blocks.size() - 1);
 }
@@ -144,7 +153,8 @@ void Builder::addLayer(const DL_LayerData& d) {
     l.color = std::clamp(std::abs(a.getColor()), 1, 255);
     if (a.getColor24() >= 0) l.trueColor = a.getColor24() & 0xFFFFFF;
     l.lineType = decode(a.getLinetype());
-    if (l.lineType.compare(u"BYLAYER", Qt::CaseInsensitive) == 0) l.lineType = QStringLiteral("Continuous");
+    if (l.lineType.compare(u"BYLAYER", Qt::CaseInsensitive) == 0)
+        l.lineType = QStringLiteral("Continuous");
     l.lineWeight = std::clamp(a.getWidth(), -3, 211);
     l.frozen = d.flags & 1;
     l.locked = d.flags & 4;
@@ -213,9 +223,11 @@ void Builder::addPolyline(const DL_PolylineData& d) {
         // Vertices come right after, in the order of their 10 groups; keep their widths.
         Polyline& pl = std::get<Polyline>(m_polyline->geom);
         for (const Group& g : rec->groups()) {
-            if (g.code == 10) pl.vertices.push_back({0, 0, p.elevation, 0, 0, 0});
+            if (g.code == 10)
+                pl.vertices.push_back({0, 0, p.elevation, 0, 0, 0});
             else if ((g.code == 40 || g.code == 41) && !pl.vertices.isEmpty())
-                (g.code == 40 ? pl.vertices.back().w0 : pl.vertices.back().w1) = ToReal(g.value).value_or(0);
+                (g.code == 40 ? pl.vertices.back().w0 : pl.vertices.back().w1) =
+                    ToReal(g.value).value_or(0);
         }
         m_lwIndex = 0;
     }
@@ -283,8 +295,12 @@ void Builder::addMText(const DL_MTextData& d) {
         for (const Group& g : rec->groups())
             if (g.code == 3) raw.append(g.value.data(), qsizetype(g.value.size()));
         for (const Group& g : rec->groups())
-            if (g.code == 1) { raw.append(g.value.data(), qsizetype(g.value.size())); break; }
-        m.text = MTextToPlain(DecodeText(std::string_view(raw.constData(), size_t(raw.size())), m_enc));
+            if (g.code == 1) {
+                raw.append(g.value.data(), qsizetype(g.value.size()));
+                break;
+            }
+        m.text =
+            MTextToPlain(DecodeText(std::string_view(raw.constData(), size_t(raw.size())), m_enc));
     }
     m.style = decode(d.style);
     if (m.style.isEmpty()) m.style = QStringLiteral("Standard");
@@ -292,8 +308,10 @@ void Builder::addMText(const DL_MTextData& d) {
     m.height = d.height > 0 ? d.height : 1;
     m.width = Finite(d.width);
     // dxflib reads the rotation as radians unless the file names a dxflib version: take it here.
-    if (rec && rec->has(50)) m.angle = rec->real(50) * kRad;
-    else if (rec && rec->has(11)) m.angle = std::atan2(rec->real(21), rec->real(11));
+    if (rec && rec->has(50))
+        m.angle = rec->real(50) * kRad;
+    else if (rec && rec->has(11))
+        m.angle = std::atan2(rec->real(21), rec->real(11));
     m.attach = std::clamp(d.attachmentPoint, 1, 9);
     add(entity(m));
 }
@@ -329,15 +347,18 @@ private:
     std::unique_ptr<Builder> m_b;
     DL_Dxf m_dxf;
     std::string m_stream;
-    QHash<QString, QString> m_recordName;  ///< BLOCK_RECORD handle -> block name
+    QHash<QString, QString> m_recordName;                ///< BLOCK_RECORD handle -> block name
     QHash<QString, QMap<QString, QString>> m_recordOwn;  ///< block name -> our items
-    QHash<QString, ImageDef> m_imageDefs;   ///< IMAGEDEF handle -> definition
-    QHash<QString, QString> m_entryName;    ///< object handle -> its name in a dictionary
+    QHash<QString, ImageDef> m_imageDefs;                ///< IMAGEDEF handle -> definition
+    QHash<QString, QString> m_entryName;  ///< object handle -> its name in a dictionary
     QList<Layout> m_layouts;
 
     /// Groups dxflib has no use for (handles, owners, subclass markers, extended data), left
     /// out: its parsing is most of the reading time.
-    static bool unused(int code) { return code == 5 || code == 100 || code == 102 || code == 330 || code == 360 || code >= 1000; }
+    static bool unused(int code) {
+        return code == 5 || code == 100 || code == 102 || code == 330 || code == 360 ||
+               code >= 1000;
+    }
     void put(int code, std::string_view value) {
         if (unused(code)) return;
         char buf[16];
@@ -369,28 +390,34 @@ bool Walker::run() {
     // Locate the sections first: the header decides how strings are decoded.
     QList<std::pair<std::string_view, std::span<const Group>>> sections;
     for (size_t i = 0; i + 1 < m_groups.size(); ++i) {
-        if (m_groups[i].code != 0 || m_groups[i].value != "SECTION" || m_groups[i + 1].code != 2) continue;
+        if (m_groups[i].code != 0 || m_groups[i].value != "SECTION" || m_groups[i + 1].code != 2)
+            continue;
         size_t end = i + 2;
-        while (end < m_groups.size() && !(m_groups[end].code == 0 &&
-                                         (m_groups[end].value == "ENDSEC" || m_groups[end].value == "EOF")))
+        while (end < m_groups.size() &&
+               !(m_groups[end].code == 0 &&
+                 (m_groups[end].value == "ENDSEC" || m_groups[end].value == "EOF")))
             ++end;
-        sections.push_back({m_groups[i + 1].value, std::span(m_groups).subspan(i + 2, end - i - 2)});
+        sections.push_back(
+            {m_groups[i + 1].value, std::span(m_groups).subspan(i + 2, end - i - 2)});
         i = end;
     }
     if (sections.isEmpty()) {
-        m_report.error = QStringLiteral("Le fichier n'est pas un fichier DXF : aucune section trouvée");
+        m_report.error =
+            QStringLiteral("Le fichier n'est pas un fichier DXF : aucune section trouvée");
         return false;
     }
     for (const auto& [name, groups] : sections)
         if (name == "HEADER") header(groups);
     m_b = std::make_unique<Builder>(m_doc, m_report, m_enc);
     for (const auto& [name, groups] : sections) {
-        if (name != "TABLES" && name != "BLOCKS" && name != "ENTITIES" && name != "OBJECTS") continue;
+        if (name != "TABLES" && name != "BLOCKS" && name != "ENTITIES" && name != "OBJECTS")
+            continue;
         m_b->inEntities = name == "ENTITIES";
         size_t start = 0;
         for (size_t i = 1; i <= groups.size(); ++i) {
             if (i < groups.size() && groups[i].code != 0) continue;
-            if (groups[start].code == 0) record(Record(groups.subspan(start, i - start), m_enc), name);
+            if (groups[start].code == 0)
+                record(Record(groups.subspan(start, i - start), m_enc), name);
             start = i;
         }
         m_b->finish();
@@ -404,7 +431,9 @@ void Walker::header(std::span<const Group> section) {
     for (size_t i = 0; i + 1 < section.size(); ++i) {
         if (section[i].code != 9) continue;
         const std::string_view var = section[i].value;
-        if (var == "$ACADVER") version = QString::fromLatin1(section[i + 1].value.data(), qsizetype(section[i + 1].value.size()));
+        if (var == "$ACADVER")
+            version = QString::fromLatin1(section[i + 1].value.data(),
+                                          qsizetype(section[i + 1].value.size()));
         const auto vec = [&](Vec3& v) {
             for (size_t k = i + 1; k < section.size() && section[k].code != 9; ++k) {
                 const double x = ToReal(section[k].value).value_or(0);
@@ -455,12 +484,13 @@ void Walker::record(const Record& r, std::string_view section) {
     if (type == "SEQEND") return;
     if (type == "BLOCK" || type == "ENDBLK") return whole(r);
     static constexpr std::string_view kDxflib[] = {
-        "POINT", "LINE", "XLINE", "RAY", "CIRCLE", "ARC", "ELLIPSE", "POLYLINE", "VERTEX",
-        "TEXT", "MTEXT", "INSERT", "ATTRIB", "3DFACE", "SOLID", "TRACE"};
+        "POINT",  "LINE", "XLINE", "RAY",    "CIRCLE", "ARC",    "ELLIPSE", "POLYLINE",
+        "VERTEX", "TEXT", "MTEXT", "INSERT", "ATTRIB", "3DFACE", "SOLID",   "TRACE"};
     if (!r.numbersSane()) return ownRecord(r);
     if (type == "LWPOLYLINE") return counted(r, 90);
     if (type == "LEADER") return counted(r, 76);
-    if (std::find(std::begin(kDxflib), std::end(kDxflib), type) != std::end(kDxflib)) return whole(r);
+    if (std::find(std::begin(kDxflib), std::end(kDxflib), type) != std::end(kDxflib))
+        return whole(r);
     ownRecord(r);
 }
 
@@ -472,8 +502,10 @@ void Walker::ownRecord(const Record& r) {
         m_b->skip(kind + QStringLiteral(" (illisible)"));
     } else if (type == "HATCH") {
         Hatch h = ParseHatch(r);
-        if (h.loops.isEmpty()) m_b->skip(QStringLiteral("HATCH (sans contour)"));
-        else m_b->add({r.common(), std::move(h)});
+        if (h.loops.isEmpty())
+            m_b->skip(QStringLiteral("HATCH (sans contour)"));
+        else
+            m_b->add({r.common(), std::move(h)});
     } else if (type == "ATTDEF") {
         m_b->add({r.common(), ParseAttDef(r)});
     } else if (type == "DIMENSION") {
@@ -502,7 +534,9 @@ void Walker::counted(const Record& r, int countCode) {
     for (const Group& g : r.groups().subspan(1)) {
         if (g.code == countCode) continue;
         seenX |= g.code == 10;
-        if (!seenX && (g.code == 20 || g.code == 30 || g.code == 40 || g.code == 41 || g.code == 42)) continue;
+        if (!seenX &&
+            (g.code == 20 || g.code == 30 || g.code == 40 || g.code == 41 || g.code == 42))
+            continue;
         put(g.code, g.value);
     }
     parse(r);
@@ -534,7 +568,8 @@ void Walker::resolve() {
     }
     for (Block& b : m_doc.blocks)
         for (Entity& e : b.entities)
-            if (auto* image = std::get_if<Image>(&e.geom)) image->imageDef = imageName(image->imageDef);
+            if (auto* image = std::get_if<Image>(&e.geom))
+                image->imageDef = imageName(image->imageDef);
 }
 
 }  // namespace
@@ -547,7 +582,9 @@ QString ReadReport::message() const {
         total += it.value();
         kinds << QStringLiteral("%1 : %2").arg(it.key()).arg(it.value());
     }
-    return QStringLiteral("%1 entité(s) du fichier DXF non lue(s) (%2)").arg(total).arg(kinds.join(QStringLiteral(", ")));
+    return QStringLiteral("%1 entité(s) du fichier DXF non lue(s) (%2)")
+        .arg(total)
+        .arg(kinds.join(QStringLiteral(", ")));
 }
 
 bool ReadDocument(const QByteArray& bytes, Document& doc, ReadReport& report) {

@@ -25,7 +25,11 @@ public:
         out = ToReal(m_g[m_i++].value).value_or(0);
         return true;
     }
-    double real(int code, double def = 0) { double v = def; take(code, v); return v; }
+    double real(int code, double def = 0) {
+        double v = def;
+        take(code, v);
+        return v;
+    }
     long long integer(int code, long long def = 0) {
         if (code != this->code()) return def;
         return ToInt(m_g[m_i++].value).value_or(def);
@@ -60,7 +64,8 @@ void ParseEdge(Cursor& c, HatchLoop& loop) {
         const double cx = c.real(10), cy = c.real(20), r = c.real(40);
         const double a0 = c.real(50) * kRad, a1 = c.real(51) * kRad;
         const bool ccw = c.integer(73, 1) != 0;
-        loop.push_back(ccw ? ArcVertex(cx, cy, r, a0, a1, true) : ArcVertex(cx, cy, r, -a0, -a1, false));
+        loop.push_back(ccw ? ArcVertex(cx, cy, r, a0, a1, true)
+                           : ArcVertex(cx, cy, r, -a0, -a1, false));
     } else if (type == 3) {  // elliptic arc, as points
         const double cx = c.real(10), cy = c.real(20), mx = c.real(11), my = c.real(21);
         const double ratio = c.real(40, 1);
@@ -169,26 +174,38 @@ bool Record::numbersSane() const {
 
 Common Record::common() const {
     Common c;
-    bool layer = false, lineType = false, color = false, trueColor = false, weight = false, scale = false;
+    bool layer = false, lineType = false, color = false, trueColor = false, weight = false,
+         scale = false;
     const size_t end = dataEnd();
     for (size_t i = 1; i < end; ++i) {  // one pass, the first value of each code
         const Group& g = m_groups[i];
         switch (g.code) {
-        case 8: if (!std::exchange(layer, true)) c.layer = decode(g.value); break;
-        case 6: if (!std::exchange(lineType, true)) c.lineType = decode(g.value); break;
-        case 62:
-            if (!std::exchange(color, true)) {
-                const long long v = ToInt(g.value).value_or(kColorByLayer);
-                c.color = v >= 0 && v <= 256 ? int(v) : kColorByLayer;
-            }
-            break;
-        case 420: if (!std::exchange(trueColor, true)) c.trueColor = int(ToInt(g.value).value_or(0) & 0xFFFFFF); break;
-        case 370:
-            if (!std::exchange(weight, true))
-                c.lineWeight = int(std::clamp<long long>(ToInt(g.value).value_or(kWeightByLayer), -3, 211));
-            break;
-        case 48: if (!std::exchange(scale, true)) c.ltScale = ToReal(g.value).value_or(1); break;
-        default: break;
+            case 8:
+                if (!std::exchange(layer, true)) c.layer = decode(g.value);
+                break;
+            case 6:
+                if (!std::exchange(lineType, true)) c.lineType = decode(g.value);
+                break;
+            case 62:
+                if (!std::exchange(color, true)) {
+                    const long long v = ToInt(g.value).value_or(kColorByLayer);
+                    c.color = v >= 0 && v <= 256 ? int(v) : kColorByLayer;
+                }
+                break;
+            case 420:
+                if (!std::exchange(trueColor, true))
+                    c.trueColor = int(ToInt(g.value).value_or(0) & 0xFFFFFF);
+                break;
+            case 370:
+                if (!std::exchange(weight, true))
+                    c.lineWeight = int(
+                        std::clamp<long long>(ToInt(g.value).value_or(kWeightByLayer), -3, 211));
+                break;
+            case 48:
+                if (!std::exchange(scale, true)) c.ltScale = ToReal(g.value).value_or(1);
+                break;
+            default:
+                break;
         }
     }
     if (c.layer.isEmpty()) c.layer = QStringLiteral("0");
@@ -199,7 +216,9 @@ Common Record::common() const {
 QMap<QString, QString> Record::own() const {
     QMap<QString, QString> items;
     size_t i = dataEnd();
-    while (i < m_groups.size() && !(m_groups[i].code == 1001 && decode(m_groups[i].value) == kAppName)) ++i;
+    while (i < m_groups.size() &&
+           !(m_groups[i].code == 1001 && decode(m_groups[i].value) == kAppName))
+        ++i;
     if (i >= m_groups.size()) return items;
     QString name;
     QByteArray value;
@@ -209,13 +228,16 @@ QMap<QString, QString> Record::own() const {
         if (g.code == 1002) {
             inValue = g.value.find('{') != std::string_view::npos;
             if (!inValue && !name.isEmpty()) {
-                items.insert(name, decode(std::string_view(value.constData(), size_t(value.size()))));
+                items.insert(name,
+                             decode(std::string_view(value.constData(), size_t(value.size()))));
                 name.clear();
             }
             value.clear();
         } else if (g.code == 1000) {
-            if (inValue) value.append(g.value.data(), qsizetype(g.value.size()));
-            else name = decode(g.value);
+            if (inValue)
+                value.append(g.value.data(), qsizetype(g.value.size()));
+            else
+                name = decode(g.value);
         }
     }
     return items;
@@ -243,7 +265,8 @@ Hatch ParseHatch(const Record& r) {
                 l.angle = c.real(53) * kRad;
                 l.x = c.real(43), l.y = c.real(44), l.dx = c.real(45), l.dy = c.real(46);
                 const long long dashes = c.integer(79);
-                for (long long k = 0; k < dashes && c.code() == 49; ++k) l.dashes.push_back(c.real(49));
+                for (long long k = 0; k < dashes && c.code() == 49; ++k)
+                    l.dashes.push_back(c.real(49));
                 h.lines.push_back(l);
             }
         }
@@ -312,10 +335,13 @@ Layout ParseLayout(const Record& r) {
     double limits[4] = {0, 0, 0, 0};
     for (size_t i = part; i < groups.size() && groups[i].code < 1000; ++i) {
         const Group& g = groups[i];
-        if (g.code == 1 && l.name.isEmpty()) l.name = r.decode(g.value);
-        else if (g.code == 330) l.block = r.decode(g.value);
+        if (g.code == 1 && l.name.isEmpty())
+            l.name = r.decode(g.value);
+        else if (g.code == 330)
+            l.block = r.decode(g.value);
         else if (g.code == 10 || g.code == 20 || g.code == 11 || g.code == 21)
-            limits[(g.code % 10 == 0 ? 0 : 2) + (g.code >= 20 ? 1 : 0)] = ToReal(g.value).value_or(0);
+            limits[(g.code % 10 == 0 ? 0 : 2) + (g.code >= 20 ? 1 : 0)] =
+                ToReal(g.value).value_or(0);
     }
     if (w <= 0 || h <= 0) w = limits[2] - limits[0], h = limits[3] - limits[1];
     l.paperW = w > 0 ? w : 297;

@@ -16,7 +16,9 @@ public:
     Record(std::span<const Group> groups, Encoding enc) : m_groups(groups), m_enc(enc) {}
 
     std::span<const Group> groups() const { return m_groups; }
-    std::string_view type() const { return m_groups.empty() ? std::string_view() : m_groups[0].value; }
+    std::string_view type() const {
+        return m_groups.empty() ? std::string_view() : m_groups[0].value;
+    }
     bool has(int code) const;
     /// The first value of that code (before the extended data), decoded.
     QString str(int code, const QString& def = {}) const;

@@ -82,15 +82,19 @@ std::string EncodeText(QStringView text, Encoding enc) {
         // Multi-byte sequences never hold a byte below 0x80, so controls show on their own.
         for (const char ch : text.toUtf8()) {
             const auto b = static_cast<unsigned char>(ch);
-            if (b < 0x20 || b == 0x7F) AppendEscape(out, b);
-            else out += ch;
+            if (b < 0x20 || b == 0x7F)
+                AppendEscape(out, b);
+            else
+                out += ch;
         }
         return out;
     }
     for (const QChar qc : text) {
         const char16_t c = qc.unicode();
-        if (const int b = Cp1252Byte(c); b >= 0) out += char(b);
-        else AppendEscape(out, c);
+        if (const int b = Cp1252Byte(c); b >= 0)
+            out += char(b);
+        else
+            AppendEscape(out, c);
     }
     return out;
 }
@@ -107,12 +111,22 @@ QString PlainToMText(const QString& text) {
     out.reserve(text.size() + 8);
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case u'\n': out += QLatin1String("\\P"); break;
-        case u'\r': break;
-        case u'\\': out += QLatin1String("\\\\"); break;
-        case u'{': out += QLatin1String("\\{"); break;
-        case u'}': out += QLatin1String("\\}"); break;
-        default: out += c;
+            case u'\n':
+                out += QLatin1String("\\P");
+                break;
+            case u'\r':
+                break;
+            case u'\\':
+                out += QLatin1String("\\\\");
+                break;
+            case u'{':
+                out += QLatin1String("\\{");
+                break;
+            case u'}':
+                out += QLatin1String("\\}");
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -130,22 +144,38 @@ QString MTextToPlain(const QString& text) {
         }
         const QChar code = text[++i];
         switch (code.unicode()) {
-        case u'P': out += u'\n'; break;
-        case u'~': out += u' '; break;
-        case u'\\': case u'{': case u'}': out += code; break;
-        case u'L': case u'l': case u'O': case u'o': case u'K': case u'k': break;
-        case u'S': {  // stacked text "\Sa^b;" shows as "a/b"
-            const qsizetype end = text.indexOf(u';', i);
-            const QString stack = text.mid(i + 1, end < 0 ? -1 : end - i - 1);
-            out += QString(stack).replace(u'^', u'/').replace(u'#', u'/');
-            i = end < 0 ? text.size() : end;
-            break;
-        }
-        default: {  // \f..; \H..; \C..; \W..; \Q..; \T..; \A..; \p..; take up to the ';'
-            const qsizetype end = text.indexOf(u';', i);
-            if (end < 0) i = text.size();
-            else i = end;
-        }
+            case u'P':
+                out += u'\n';
+                break;
+            case u'~':
+                out += u' ';
+                break;
+            case u'\\':
+            case u'{':
+            case u'}':
+                out += code;
+                break;
+            case u'L':
+            case u'l':
+            case u'O':
+            case u'o':
+            case u'K':
+            case u'k':
+                break;
+            case u'S': {  // stacked text "\Sa^b;" shows as "a/b"
+                const qsizetype end = text.indexOf(u';', i);
+                const QString stack = text.mid(i + 1, end < 0 ? -1 : end - i - 1);
+                out += QString(stack).replace(u'^', u'/').replace(u'#', u'/');
+                i = end < 0 ? text.size() : end;
+                break;
+            }
+            default: {  // \f..; \H..; \C..; \W..; \Q..; \T..; \A..; \p..; take up to the ';'
+                const qsizetype end = text.indexOf(u';', i);
+                if (end < 0)
+                    i = text.size();
+                else
+                    i = end;
+            }
         }
     }
     return out;
@@ -157,8 +187,11 @@ QString DecodeTextSpecials(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'%' && i + 2 < text.size() && text[i + 1] == u'%') {
             const QChar k = text[i + 2].toLower();
-            const char16_t repl = k == u'd' ? u'\u00B0' : k == u'p' ? u'\u00B1' : k == u'c' ? u'\u2300'
-                                  : k == u'%' ? u'%' : 0;
+            const char16_t repl = k == u'd'   ? u'\u00B0'
+                                  : k == u'p' ? u'\u00B1'
+                                  : k == u'c' ? u'\u2300'
+                                  : k == u'%' ? u'%'
+                                              : 0;
             if (repl) out += QChar(repl);
             if (repl || k == u'u' || k == u'o') {
                 i += 2;

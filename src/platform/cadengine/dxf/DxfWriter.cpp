@@ -32,7 +32,8 @@ public:
         char buf[32];
         const auto res = std::to_chars(buf, buf + sizeof buf, value);
         out.append(buf, res.ptr);
-        if (std::string_view(buf, size_t(res.ptr - buf)).find_first_of(".e") == std::string_view::npos)
+        if (std::string_view(buf, size_t(res.ptr - buf)).find_first_of(".e") ==
+            std::string_view::npos)
             out += ".0";
         out += '\n';
     }
@@ -70,7 +71,8 @@ QString TableName(const QString& name) {
     QString n = name.isEmpty() ? QStringLiteral("_") : name;
     for (qsizetype i = 0; i < n.size(); ++i) {
         const QChar c = n[i];
-        if ((c == u'*' && i == 0) || (c != u'*' && !QStringLiteral("<>/\\\":;?|=`").contains(c) && c.unicode() >= 0x20))
+        if ((c == u'*' && i == 0) ||
+            (c != u'*' && !QStringLiteral("<>/\\\":;?|=`").contains(c) && c.unicode() >= 0x20))
             continue;
         n[i] = u'_';
     }
@@ -115,15 +117,18 @@ private:
     QList<QString> m_order;                  ///< DXF block names, model and paper first
     QHash<QString, const Block*> m_blockOf;  ///< DXF block name -> block (null: empty layout)
     QHash<QString, unsigned> m_imageDef;     ///< image definition name -> handle
-    QList<std::pair<unsigned, unsigned>> m_reactors;  ///< (reactor, image entity)
-    QHash<unsigned, QList<unsigned>> m_reactorsOfDef; ///< image definition -> reactors
-    QList<std::pair<QString, QString>> m_layoutNames; ///< (layout name, DXF block name)
+    QList<std::pair<unsigned, unsigned>> m_reactors;   ///< (reactor, image entity)
+    QHash<unsigned, QList<unsigned>> m_reactorsOfDef;  ///< image definition -> reactors
+    QList<std::pair<QString, QString>> m_layoutNames;  ///< (layout name, DXF block name)
 
     unsigned alloc() { return m_next++; }
     std::string enc(const QString& s) const { return EncodeText(s, Encoding::Cp1252); }
     void str(int gc, const QString& s) const { g.dxfString(gc, enc(s)); }
     void vec(int gc, const Vec3& v) const { g.coord(gc, v.x, v.y, v.z); }
-    void xy(int gc, double x, double y) const { g.dxfReal(gc, x); g.dxfReal(gc + 10, y); }
+    void xy(int gc, double x, double y) const {
+        g.dxfReal(gc, x);
+        g.dxfReal(gc + 10, y);
+    }
     void hex(int gc, unsigned h) const { g.dxfHex(gc, int(h)); }
 
     void plan();
@@ -163,11 +168,22 @@ private:
 };
 
 void Writer::plan() {
-    hVportTable = alloc(); hLtypeTable = alloc(); hLayerTable = alloc(); hStyleTable = alloc();
-    hViewTable = alloc(); hUcsTable = alloc(); hAppidTable = alloc(); hDimstyleTable = alloc();
+    hVportTable = alloc();
+    hLtypeTable = alloc();
+    hLayerTable = alloc();
+    hStyleTable = alloc();
+    hViewTable = alloc();
+    hUcsTable = alloc();
+    hAppidTable = alloc();
+    hDimstyleTable = alloc();
     hRecordTable = alloc();
-    hRoot = alloc(); hGroupDict = alloc(); hLayoutDict = alloc();
-    if (!m_doc.images.isEmpty()) { hImageDict = alloc(); hRasterVars = alloc(); }
+    hRoot = alloc();
+    hGroupDict = alloc();
+    hLayoutDict = alloc();
+    if (!m_doc.images.isEmpty()) {
+        hImageDict = alloc();
+        hRasterVars = alloc();
+    }
     hModelLayout = alloc();
 
     // DXF names: the model space, a paper space per layout (the first one unnumbered), the
@@ -176,16 +192,20 @@ void Writer::plan() {
     if (!m_doc.blocks.isEmpty()) m_dxfName.insert(m_doc.blocks[0].name, kModelSpace);
     QList<QString> paperNames;
     for (int i = 0; i < std::max<qsizetype>(1, m_doc.layouts.size()); ++i) {
-        const QString dxfName = i == 0 ? QStringLiteral("*Paper_Space") : QStringLiteral("*Paper_Space%1").arg(i - 1);
+        const QString dxfName =
+            i == 0 ? QStringLiteral("*Paper_Space") : QStringLiteral("*Paper_Space%1").arg(i - 1);
         taken.insert(dxfName.toUpper());
         paperNames.push_back(dxfName);
         if (i < m_doc.layouts.size()) m_dxfName.insert(m_doc.layouts[i].block, dxfName);
-        m_layoutNames.push_back({i < m_doc.layouts.size() ? m_doc.layouts[i].name : QStringLiteral("Layout1"), dxfName});
+        m_layoutNames.push_back(
+            {i < m_doc.layouts.size() ? m_doc.layouts[i].name : QStringLiteral("Layout1"),
+             dxfName});
     }
     for (const Block& b : m_doc.blocks) {
         if (m_dxfName.contains(b.name)) continue;
         QString n = TableName(b.name);
-        for (int k = 2; taken.contains(n.toUpper()); ++k) n = TableName(b.name) + QString::number(k);
+        for (int k = 2; taken.contains(n.toUpper()); ++k)
+            n = TableName(b.name) + QString::number(k);
         taken.insert(n.toUpper());
         m_dxfName.insert(b.name, n);
     }
@@ -224,31 +244,55 @@ QByteArray Writer::run() {
 void Writer::writeHeader(Groups& h) const {
     h.sectionHeader();
     const auto var = [&](const char* name) { h.dxfString(9, name); };
-    var("$ACADVER"); h.dxfString(1, "AC1015");
-    var("$DWGCODEPAGE"); h.dxfString(3, "ANSI_1252");
-    var("$INSBASE"); h.coord(10, 0, 0, 0);
-    var("$EXTMIN"); h.coord(10, m_doc.extMin.x, m_doc.extMin.y, m_doc.extMin.z);
-    var("$EXTMAX"); h.coord(10, m_doc.extMax.x, m_doc.extMax.y, m_doc.extMax.z);
-    var("$LIMMIN"); h.dxfReal(10, m_doc.extMin.x); h.dxfReal(20, m_doc.extMin.y);
-    var("$LIMMAX"); h.dxfReal(10, m_doc.extMax.x); h.dxfReal(20, m_doc.extMax.y);
+    var("$ACADVER");
+    h.dxfString(1, "AC1015");
+    var("$DWGCODEPAGE");
+    h.dxfString(3, "ANSI_1252");
+    var("$INSBASE");
+    h.coord(10, 0, 0, 0);
+    var("$EXTMIN");
+    h.coord(10, m_doc.extMin.x, m_doc.extMin.y, m_doc.extMin.z);
+    var("$EXTMAX");
+    h.coord(10, m_doc.extMax.x, m_doc.extMax.y, m_doc.extMax.z);
+    var("$LIMMIN");
+    h.dxfReal(10, m_doc.extMin.x);
+    h.dxfReal(20, m_doc.extMin.y);
+    var("$LIMMAX");
+    h.dxfReal(10, m_doc.extMax.x);
+    h.dxfReal(20, m_doc.extMax.y);
     const double pw = m_doc.layouts.isEmpty() ? 297 : m_doc.layouts[0].paperW;
     const double ph = m_doc.layouts.isEmpty() ? 210 : m_doc.layouts[0].paperH;
-    var("$PLIMMIN"); h.dxfReal(10, 0); h.dxfReal(20, 0);
-    var("$PLIMMAX"); h.dxfReal(10, pw); h.dxfReal(20, ph);
-    var("$INSUNITS"); h.dxfInt(70, 6);
-    var("$MEASUREMENT"); h.dxfInt(70, 1);
-    var("$LUNITS"); h.dxfInt(70, 2);
-    var("$LUPREC"); h.dxfInt(70, 3);
-    var("$LTSCALE"); h.dxfReal(40, 1);
-    var("$PSLTSCALE"); h.dxfInt(70, 1);
-    var("$HANDSEED"); h.dxfHex(5, int(m_next));
+    var("$PLIMMIN");
+    h.dxfReal(10, 0);
+    h.dxfReal(20, 0);
+    var("$PLIMMAX");
+    h.dxfReal(10, pw);
+    h.dxfReal(20, ph);
+    var("$INSUNITS");
+    h.dxfInt(70, 6);
+    var("$MEASUREMENT");
+    h.dxfInt(70, 1);
+    var("$LUNITS");
+    h.dxfInt(70, 2);
+    var("$LUPREC");
+    h.dxfInt(70, 3);
+    var("$LTSCALE");
+    h.dxfReal(40, 1);
+    var("$PSLTSCALE");
+    h.dxfInt(70, 1);
+    var("$HANDSEED");
+    h.dxfHex(5, int(m_next));
     h.sectionEnd();
 }
 
 void Writer::writeClasses() {
     g.sectionClasses();
     if (!m_doc.images.isEmpty()) {
-        struct Cls { const char *name, *cpp; int flags; bool entity; };
+        struct Cls {
+            const char *name, *cpp;
+            int flags;
+            bool entity;
+        };
         const Cls classes[] = {{"IMAGE", "AcDbRasterImage", 127, true},
                                {"IMAGEDEF", "AcDbRasterImageDef", 0, false},
                                {"IMAGEDEF_REACTOR", "AcDbRasterImageDefReactor", 1, false},
@@ -290,10 +334,14 @@ void Writer::writeTables() {
     recordHead("VPORT", "AcDbViewportTableRecord", alloc(), hVportTable);
     g.dxfString(2, "*Active");
     g.dxfInt(70, 0);
-    xy(10, 0, 0); xy(11, 1, 1);
+    xy(10, 0, 0);
+    xy(11, 1, 1);
     xy(12, (m_doc.extMin.x + m_doc.extMax.x) / 2, (m_doc.extMin.y + m_doc.extMax.y) / 2);
-    xy(13, 0, 0); xy(14, 1, 1); xy(15, 1, 1);
-    g.coord(16, 0, 0, 1); g.coord(17, 0, 0, 0);
+    xy(13, 0, 0);
+    xy(14, 1, 1);
+    xy(15, 1, 1);
+    g.coord(16, 0, 0, 1);
+    g.coord(17, 0, 0, 0);
     const double w = m_doc.extMax.x - m_doc.extMin.x, h = m_doc.extMax.y - m_doc.extMin.y;
     g.dxfReal(40, std::max(1.0, h));
     g.dxfReal(41, h > 0 ? std::clamp(w / h, 0.1, 10.0) : 1.0);
@@ -342,7 +390,8 @@ void Writer::writeTables() {
     g.tableEnd();
 
     bool hasStandard = false;
-    for (const TextStyle& s : m_doc.styles) hasStandard |= s.name.compare(u"Standard", Qt::CaseInsensitive) == 0;
+    for (const TextStyle& s : m_doc.styles)
+        hasStandard |= s.name.compare(u"Standard", Qt::CaseInsensitive) == 0;
     tableHead("STYLE", hStyleTable, int(m_doc.styles.size() + (hasStandard ? 0 : 1)));
     const auto style = [&](const TextStyle& s) {
         recordHead("STYLE", "AcDbTextStyleTableRecord", alloc(), hStyleTable);
@@ -402,8 +451,10 @@ void Writer::writeTables() {
         g.dxfInt(70, 0);
         g.dxfInt(280, 1);
         g.dxfInt(281, 0);
-        if (name == kModelSpace) writeOwn(m_doc.own);
-        else if (const Block* b = m_blockOf.value(name)) writeOwn(b->own);
+        if (name == kModelSpace)
+            writeOwn(m_doc.own);
+        else if (const Block* b = m_blockOf.value(name))
+            writeOwn(b->own);
     }
     g.tableEnd();
     g.sectionEnd();
@@ -457,13 +508,15 @@ void Writer::writeEntities() {
     g.sectionEntities();
     for (const QString& name : {kModelSpace, QStringLiteral("*Paper_Space")})
         if (const Block* b = m_blockOf.value(name))
-            for (const Entity& e : b->entities) entity(e, m_record.value(name), name != kModelSpace);
+            for (const Entity& e : b->entities)
+                entity(e, m_record.value(name), name != kModelSpace);
     g.sectionEnd();
 }
 
 void Writer::writeObjects() {
     g.sectionObjects();
-    const auto dict = [&](unsigned h, unsigned owner, const QList<std::pair<QString, unsigned>>& entries) {
+    const auto dict = [&](unsigned h, unsigned owner,
+                          const QList<std::pair<QString, unsigned>>& entries) {
         g.dxfString(0, "DICTIONARY");
         hex(5, h);
         hex(330, owner);
@@ -483,7 +536,8 @@ void Writer::writeObjects() {
     dict(hRoot, 0, root);
     dict(hGroupDict, hRoot, {});
     QList<std::pair<QString, unsigned>> layouts{{QStringLiteral("Model"), hModelLayout}};
-    for (const auto& [name, block] : m_layoutNames) layouts.push_back({name, m_layoutOf.value(block)});
+    for (const auto& [name, block] : m_layoutNames)
+        layouts.push_back({name, m_layoutOf.value(block)});
     dict(hLayoutDict, hRoot, layouts);
     writeLayoutObject(hModelLayout, QStringLiteral("Model"), kModelSpace, 0, nullptr);
     for (int i = 0; i < m_layoutNames.size(); ++i) {
@@ -493,7 +547,8 @@ void Writer::writeObjects() {
     }
     if (hImageDict) {
         QList<std::pair<QString, unsigned>> defs;
-        for (const ImageDef& d : m_doc.images) defs.push_back({TableName(d.name), m_imageDef.value(d.name)});
+        for (const ImageDef& d : m_doc.images)
+            defs.push_back({TableName(d.name), m_imageDef.value(d.name)});
         dict(hImageDict, hRoot, defs);
         g.dxfString(0, "RASTERVARIABLES");
         hex(5, hRasterVars);
@@ -541,7 +596,8 @@ void Writer::writeLayoutObject(unsigned h, const QString& name, const QString& b
     g.dxfString(100, "AcDbPlotSettings");
     g.dxfString(1, "");
     g.dxfString(2, "none_device");
-    g.dxfString(4, tab == 0 ? "" : QStringLiteral("USER_(%1_x_%2_MM)").arg(w).arg(hgt).toStdString());
+    g.dxfString(4,
+                tab == 0 ? "" : QStringLiteral("USER_(%1_x_%2_MM)").arg(w).arg(hgt).toStdString());
     g.dxfString(6, "");
     for (int gc = 40; gc <= 43; ++gc) g.dxfReal(gc, 0);
     g.dxfReal(44, w);
@@ -552,7 +608,7 @@ void Writer::writeLayoutObject(unsigned h, const QString& name, const QString& b
     g.dxfReal(142, 1);
     g.dxfReal(143, 1);
     g.dxfInt(70, tab == 0 ? 1712 : 688);
-    g.dxfInt(72, 1);   // paper units: millimetres
+    g.dxfInt(72, 1);  // paper units: millimetres
     g.dxfInt(73, 0);
     g.dxfInt(74, tab == 0 ? 0 : 5);
     g.dxfString(7, "");
@@ -564,8 +620,10 @@ void Writer::writeLayoutObject(unsigned h, const QString& name, const QString& b
     g.dxfInt(70, 1);
     g.dxfInt(71, tab);
     xy(10, 0, 0);
-    if (tab == 0) xy(11, m_doc.extMax.x, m_doc.extMax.y);
-    else xy(11, w, hgt);
+    if (tab == 0)
+        xy(11, m_doc.extMax.x, m_doc.extMax.y);
+    else
+        xy(11, w, hgt);
     g.coord(12, 0, 0, 0);
     g.coord(14, 0, 0, 0);
     g.coord(15, tab == 0 ? m_doc.extMax.x : w, tab == 0 ? m_doc.extMax.y : hgt, 0);
@@ -597,11 +655,13 @@ unsigned Writer::head(const char* type, const Common& c, unsigned owner, bool pa
 }
 
 void Writer::entity(const Entity& e, unsigned owner, bool paper) {
-    const unsigned h = std::visit([&](const auto& geo) { return geom(e.common, owner, paper, geo); }, e.geom);
+    const unsigned h =
+        std::visit([&](const auto& geo) { return geom(e.common, owner, paper, geo); }, e.geom);
     writeOwn(e.common.own);
     // Sub-entities follow their owner's extended data.
     if (const auto* i = std::get_if<Insert>(&e.geom)) attribs(*i, e.common, h, paper);
-    if (const auto* p = std::get_if<Polyline>(&e.geom); p && p->is3d) vertices(*p, e.common, h, paper);
+    if (const auto* p = std::get_if<Polyline>(&e.geom); p && p->is3d)
+        vertices(*p, e.common, h, paper);
 }
 
 unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const Line& e) {

@@ -38,7 +38,8 @@ TextSpec ReadText(Pass& pass, lcHandle e, const TextProps& props) {
 }
 
 void PaintText(Pass& pass, const Frame& frame, const TextSpec& textSpec, const QColor& color) {
-    if (textSpec.text.isEmpty() || textSpec.height * frame.scale < kMinTextPixels * pass.canvas.pixel())
+    if (textSpec.text.isEmpty() ||
+        textSpec.height * frame.scale < kMinTextPixels * pass.canvas.pixel())
         return;
     const TextPlacement placed = PlaceText(textSpec);
     QPainter& painter = pass.canvas.painter();

@@ -79,8 +79,9 @@ TextPlacement PlaceText(const TextSpec& textSpec) {
     const QTransform toWorld(co, si, -si, co, textSpec.x, textSpec.y);
     TextPlacement p{e.font, toFrame * toWorld, width, {}};
     const double a0 = -al.fx * width, b0 = -al.fy * textSpec.height;
-    for (const QPointF& c : {QPointF(a0, b0), QPointF(a0 + width, b0),
-                             QPointF(a0 + width, b0 + textSpec.height), QPointF(a0, b0 + textSpec.height)})
+    for (const QPointF& c :
+         {QPointF(a0, b0), QPointF(a0 + width, b0), QPointF(a0 + width, b0 + textSpec.height),
+          QPointF(a0, b0 + textSpec.height)})
         p.box << toWorld.map(c);
     return p;
 }
@@ -92,7 +93,8 @@ namespace {
 QStringList Wrap(const QString& line, const TextSpec& textSpec, double boxWidth) {
     const double ws = textSpec.widthScale > 0 ? textSpec.widthScale : 1;
     auto fits = [&](const QString& s) {
-        return TextWidth(s, textSpec.font, textSpec.height, textSpec.bold, textSpec.italic) * ws <= boxWidth;
+        return TextWidth(s, textSpec.font, textSpec.height, textSpec.bold, textSpec.italic) * ws <=
+               boxWidth;
     };
     QStringList out;
     QString current;

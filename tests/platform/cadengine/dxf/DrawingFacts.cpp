@@ -6,8 +6,12 @@
 
 namespace {
 
-QString Name(lcHandle h) { return h ? lcPropGetStr(h, LC_PROP_OBJ_NAME) : QStringLiteral("-"); }
-QString Num(double v) { return QString::number(std::abs(v) < 1e-9 ? 0 : v, 'g', 9); }
+QString Name(lcHandle h) {
+    return h ? lcPropGetStr(h, LC_PROP_OBJ_NAME) : QStringLiteral("-");
+}
+QString Num(double v) {
+    return QString::number(std::abs(v) < 1e-9 ? 0 : v, 'g', 9);
+}
 
 /// The numbered properties of each entity type that hold its geometry and settings.
 const std::map<int, std::vector<int>>& Geometry() {
@@ -27,9 +31,13 @@ const std::map<int, std::vector<int>>& Geometry() {
         {LC_ENT_ATTDEF, {3581, 3582, 3583, 3584, 3585, 3586, 3587, 3588, 3589}},
         {LC_ENT_IMAGEREF, {3552, 3553, 3554, 3555}},
         {LC_ENT_HATCH, {3631, 3633, 3634, 3635}},
-        {LC_ENT_DIMANG, {4001, 4011, 4012, 4013, 4014, 4016, 4017, 4019, 4020, 4022, 4023, 4025, 4026, 4028, 4029}},
+        {LC_ENT_DIMANG,
+         {4001, 4011, 4012, 4013, 4014, 4016, 4017, 4019, 4020, 4022, 4023, 4025, 4026, 4028,
+          4029}},
         {LC_ENT_LEADER, {4501, 4502}},
-        {LC_ENT_FACE, {3921, 3922, 3923, 3924, 3925, 3926, 3927, 3928, 3929, 3930, 3931, 3932, 3933, 3934, 3935, 3936}},
+        {LC_ENT_FACE,
+         {3921, 3922, 3923, 3924, 3925, 3926, 3927, 3928, 3929, 3930, 3931, 3932, 3933, 3934, 3935,
+          3936}},
         {LC_ENT_MLINE, {3354, 3355, 3356}},
         {LC_ENT_TIN, {3841}},
     };
@@ -47,18 +55,24 @@ QString Parts(lcHandle e, int type) {
     QStringList out;
     if (type == LC_ENT_POLYLINE)
         for (lcHandle v = lcPlineGetFirstVer(e); v; v = lcPlineGetNextVer(e, v))
-            out << QStringLiteral("v(%1 %2 %3 b%4 g%5 i%6)").arg(Num(lcPropGetFloat(v, LC_PROP_VER_X)), Num(lcPropGetFloat(v, LC_PROP_VER_Y)),
-                                                           Num(lcPropGetFloat(v, LC_PROP_VER_Z)), Num(lcPropGetFloat(v, LC_PROP_VER_BULGE)))
-                       .arg(lcPropGetBool(v, LC_PROP_VER_GAP)).arg(lcPropGetInt(v, LC_PROP_VER_INT));
+            out << QStringLiteral("v(%1 %2 %3 b%4 g%5 i%6)")
+                       .arg(Num(lcPropGetFloat(v, LC_PROP_VER_X)),
+                            Num(lcPropGetFloat(v, LC_PROP_VER_Y)),
+                            Num(lcPropGetFloat(v, LC_PROP_VER_Z)),
+                            Num(lcPropGetFloat(v, LC_PROP_VER_BULGE)))
+                       .arg(lcPropGetBool(v, LC_PROP_VER_GAP))
+                       .arg(lcPropGetInt(v, LC_PROP_VER_INT));
     if (type == LC_ENT_MLINE)
         for (int i = 0; i < lcPropGetInt(e, LC_PROP_MLINE_NVERS); ++i)
-            out << QStringLiteral("v(%1 %2)").arg(Num(lcPropGetFloat(lcMlineGetVer(e, i), LC_PROP_VER_X)),
-                                                 Num(lcPropGetFloat(lcMlineGetVer(e, i), LC_PROP_VER_Y)));
+            out << QStringLiteral("v(%1 %2)")
+                       .arg(Num(lcPropGetFloat(lcMlineGetVer(e, i), LC_PROP_VER_X)),
+                            Num(lcPropGetFloat(lcMlineGetVer(e, i), LC_PROP_VER_Y)));
     if (type == LC_ENT_BLOCKREF) {
         out << Name(lcPropGetHandle(e, LC_PROP_BLKREF_BLOCK));
         for (lcHandle a = lcBlkRefGetFirstAtt(e); a; a = lcBlkRefGetNextAtt(e, a))
             out << lcPropGetStr(a, LC_PROP_ATT_TAG) + u'=' + lcPropGetStr(a, LC_PROP_ATT_VALUE) +
-                       (lcPropGetBool(a, LC_PROP_ATT_VISIBLE) ? QString() : QStringLiteral(" hidden"));
+                       (lcPropGetBool(a, LC_PROP_ATT_VISIBLE) ? QString()
+                                                              : QStringLiteral(" hidden"));
     }
     if (type == LC_ENT_HATCH)
         for (int loop = 0; lcHatchGetLoopSize(e, loop) > 0; ++loop)
@@ -75,8 +89,10 @@ QString Parts(lcHandle e, int type) {
         }
     if (type == LC_ENT_TIN)
         for (lcHandle p = lcTinPointGetFirst(e); p; p = lcTinPointGetNext(e, p))
-            out << QStringLiteral("(%1 %2 %3)").arg(Num(lcPropGetFloat(p, LC_PROP_TINPT_X)), Num(lcPropGetFloat(p, LC_PROP_TINPT_Y)),
-                                                   Num(lcPropGetFloat(p, LC_PROP_TINPT_Z)));
+            out << QStringLiteral("(%1 %2 %3)")
+                       .arg(Num(lcPropGetFloat(p, LC_PROP_TINPT_X)),
+                            Num(lcPropGetFloat(p, LC_PROP_TINPT_Y)),
+                            Num(lcPropGetFloat(p, LC_PROP_TINPT_Z)));
     if (type == LC_ENT_TEXT) out << Name(lcPropGetHandle(e, LC_PROP_TEXT_STYLE));
     if (type == LC_ENT_IMAGEREF) out << Name(lcPropGetHandle(e, LC_PROP_IMGREF_IMAGE));
     return out.join(u' ');
@@ -84,12 +100,19 @@ QString Parts(lcHandle e, int type) {
 
 QString EntityFacts(lcHandle e) {
     const int type = lcPropGetInt(e, LC_PROP_ENT_TYPE);
-    QStringList out{QString::number(type), Name(lcPropGetHandle(e, LC_PROP_ENT_LAYER)), lcPropGetStr(e, LC_PROP_ENT_COLOR),
-                    Name(lcPropGetHandle(e, LC_PROP_ENT_LINETYPE)), Num(lcPropGetFloat(e, LC_PROP_ENT_LTSCALE)),
-                    QString::number(lcPropGetInt(e, LC_PROP_ENT_LWEIGHT)), QString::number(lcPropGetInt(e, LC_PROP_ENT_KEY)),
-                    lcPropGetStr(e, LC_PROP_ENT_XDATA), lcPropGetStr(e, LC_PROP_ENT_TAG),
+    QStringList out{QString::number(type),
+                    Name(lcPropGetHandle(e, LC_PROP_ENT_LAYER)),
+                    lcPropGetStr(e, LC_PROP_ENT_COLOR),
+                    Name(lcPropGetHandle(e, LC_PROP_ENT_LINETYPE)),
+                    Num(lcPropGetFloat(e, LC_PROP_ENT_LTSCALE)),
+                    QString::number(lcPropGetInt(e, LC_PROP_ENT_LWEIGHT)),
+                    QString::number(lcPropGetInt(e, LC_PROP_ENT_KEY)),
+                    lcPropGetStr(e, LC_PROP_ENT_XDATA),
+                    lcPropGetStr(e, LC_PROP_ENT_TAG),
                     QString::number(lcPropGetInt(e, LC_PROP_ENT_USERINT)),
-                    QStringLiteral("c%1l%2v%3").arg(lcPropGetBool(e, LC_PROP_ENT_CONSTRUCT)).arg(lcPropGetBool(e, LC_PROP_ENT_LOCKED))
+                    QStringLiteral("c%1l%2v%3")
+                        .arg(lcPropGetBool(e, LC_PROP_ENT_CONSTRUCT))
+                        .arg(lcPropGetBool(e, LC_PROP_ENT_LOCKED))
                         .arg(lcPropGetBool(e, LC_PROP_ENT_VISIBLE))};
     const auto it = Geometry().find(type);
     if (it != Geometry().end())
@@ -106,29 +129,48 @@ QStringList DrawingFacts(lcHandle drw) {
         out << QStringLiteral("drawing %1=%2").arg(p).arg(lcPropGetStr(drw, p));
     for (const int p : {LC_PROP_DRW_LATITUDE, LC_PROP_DRW_LONGITUDE})
         out << QStringLiteral("drawing %1=%2").arg(p).arg(Num(lcPropGetFloat(drw, p)));
-    out << QStringLiteral("current %1 %2").arg(Name(lcPropGetHandle(drw, LC_PROP_DRW_LAYER)), Name(lcPropGetHandle(drw, LC_PROP_DRW_TEXTSTYLE)));
+    out << QStringLiteral("current %1 %2")
+               .arg(Name(lcPropGetHandle(drw, LC_PROP_DRW_LAYER)),
+                    Name(lcPropGetHandle(drw, LC_PROP_DRW_TEXTSTYLE)));
     for (lcHandle l = lcDrwGetFirstObject(drw, LC_OBJ_LAYER); l; l = lcDrwGetNextObject(drw, l))
         out << QStringLiteral("layer %1 %2 %3 w%4 l%5 p%6 v%7 g%8 %9")
-                   .arg(Name(l), lcPropGetStr(l, LC_PROP_LAYER_COLOR), Name(lcPropGetHandle(l, LC_PROP_LAYER_LINETYPE)))
-                   .arg(lcPropGetInt(l, LC_PROP_LAYER_LWEIGHT)).arg(lcPropGetBool(l, LC_PROP_LAYER_LOCKED))
-                   .arg(lcPropGetBool(l, LC_PROP_LAYER_PRINTABLE)).arg(lcPropGetBool(l, LC_PROP_LAYER_VISIBLE))
-                   .arg(lcPropGetInt(l, LC_PROP_LAYER_GROUP)).arg(lcPropGetStr(l, LC_PROP_ENT_XDATA));
+                   .arg(Name(l), lcPropGetStr(l, LC_PROP_LAYER_COLOR),
+                        Name(lcPropGetHandle(l, LC_PROP_LAYER_LINETYPE)))
+                   .arg(lcPropGetInt(l, LC_PROP_LAYER_LWEIGHT))
+                   .arg(lcPropGetBool(l, LC_PROP_LAYER_LOCKED))
+                   .arg(lcPropGetBool(l, LC_PROP_LAYER_PRINTABLE))
+                   .arg(lcPropGetBool(l, LC_PROP_LAYER_VISIBLE))
+                   .arg(lcPropGetInt(l, LC_PROP_LAYER_GROUP))
+                   .arg(lcPropGetStr(l, LC_PROP_ENT_XDATA));
     for (lcHandle t = lcDrwGetFirstObject(drw, LC_OBJ_LINETYPE); t; t = lcDrwGetNextObject(drw, t))
-        out << QStringLiteral("linetype %1 %2").arg(Name(t), lcPropGetStr(t, LC_PROP_LTYPE_DEFINITION));
+        out << QStringLiteral("linetype %1 %2")
+                   .arg(Name(t), lcPropGetStr(t, LC_PROP_LTYPE_DEFINITION));
     for (lcHandle s = lcDrwGetFirstObject(drw, LC_OBJ_TEXTSTYLE); s; s = lcDrwGetNextObject(drw, s))
-        out << QStringLiteral("style %1 %2 %3 %4").arg(Name(s), lcPropGetStr(s, LC_PROP_TSTYLE_FONT),
-                                                       Num(lcPropGetFloat(s, LC_PROP_TSTYLE_HEIGHT)), Num(lcPropGetFloat(s, LC_PROP_TSTYLE_WSCALE)));
+        out << QStringLiteral("style %1 %2 %3 %4")
+                   .arg(Name(s), lcPropGetStr(s, LC_PROP_TSTYLE_FONT),
+                        Num(lcPropGetFloat(s, LC_PROP_TSTYLE_HEIGHT)),
+                        Num(lcPropGetFloat(s, LC_PROP_TSTYLE_WSCALE)));
     for (lcHandle v = lcDrwGetFirstObject(drw, LC_OBJ_VIEW); v; v = lcDrwGetNextObject(drw, v))
-        out << QStringLiteral("view %1 %2 %3x%4 p%5 %6").arg(Name(v)).arg(lcPropGetBool(v, LC_PROP_VIEW_MODEL))
-                   .arg(Num(lcPropGetFloat(v, LC_PROP_VIEW_PAPERW)), Num(lcPropGetFloat(v, LC_PROP_VIEW_PAPERH)))
-                   .arg(lcPropGetInt(v, LC_PROP_VIEW_PROFILE)).arg(lcPropGetStr(v, LC_PROP_ENT_XDATA));
+        out << QStringLiteral("view %1 %2 %3x%4 p%5 %6")
+                   .arg(Name(v))
+                   .arg(lcPropGetBool(v, LC_PROP_VIEW_MODEL))
+                   .arg(Num(lcPropGetFloat(v, LC_PROP_VIEW_PAPERW)),
+                        Num(lcPropGetFloat(v, LC_PROP_VIEW_PAPERH)))
+                   .arg(lcPropGetInt(v, LC_PROP_VIEW_PROFILE))
+                   .arg(lcPropGetStr(v, LC_PROP_ENT_XDATA));
     for (lcHandle b = lcDrwGetFirstObject(drw, LC_OBJ_BLOCK); b; b = lcDrwGetNextObject(drw, b)) {
         const bool layout = lcPropGetBool(b, LC_PROP_BLOCK_LAYOUT);
-        out << QStringLiteral("block %1 %2 %3 %4 k%5 %6 ext %7 %8").arg(layout ? QStringLiteral("(layout)") : Name(b))
-                   .arg(Num(lcPropGetFloat(b, LC_PROP_BLOCK_X)), Num(lcPropGetFloat(b, LC_PROP_BLOCK_Y))).arg(layout)
-                   .arg(lcPropGetInt(b, LC_PROP_BLOCK_KIND)).arg(lcPropGetStr(b, LC_PROP_OBJ_DESC))
-                   .arg(Num(lcPropGetFloat(b, LC_PROP_BLOCK_XEXT)), Num(lcPropGetFloat(b, LC_PROP_BLOCK_YEXT)));
-        for (lcHandle e = lcBlockGetFirstEnt(b); e; e = lcBlockGetNextEnt(b, e)) out << QStringLiteral("  ") + EntityFacts(e);
+        out << QStringLiteral("block %1 %2 %3 %4 k%5 %6 ext %7 %8")
+                   .arg(layout ? QStringLiteral("(layout)") : Name(b))
+                   .arg(Num(lcPropGetFloat(b, LC_PROP_BLOCK_X)),
+                        Num(lcPropGetFloat(b, LC_PROP_BLOCK_Y)))
+                   .arg(layout)
+                   .arg(lcPropGetInt(b, LC_PROP_BLOCK_KIND))
+                   .arg(lcPropGetStr(b, LC_PROP_OBJ_DESC))
+                   .arg(Num(lcPropGetFloat(b, LC_PROP_BLOCK_XEXT)),
+                        Num(lcPropGetFloat(b, LC_PROP_BLOCK_YEXT)));
+        for (lcHandle e = lcBlockGetFirstEnt(b); e; e = lcBlockGetNextEnt(b, e))
+            out << QStringLiteral("  ") + EntityFacts(e);
     }
     return out;
 }

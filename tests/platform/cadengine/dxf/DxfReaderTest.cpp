@@ -1,7 +1,7 @@
 // The DXF reader: our own files come back whole, other programs' files are read, hostile
 // files are refused with a message and never crash.
-#include "platform/cadengine/dxf/DxfReader.h"
 #include "platform/cadengine/dxf/DxfGroups.h"
+#include "platform/cadengine/dxf/DxfReader.h"
 #include "platform/cadengine/dxf/DxfWriter.h"
 
 #include "SampleDocument.h"
@@ -32,9 +32,12 @@ QString GroupDifferences(const QByteArray& a, const QByteArray& b) {
             same = std::abs(u - v) <= 1e-9 * std::max(1.0, std::abs(u));
         }
         if (!same)
-            diff += QStringLiteral("line %1: %2 '%3' <> %4 '%5'\n").arg(x.line).arg(x.code)
+            diff += QStringLiteral("line %1: %2 '%3' <> %4 '%5'\n")
+                        .arg(x.line)
+                        .arg(x.code)
                         .arg(QString::fromLatin1(x.value.data(), qsizetype(x.value.size())))
-                        .arg(y.code).arg(QString::fromLatin1(y.value.data(), qsizetype(y.value.size())));
+                        .arg(y.code)
+                        .arg(QString::fromLatin1(y.value.data(), qsizetype(y.value.size())));
         if (diff.count(u'\n') == 5) break;  // later lines are shifted copies
     }
     return diff;
@@ -55,9 +58,9 @@ namespace {
 
 /// "Kind count" of a block's entities, kinds in the order of dxf::Geometry.
 QString Kinds(const Block& b) {
-    static const char* names[] = {"Line", "Point", "Xline", "Circle", "Arc", "Ellipse", "Polyline",
-                                  "Text", "AttDef", "MText", "Insert", "Hatch", "Dimension",
-                                  "Leader", "Face", "Image"};
+    static const char* names[] = {"Line",      "Point",  "Xline",  "Circle", "Arc",    "Ellipse",
+                                  "Polyline",  "Text",   "AttDef", "MText",  "Insert", "Hatch",
+                                  "Dimension", "Leader", "Face",   "Image"};
     QMap<size_t, int> counts;
     for (const Entity& e : b.entities) ++counts[e.geom.index()];
     QStringList out;
@@ -76,7 +79,11 @@ Document ReadFixture(const QString& name, ReadReport& report) {
 }  // namespace
 
 TEST(DxfReader, ReadsOtherProgramsFiles) {
-    const struct { const char* file; const char* kinds; const char* skipped; } cases[] = {
+    const struct {
+        const char* file;
+        const char* kinds;
+        const char* skipped;
+    } cases[] = {
         {"foreign_r2000.dxf",
          "Line 1, Point 1, Circle 1, Arc 1, Ellipse 1, Polyline 3, Text 1, MText 1, Insert 1, "
          "Hatch 2, Dimension 1, Leader 1, Face 2",
@@ -152,7 +159,8 @@ TEST(DxfReader, DecodesCodePagesAndEscapes) {
         QStringList texts;
         for (const Entity& e : doc.blocks[0].entities) texts << std::get<Text>(e.geom).text;
         EXPECT_EQ(texts, (QStringList{QStringLiteral("Pylône à côté de l'église — 12 €"),
-                                      QStringLiteral("Δ = 3 Ω")})) << file;
+                                      QStringLiteral("Δ = 3 Ω")}))
+            << file;
         EXPECT_EQ(doc.blocks[0].entities[0].common.layer, QStringLiteral("Élévation")) << file;
     }
 }
@@ -168,10 +176,14 @@ QByteArray EntitiesFile(const QByteArray& groups) {
 
 TEST(DxfReader, RefusesBrokenFilesWithOneMessage) {
     const QByteArray sample = WriteDocument(SampleDocument());
-    const struct { QByteArray bytes; const char* error; } cases[] = {
+    const struct {
+        QByteArray bytes;
+        const char* error;
+    } cases[] = {
         {sample.left(sample.size() / 2), "Fichier DXF tronqué"},
         {sample.left(sample.lastIndexOf("EOF")), "Fichier DXF tronqué"},
-        {QByteArray(sample).replace("AcDbPolyline\n 90\n", "AcDbPolyline\nxx\n"), "code de groupe invalide"},
+        {QByteArray(sample).replace("AcDbPolyline\n 90\n", "AcDbPolyline\nxx\n"),
+         "code de groupe invalide"},
         {"AutoCAD Binary DXF\r\n\x1a", "DXF binaires"},
         {"", "vide"},
         {"0\nEOF\n", "aucune section"},
@@ -182,27 +194,36 @@ TEST(DxfReader, RefusesBrokenFilesWithOneMessage) {
         doc.own.insert(QStringLiteral("KEEP"), QStringLiteral("1"));
         ReadReport report;
         EXPECT_FALSE(ReadDocument(c.bytes, doc, report)) << c.error;
-        EXPECT_TRUE(report.error.contains(QString::fromUtf8(c.error))) << report.error.toStdString();
+        EXPECT_TRUE(report.error.contains(QString::fromUtf8(c.error)))
+            << report.error.toStdString();
         EXPECT_EQ(doc.own.value(QStringLiteral("KEEP")), QStringLiteral("1"));  // left as it was
     }
 }
 
 TEST(DxfReader, SurvivesHostileRecords) {
-    const struct { QByteArray groups; const char* kinds; const char* skipped; } cases[] = {
+    const struct {
+        QByteArray groups;
+        const char* kinds;
+        const char* skipped;
+    } cases[] = {
         {"0\nLWPOLYLINE\n90\n2000000000\n10\n1\n20\n2\n10\n3\n20\n4\n", "Polyline 1", ""},
         {"0\nLWPOLYLINE\n42\n5\n40\n1\n20\n1\n90\n-7\n10\n1\n20\n2\n", "Polyline 1", ""},
         {"0\nLWPOLYLINE\n90\n3\n", "", ""},
         {"0\nLEADER\n76\n999999999\n10\n1\n20\n1\n10\n2\n20\n2\n", "Leader 1", ""},
-        {"0\nHATCH\n2\nSOLID\n70\n1\n91\n2147483647\n92\n2\n72\n0\n73\n1\n93\n2147483647\n10\n0\n20\n0\n"
-         "10\n1\n20\n0\n10\n1\n20\n1\n", "Hatch 1", ""},
-        {"0\nHATCH\n91\n1\n92\n0\n93\n99999\n72\n4\n94\n3\n95\n99999\n96\n99999\n", "", "HATCH (sans contour) : 1"},
+        {"0\nHATCH\n2\nSOLID\n70\n1\n91\n2147483647\n92\n2\n72\n0\n73\n1\n93\n2147483647\n10\n0\n20"
+         "\n0\n"
+         "10\n1\n20\n0\n10\n1\n20\n1\n",
+         "Hatch 1", ""},
+        {"0\nHATCH\n91\n1\n92\n0\n93\n99999\n72\n4\n94\n3\n95\n99999\n96\n99999\n", "",
+         "HATCH (sans contour) : 1"},
         {"0\nLINE\n10\n1e300\n20\n0\n11\n1\n21\n1\n", "", "LINE (illisible) : 1"},
         {"0\nLINE\n10\nnan\n20\n0\n", "", "LINE (illisible) : 1"},
         {"0\nCIRCLE\n10\n0\n20\n0\n40\ninf\n", "", "CIRCLE (illisible) : 1"},
         {"0\nLINE\n62\nrouge\n", "", "LINE (illisible) : 1"},
         {"0\nFOOBAR\n10\n1\n0\nFOOBAR\n0\nLINE\n", "Line 1", "FOOBAR : 2"},
         {"0\nATTRIB\n2\nTAG\n1\nv\n0\nVERTEX\n10\n1\n20\n1\n0\nSEQEND\n", "", ""},
-        {"0\nPOLYLINE\n70\n64\n0\nVERTEX\n10\n1\n0\nSEQEND\n0\nLINE\n", "Line 1", "POLYLINE (maillage) : 1"},
+        {"0\nPOLYLINE\n70\n64\n0\nVERTEX\n10\n1\n0\nSEQEND\n0\nLINE\n", "Line 1",
+         "POLYLINE (maillage) : 1"},
         {"0\nTEXT\n1\n" + QByteArray(100000, 'x') + "\n", "Text 1", ""},
         {"0\nMTEXT\n3\n" + QByteArray(5000, 'y') + "\n1\n\\P\\P\\H\n", "MText 1", ""},
         {"0\nINSERT\n2\n\n41\n0\n", "", ""},
@@ -213,8 +234,10 @@ TEST(DxfReader, SurvivesHostileRecords) {
     for (const auto& c : cases) {
         Document doc;
         ReadReport report;
-        ASSERT_TRUE(ReadDocument(EntitiesFile(c.groups), doc, report)) << report.error.toStdString();
+        ASSERT_TRUE(ReadDocument(EntitiesFile(c.groups), doc, report))
+            << report.error.toStdString();
         EXPECT_EQ(Kinds(doc.blocks[0]), QLatin1String(c.kinds)) << c.groups.left(60).toStdString();
-        EXPECT_TRUE(report.message().contains(QString::fromUtf8(c.skipped))) << report.message().toStdString();
+        EXPECT_TRUE(report.message().contains(QString::fromUtf8(c.skipped)))
+            << report.message().toStdString();
     }
 }

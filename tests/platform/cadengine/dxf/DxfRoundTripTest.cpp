@@ -7,8 +7,8 @@
 #include "platform/cadengine/SampleDrawing.h"
 #include "support/TempDir.h"
 
-#include "app/ScriptedUserInterface.h"
 #include "app/AppContext.h"
+#include "app/ScriptedUserInterface.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,8 @@ TEST(DxfRoundTrip, LcdToDxfToLcdKeepsEveryEntityType) {
     ASSERT_TRUE(RegisterDxfFormat());
     BuildSampleDrawing(source.drw());
     TempDir dir;
-    const QString lcd = dir.path(QStringLiteral("source.LCD")), dxfFile = dir.path(QStringLiteral("copy.DXF"));
+    const QString lcd = dir.path(QStringLiteral("source.LCD")),
+                  dxfFile = dir.path(QStringLiteral("copy.DXF"));
     ASSERT_TRUE(lcDrwSave(source.drw(), lcd));
     const lcHandle fromLcd = lcCreateDrawing();
     ASSERT_TRUE(lcDrwLoad(fromLcd, lcd));
@@ -56,7 +57,8 @@ TEST(DxfRoundTrip, DwgIsRefusedNamingTheFormatsThatWork) {
     const QString dwg = dir.path(QStringLiteral("plan.DWG"));
     EXPECT_FALSE(lcDrwSave(d.drw(), dwg));
     EXPECT_TRUE(lcGetErrorStr().contains(QStringLiteral("DWG"))) << lcGetErrorStr().toStdString();
-    EXPECT_TRUE(lcGetErrorStr().contains(QStringLiteral(".DXF")) && lcGetErrorStr().contains(QStringLiteral(".LCD")));
+    EXPECT_TRUE(lcGetErrorStr().contains(QStringLiteral(".DXF")) &&
+                lcGetErrorStr().contains(QStringLiteral(".LCD")));
     EXPECT_FALSE(QFile::exists(dwg));
     dir.write(QStringLiteral("other.dwg"), "AC1018");
     EXPECT_FALSE(lcDrwLoad(d.drw(), dir.path(QStringLiteral("other.dwg"))));
@@ -69,15 +71,22 @@ TEST(DxfRoundTrip, ABrokenFileLeavesTheDrawingAsItWas) {
     BuildSampleDrawing(d.drw());
     const QStringList before = DrawingFacts(d.drw());
     TempDir dir;
-    const QString path = dir.write(QStringLiteral("broken.dxf"), "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n");
+    const QString path =
+        dir.write(QStringLiteral("broken.dxf"), "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n");
     EXPECT_FALSE(lcDrwLoad(d.drw(), path));
-    EXPECT_TRUE(lcGetErrorStr().contains(QStringLiteral("tronqué"))) << lcGetErrorStr().toStdString();
+    EXPECT_TRUE(lcGetErrorStr().contains(QStringLiteral("tronqué")))
+        << lcGetErrorStr().toStdString();
     EXPECT_EQ(DrawingFacts(d.drw()), before);
 }
 
 TEST(DxfRoundTrip, OtherProgramsFilesLoadWithOneMessageForWhatIsLeftOut) {
-    const struct { const char* file; int entities; const char* message; } cases[] = {
-        {"foreign_r2000.dxf", 17, "3 entité(s) du fichier DXF non lue(s) (SPLINE : 2, VIEWPORT : 1)"},
+    const struct {
+        const char* file;
+        int entities;
+        const char* message;
+    } cases[] = {
+        {"foreign_r2000.dxf", 17,
+         "3 entité(s) du fichier DXF non lue(s) (SPLINE : 2, VIEWPORT : 1)"},
         {"foreign_r12.dxf", 11, nullptr},
         {"latin1_r2000.dxf", 2, nullptr},
         {"utf8_r2018.dxf", 2, nullptr},
@@ -87,10 +96,13 @@ TEST(DxfRoundTrip, OtherProgramsFilesLoadWithOneMessageForWhatIsLeftOut) {
         ScopedContext context(ui);
         EngineDrawing d;
         ASSERT_TRUE(RegisterDxfFormat());
-        ASSERT_TRUE(lcDrwLoad(d.drw(), QStringLiteral(VOLTRACE_TEST_DATA "/dxf/") + QLatin1String(c.file)))
+        ASSERT_TRUE(
+            lcDrwLoad(d.drw(), QStringLiteral(VOLTRACE_TEST_DATA "/dxf/") + QLatin1String(c.file)))
             << lcGetErrorStr().toStdString();
         EXPECT_EQ(lcPropGetInt(d.model(), LC_PROP_BLOCK_NENT), c.entities) << c.file;
-        EXPECT_EQ(ui.messages(), c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList()) << c.file;
+        EXPECT_EQ(ui.messages(),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList())
+            << c.file;
     }
 }
 
@@ -100,15 +112,19 @@ TEST(DxfRoundTrip, BlocksThatContainThemselvesAreLeftOut) {
     EngineDrawing d;
     ASSERT_TRUE(RegisterDxfFormat());
     TempDir dir;
-    const QString path = dir.write(QStringLiteral("cycle.dxf"),
+    const QString path = dir.write(
+        QStringLiteral("cycle.dxf"),
         "0\nSECTION\n2\nBLOCKS\n"
-        "0\nBLOCK\n2\nA\n10\n0\n20\n0\n0\nINSERT\n2\nA\n10\n1\n20\n1\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDBLK\n"
+        "0\nBLOCK\n2\nA\n10\n0\n20\n0\n0\nINSERT\n2\nA\n10\n1\n20\n1\n0\nLINE\n10\n0\n20\n0\n11\n1"
+        "\n21\n1\n0\nENDBLK\n"
         "0\nBLOCK\n2\nB\n0\nINSERT\n2\nC\n0\nENDBLK\n0\nBLOCK\n2\nC\n0\nINSERT\n2\nB\n0\nENDBLK\n"
-        "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nA\n0\nINSERT\n2\nB\n0\nLINE\n11\n5\n0\nENDSEC\n0\nEOF\n");
+        "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nA\n0\nINSERT\n2\nB\n0\nLINE\n11\n5\n0\nE"
+        "NDSEC\n0\nEOF\n");
     ASSERT_TRUE(lcDrwLoad(d.drw(), path)) << lcGetErrorStr().toStdString();
     EXPECT_EQ(lcPropGetInt(d.model(), LC_PROP_BLOCK_NENT), 1);
     ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_TRUE(ui.messages()[0].contains(QStringLiteral("circulaire) : 5"))) << ui.messages()[0].toStdString();
+    EXPECT_TRUE(ui.messages()[0].contains(QStringLiteral("circulaire) : 5")))
+        << ui.messages()[0].toStdString();
 }
 
 TEST(DxfRoundTrip, ReferencesByIdFollowTheNewIds) {
@@ -117,7 +133,9 @@ TEST(DxfRoundTrip, ReferencesByIdFollowTheNewIds) {
     const lcHandle ms = d.model();
     lcBlockAddLine(ms, 0, 0, 1, 1);  // shifts the IDs the reader will give
     const lcHandle a = lcBlockAddCircle(ms, 0, 0, 1), b = lcBlockAddCircle(ms, 5, 0, 1);
-    const QString group = QStringLiteral("SCO=%1|%2|").arg(lcPropGetInt(a, LC_PROP_ENT_ID)).arg(lcPropGetInt(b, LC_PROP_ENT_ID));
+    const QString group = QStringLiteral("SCO=%1|%2|")
+                              .arg(lcPropGetInt(a, LC_PROP_ENT_ID))
+                              .arg(lcPropGetInt(b, LC_PROP_ENT_ID));
     for (const lcHandle e : {a, b}) lcPropPutStr(e, LC_PROP_ENT_XDATA, group + QChar(0x00FF));
     const lcHandle sheet = lcDrwAddViewPaper(d.drw(), QStringLiteral("Profil"), 420, 297);
     lcPropPutInt(sheet, LC_PROP_VIEW_AXISID, lcPropGetInt(b, LC_PROP_ENT_ID));
@@ -132,7 +150,10 @@ TEST(DxfRoundTrip, ReferencesByIdFollowTheNewIds) {
     for (lcHandle e = lcBlockGetFirstEnt(ms2); e; e = lcBlockGetNextEnt(ms2, e))
         if (lcPropGetInt(e, LC_PROP_ENT_TYPE) == LC_ENT_CIRCLE) circles << e;
     ASSERT_EQ(circles.size(), 2);
-    const QString want = QStringLiteral("SCO=%1|%2|").arg(lcPropGetInt(circles[0], LC_PROP_ENT_ID)).arg(lcPropGetInt(circles[1], LC_PROP_ENT_ID)) + QChar(0x00FF);
+    const QString want = QStringLiteral("SCO=%1|%2|")
+                             .arg(lcPropGetInt(circles[0], LC_PROP_ENT_ID))
+                             .arg(lcPropGetInt(circles[1], LC_PROP_ENT_ID)) +
+                         QChar(0x00FF);
     EXPECT_EQ(lcPropGetStr(circles[0], LC_PROP_ENT_XDATA), want);
     EXPECT_EQ(lcPropGetStr(circles[1], LC_PROP_ENT_XDATA), want);
     const lcHandle view = lcDrwGetObjectByName(back, LC_OBJ_VIEW, QStringLiteral("Profil"));

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-
-
 TEST(DxfWriter, EveryEntityTypePassesEzdxfAudit) {
     TempDir dir;
     QStringList files;
@@ -27,7 +25,9 @@ TEST(DxfWriter, EveryEntityTypePassesEzdxfAudit) {
 TEST(DxfWriter, WritesAnsiCodePageAndEscapesTheRest) {
     const QByteArray bytes = dxf::WriteDocument(SampleDocument());
     EXPECT_TRUE(bytes.contains("$DWGCODEPAGE\n  3\nANSI_1252\n"));
-    EXPECT_TRUE(bytes.contains("Pyl\xF4ne n\xB0" "3 \x97 ligne \x8C \x80 \\U+0394"));
+    EXPECT_TRUE(
+        bytes.contains("Pyl\xF4ne n\xB0"
+                       "3 \x97 ligne \x8C \x80 \\U+0394"));
     EXPECT_FALSE(bytes.contains("\xC3\xB4"));  // no UTF-8
 }
 
@@ -35,7 +35,8 @@ TEST(DxfWriter, FailedWriteKeepsThePreviousFile) {
     TempDir dir;
     const QString path = dir.write(QStringLiteral("old.dxf"), "old");
     QString error;
-    EXPECT_FALSE(dxf::WriteDocumentFile(SampleDocument(), dir.path(QStringLiteral("missing/x.dxf")), &error));
+    EXPECT_FALSE(dxf::WriteDocumentFile(SampleDocument(), dir.path(QStringLiteral("missing/x.dxf")),
+                                        &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(dir.read(QStringLiteral("old.dxf")), QByteArray("old"));
     EXPECT_TRUE(dxf::WriteDocumentFile(SampleDocument(), path, &error));

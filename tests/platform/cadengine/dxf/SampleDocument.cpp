@@ -58,8 +58,8 @@ Document SampleDocument() {
     line.common.own.insert(QStringLiteral("ID"), QStringLiteral("17"));
     line.common.own.insert(QStringLiteral("KEY"), QStringLiteral("4"));
     line.common.own.insert(QStringLiteral("XDATA"),
-                           QStringLiteral("SCO=12|13|\u00FFNOM=Pylône \u2300 ") + QString(300, u'x') +
-                               QStringLiteral("\u00FF"));
+                           QStringLiteral("SCO=12|13|\u00FFNOM=Pylône \u2300 ") +
+                               QString(300, u'x') + QStringLiteral("\u00FF"));
     model.entities << line;
     Polyline pl;
     pl.vertices = {{0, 0, 0, 0.5}, {10, 0, 0, 0}, {10, 10, 0, -1}, {0, 10, 0, 0}};
@@ -131,7 +131,8 @@ Document SampleDocument() {
     model.entities << Make(dim);
     model.entities << Make(Leader{{{0, 0, 0}, {10, 10, 0}, {20, 10, 0}}, true});
     model.entities << Make(Face{{Vec3{0, 0, 1}, Vec3{1, 0, 2}, Vec3{1, 1, 3}, Vec3{0, 1, 4}}, 2});
-    model.entities << Make(Image{QStringLiteral("photo"), {500, 0, 0}, {0.5, 0, 0}, {0, 0.5, 0}, 64, 48});
+    model.entities << Make(
+        Image{QStringLiteral("photo"), {500, 0, 0}, {0.5, 0, 0}, {0, 0.5, 0}, 64, 48});
 
     Block paper1{QStringLiteral("*Paper_A3"), {}, {}, {}};
     paper1.entities << Make(Line{{10, 10, 0}, {410, 10, 0}}, QStringLiteral("0"));
