@@ -11,7 +11,12 @@ std::span<const CliVerb> CliVerbs() {
         {"workspace", "workspace [--json]", RunWorkspace},
         {"points", "points info FILE.PTS [--json]\npoints check FILE.PTS [--to OUT.PTS]",
          RunPoints},
-        {"profile", "profile show FILE [--json]\nprofile tarvenis SRC --to FILE.Pnn", RunProfile},
+        {"profile",
+         "profile show FILE [--json]\nprofile tarvenis SRC --to FILE.Pnn\n"
+         "profile compute --drawing FILE.LCD --profile N (--axis NUM,NUM,...|--polyline KEY) "
+         "[--avant M] [--apres M] [--ecart M] [--page CM] [--marge-basse CM] [--marge-haute CM] "
+         "[--pas M] [--modif-pc angles|pylones|point] [--json]",
+         RunProfile},
         {"drawing",
          "drawing info FILE.LCD [--json]\n"
          "drawing render FILE --view NAME|--model (--pdf|--svg|--png) OUT [--dpi N]\n"

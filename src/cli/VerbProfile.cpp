@@ -12,6 +12,20 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+/// A row as "profile show --json" prints it.
+QJsonObject RowObject(const cLProf& row) {
+    return {{"nom", row.Nom},
+            {"type", row.Type},
+            {"distance", row.Distance},
+            {"altitude", row.Altitude},
+            {"ecartAngle", row.EcartAngle},
+            {"code2", row.Code2},
+            {"code3", row.Code3},
+            {"commentaire", row.Commentaire}};
+}
+
+int RunProfileCompute(const QStringList& args);
+
 namespace {
 
 QString LitFailureMessage(int result, const QString& path) {
@@ -24,17 +38,6 @@ QString LitFailureMessage(int result, const QString& path) {
             return QStringLiteral("Le fichier ") + path +
                    QStringLiteral(" n'est pas un fichier profil");
     }
-}
-
-QJsonObject RowObject(const cLProf& row) {
-    return {{"nom", row.Nom},
-            {"type", row.Type},
-            {"distance", row.Distance},
-            {"altitude", row.Altitude},
-            {"ecartAngle", row.EcartAngle},
-            {"code2", row.Code2},
-            {"code3", row.Code3},
-            {"commentaire", row.Commentaire}};
 }
 
 void PrintJson(const cProf& prof) {
@@ -102,5 +105,6 @@ int RunProfile(const QStringList& args) {
     const QString sub = args.front();
     if (sub == QStringLiteral("show")) return Show(args.mid(1));
     if (sub == QStringLiteral("tarvenis")) return ImportTarvenis(args.mid(1));
+    if (sub == QStringLiteral("compute")) return RunProfileCompute(args.mid(1));
     return UsageError();
 }
