@@ -168,6 +168,51 @@ TEST_F(CprofCalculTest, HostilePointsNeitherBreakNorJoinTheProfile) {
     EXPECT_EQ(Row("nz")->Altitude, 0);
 }
 
+/// A survey of a 3 km line climbing 240 m through rolling ground: ground points every 15 m
+/// a little off the axis, pylons, road edges, fences, hedges, plan-band and side-profile
+/// points, a few without altitude.
+void Releve(gNodes& store, const std::vector<gXY>& vertices) {
+    const auto ground = [](double d) { return 150 + 0.08 * d + 10 * std::sin(d / 150); };
+    double start = 0;
+    for (size_t k = 0; k + 1 < vertices.size(); ++k) {
+        const gXY a = vertices[k], b = vertices[k + 1];
+        const double length = std::hypot(b.X - a.X, b.Y - a.Y);
+        const double ux = (b.X - a.X) / length, uy = (b.Y - a.Y) / length;
+        store.Add(
+            std::make_unique<gPoint>(a.X, a.Y, ground(start), "S" + QString::number(k) + "|2"));
+        for (int i = 1; 15.0 * i < length; ++i) {
+            const int n = int(store.Count());
+            static const struct {
+                const char* code;
+                double offset;
+            } kinds[] = {{"1", 0.4},  {"1", -1.2}, {"21", 3}, {"1", 1.8}, {"5", -6},  {"22", -2.5},
+                         {"1", -0.3}, {"7", 15},   {"3", 0},  {"23", 1},  {"5", 6.5}, {"1", 2.6}};
+            const auto& kind = kinds[n % std::size(kinds)];
+            const double along = 15.0 * i, z = n % 41 == 0 ? 0 : ground(start + along);
+            store.Add(std::make_unique<gPoint>(a.X + along * ux + kind.offset * uy,
+                                               a.Y + along * uy - kind.offset * ux, z,
+                                               QString::number(1000 + n) + u'|' + kind.code));
+        }
+        start += length;
+    }
+    store.Add(std::make_unique<gPoint>(vertices.back().X, vertices.back().Y, ground(start),
+                                       "S" + QString::number(vertices.size() - 1) + "|2"));
+}
+
+TEST_F(CprofCalculTest, RealisticSurveyFitsThePageUnderItsPlanes) {
+    const std::vector<gXY> vertices{{0, 0}, {800, 150}, {1500, 100}, {2300, 500}, {3000, 450}};
+    Releve(store, vertices);
+    Axe({"S0", "S1", "S2", "S3", "S4"});
+    calc.Parametres.ModifPC = 1;
+    ASSERT_EQ(calc.CalculComplet(), CalculProfil::Ecrit) << ui.messages().join('|').toStdString();
+    EXPECT_EQ(OutOfBand(prof, calc.Parametres, proto.Ordonnees().y7), "");
+    EXPECT_GE(calc.Plans().size(), 3u);
+    EXPECT_EQ(prof.NbAngles(), 5);
+    EXPECT_GT(prof.Count(), 190);
+    EXPECT_GE(calc.Rapport().filter("sans z ==> PLANI").size(), 4);
+    EXPECT_GE(calc.Rapport().filter(" Ecart ").size(), 50);  // side profiles, road edges
+}
+
 TEST(TypeDuCode, CodeOneGivesTheType) {
     const struct {
         const char* code1;

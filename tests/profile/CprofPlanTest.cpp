@@ -1,48 +1,14 @@
 // Comparison planes: the first plane, its row, a second press, and the plane changes of a
 // profile that climbs 300 m under each "Modif PC sur" choice.
-#include "app/AppContext.h"
-#include "app/ScriptedUserInterface.h"
-#include "profile/Cprof.h"
+#include "CalculFixture.h"
 #include "profile/CprofCalcul.h"
-#include "profile/TableCalcul.h"
-#include "support/TempDir.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
 
 namespace {
 
-/// Checks that every checked row lies between the margins under the plane in force, and
-/// the row before each change under the next plane too; "" when they do.
-std::string OutOfBand(const cProf& prof, const ParametresProfil& p, double y7) {
-    const double bottom = y7 + p.MargeBasse * 25, top = (p.Page - p.MargeHaute) * 25;
-    const auto fits = [&](const cLProf& row, double plane) {
-        const double y = y7 + (row.Altitude - plane) / 0.2;
-        return row.Type == tpBandePlani || (y >= bottom - 1e-6 && y <= top + 1e-6);
-    };
-    double plane = std::nan("");
-    for (int i = 0; i < prof.Count(); ++i) {
-        const cLProf& row = prof.Ligne(i);
-        if (row.Type == tpPC) {
-            if (i > 0 && !fits(prof.Ligne(i - 1), row.Altitude))
-                return "change row " + prof.Ligne(i - 1).Nom.toStdString();
-            plane = row.Altitude;
-        } else if (!fits(row, plane)) {
-            return "row " + row.Nom.toStdString();
-        }
-    }
-    return {};
-}
-
-struct PlanTest : ::testing::Test {
-    PlanTest() { prof.Fic = dir.path("ligne.P01"); }
-
-    ScriptedUserInterface ui;
-    ScopedContext context{ui};
-    TempDir dir;
-    gNodes store;
-    cProf prof;
-    TableCalcul table{prof, store};
+class PlanTest : public CalculTest {
+protected:
     PrototypeVide proto;
     CalculProfil calc{prof, store, table, proto};
 };

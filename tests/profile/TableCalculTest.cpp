@@ -109,44 +109,37 @@ TEST_F(TableCalculTest, EffacerLeavesOneRowAtDistanceZeroStraightOn) {
     EXPECT_EQ(Cell(table, 0, TableCalcul::colX), "");
 }
 
-TEST(TableCalculAxe, PolylineFillsTheTableAndTheTableRebuildsTheAxis) {
-    ScriptedUserInterface ui;
-    ScopedContext context{ui};
-    gNodes store;
-    store.Add(std::make_unique<gPoint>(10, 10, 100, "S1|2"));
-    store.Add(std::make_unique<gPoint>(50, 40, 100, "S3|2"));
-    cProf prof;
-    prof.Numero = 4;
+/// An axis table whose drawing is a fake that records the axis polylines.
+class TableCalculAxe : public CalculTest {
+protected:
     FakeAxes axes;
-    axes.polylines[Handle(7)] = {{10, 10}, {30, 10}, {50, 40}};
-    TableCalcul table(prof, store, &axes);
+    TableCalcul withAxes{prof, store, &axes};
+};
 
-    table.AxeDepuisPolyligne(Handle(7));
+TEST_F(TableCalculAxe, PolylineFillsTheTableAndTheTableRebuildsTheAxis) {
+    Ajoute({{"S1", 10, 10, 100, "2"}, {"S3", 50, 40, 100, "2"}});
+    prof.Numero = 4;
+    axes.polylines[Handle(7)] = {{10, 10}, {30, 10}, {50, 40}};
+    withAxes.AxeDepuisPolyligne(Handle(7));
     EXPECT_EQ(prof.Axe, Handle(7));
     EXPECT_EQ(axes.marks[Handle(7)], 4);
-    ASSERT_EQ(table.Sommets().size(), 3u);
-    EXPECT_EQ(table.Sommets()[0].No, "S1");
-    EXPECT_EQ(table.Sommets()[1].No, "");
-    EXPECT_EQ(table.Sommets()[2].No, "S3");
-    EXPECT_DOUBLE_EQ(*table.Sommets()[2].Distance, 20 + std::hypot(20, 30));
+    const std::vector<SommetAxe> vertices = withAxes.Sommets();
+    ASSERT_EQ(vertices.size(), 3u);
+    EXPECT_EQ(vertices[0].No, "S1");
+    EXPECT_EQ(vertices[1].No, "");
+    EXPECT_EQ(vertices[2].No, "S3");
+    EXPECT_DOUBLE_EQ(*vertices[2].Distance, 20 + std::hypot(20, 30));
 
-    table.setData(table.index(1, TableCalcul::colY), "0");
-    EXPECT_EQ(axes.polylines[Handle(7)].size(), 3u);
+    withAxes.setData(withAxes.index(1, TableCalcul::colY), "0");
+    ASSERT_EQ(axes.polylines[Handle(7)].size(), 3u);
     EXPECT_EQ(axes.polylines[Handle(7)][1].Y, 0);
 }
 
-TEST(TableCalculAxe, TypedAxisCreatesTheAxisPolylineMarkedForTheProfile) {
-    ScriptedUserInterface ui;
-    ScopedContext context{ui};
-    gNodes store;
-    store.Add(std::make_unique<gPoint>(0, 0, 100, "A|2"));
-    store.Add(std::make_unique<gPoint>(0, 50, 100, "B|2"));
-    cProf prof;
+TEST_F(TableCalculAxe, TypedAxisCreatesTheAxisPolylineMarkedForTheProfile) {
+    Ajoute({{"A", 0, 0, 100, "2"}, {"B", 0, 50, 100, "2"}});
     prof.Numero = 2;
-    FakeAxes axes;
-    TableCalcul table(prof, store, &axes);
     for (const char* n : {"A", "B"})
-        table.setData(table.index(table.LigneSaisie(), TableCalcul::colNo), n);
+        withAxes.setData(withAxes.index(withAxes.LigneSaisie(), TableCalcul::colNo), n);
     ASSERT_NE(prof.Axe, nullptr);
     EXPECT_EQ(axes.created, 1);
     EXPECT_EQ(axes.marks[prof.Axe], 2);
