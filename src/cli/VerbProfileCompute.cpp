@@ -8,6 +8,7 @@
 #include "profile/AxeMoteur.h"
 #include "profile/Cprof.h"
 #include "profile/CprofCalcul.h"
+#include "profile/PrototypeOLV.h"
 #include "profile/TableCalcul.h"
 #include "topo/Ctopo.h"
 
@@ -107,7 +108,9 @@ int Calcule(lcHandle drawing, const QString& path, int n, const ParametresProfil
     prof.Axe = axes.PolyligneDeCle(n);
     TableCalcul table(prof, store, &axes);
     if (!LitAxe(table, axes, numbers, key)) return kExitFailure;
-    PrototypeVide proto;
+    cProtoOLV prototype;
+    if (!prototype.Charge(CheminProto())) return kExitFailure;
+    PrototypeOLV proto(prototype, prof, drawing);
     CalculProfil calc(prof, store, table, proto);
     calc.Parametres = parameters;
     const CalculProfil::Fin fin = calc.CalculComplet();
