@@ -143,7 +143,7 @@ void TableCalcul::Mesure(std::vector<SommetAxe*>& vertices) {
             v.Distance = 0;
         } else {
             const gXY a = vertices[p - 1]->Position(), b = v.Position();
-            v.Distance = vertices[p - 1]->Distance.value_or(0) + Distance(b.X - a.X, b.Y - a.Y);
+            v.Distance = vertices[p - 1]->Distance.value_or(0) + std::hypot(b.X - a.X, b.Y - a.Y);
         }
         const bool inner = p > 0 && p + 1 < vertices.size();
         if (inner) {
