@@ -114,7 +114,8 @@ TEST_F(SheetTest, PartialDistancesFallBackToUprightTexts) {
     EXPECT_LT(lcPropGetFloat(shortSpan[0], LC_PROP_TEXT_Y), Y(epBande6));
     // No span across the end of an alignment: 59.00 from P2 to A2, none from A2 onwards.
     EXPECT_EQ(TextsSaying(QStringLiteral("59.00")).size(), 1);
-    EXPECT_EQ(TextsSaying(QStringLiteral("0.00")).size(), 0);
+    const auto& written = sheet->TextesParEntree();
+    EXPECT_EQ(written.at(epDistPartielle), 3);
 }
 
 TEST_F(SheetTest, PlaneLabelsAndPlanBand) {

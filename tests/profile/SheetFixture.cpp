@@ -4,6 +4,8 @@
 SheetTest::SheetTest() : drw(nullptr) {
     EXPECT_TRUE(EcritProto(dir.path(), nullptr));
     proto = dir.path(QStringLiteral("ProtoOLV.LCD"));
+    lcPropPutStr(nullptr, LC_PROP_G_HATCHFILE,
+                 QStringLiteral(VOLTRACE_SOURCE_DIR "/data/hatches.pat"));
     NewDrawing();
     prof.Numero = 1;
     prof.Libelle = QStringLiteral("Essai");
