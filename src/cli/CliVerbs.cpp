@@ -13,6 +13,8 @@ std::span<const CliVerb> CliVerbs() {
          RunPoints},
         {"profile",
          "profile show FILE [--json]\nprofile tarvenis SRC --to FILE.Pnn\n"
+         "profile draw --drawing FILE.LCD --profile N [--pdf OUT] [--png OUT --dpi D] [--dxf OUT] "
+         "[--json]\n"
          "profile compute --drawing FILE.LCD --profile N (--axis NUM,NUM,...|--polyline KEY) "
          "[--avant M] [--apres M] [--ecart M] [--page CM] [--marge-basse CM] [--marge-haute CM] "
          "[--pas M] [--modif-pc angles|pylones|point] [--json]",

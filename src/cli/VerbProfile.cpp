@@ -24,9 +24,9 @@ QJsonObject RowObject(const cLProf& row) {
             {"commentaire", row.Commentaire}};
 }
 
+QString LitFailureMessage(int result, const QString& path);
+int RunProfileDraw(const QStringList& args);
 int RunProfileCompute(const QStringList& args);
-
-namespace {
 
 QString LitFailureMessage(int result, const QString& path) {
     switch (result) {
@@ -39,6 +39,8 @@ QString LitFailureMessage(int result, const QString& path) {
                    QStringLiteral(" n'est pas un fichier profil");
     }
 }
+
+namespace {
 
 void PrintJson(const cProf& prof) {
     QJsonArray rows;
@@ -105,6 +107,7 @@ int RunProfile(const QStringList& args) {
     const QString sub = args.front();
     if (sub == QStringLiteral("show")) return Show(args.mid(1));
     if (sub == QStringLiteral("tarvenis")) return ImportTarvenis(args.mid(1));
+    if (sub == QStringLiteral("draw")) return RunProfileDraw(args.mid(1));
     if (sub == QStringLiteral("compute")) return RunProfileCompute(args.mid(1));
     return UsageError();
 }

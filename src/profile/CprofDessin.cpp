@@ -138,40 +138,40 @@ bool cProfDessin::PrepareLayout() {
 void cProfDessin::Etapes() {
     using Step = void (cProfDessin::*)();
     struct Etape {
+        const char* nom;
         const char* status;  ///< null: the step announces nothing of its own
         int progress;
         Step step;
     };
     static const Etape kEtapes[] = {
-        {nullptr, 10, &cProfDessin::Cartouche},
-        {nullptr, 10, &cProfDessin::Bandes},
-        {"Dessin des Angles", 15, &cProfDessin::Angles},
-        {"Dessin des lignes de Rappel", 20, &cProfDessin::Rappels},
-        {"Dessin des Altitudes", 25, &cProfDessin::Altitudes},
-        {"Dessin Ligne de Crete", 30, &cProfDessin::Crete},
-        {"Dessin Bande plani", 35, &cProfDessin::BandePlani},
-        {"Dessin Dist partielles", 45, &cProfDessin::DistPartielles},
-        {"Dessin des Pylones", 50, &cProfDessin::Pylones},
-        {"Dessin des Armements", 55, &cProfDessin::Armements},
-        {"Dessin des Sommets", 60, &cProfDessin::Sommets},
-        {"Dessin des Accrochages", 65, &cProfDessin::Accrochages},
-        {"Dessin des Points Haut", 70, &cProfDessin::PointsHauts},
-        {"Dessin des points Au dessus", 80, &cProfDessin::AuDessus},
-        {"Dessin des PC", 85, &cProfDessin::LabelsPC},
-        {"Dessin des Routes", 90, &cProfDessin::Routes},
-        {"Dessin des Clotures", 95, &cProfDessin::Clotures},
-        {"Dessin des Haies", 100, &cProfDessin::Haies},
-        {nullptr, 100, &cProfDessin::Degage},
-        {"Dessin des Contre profils", 100, &cProfDessin::ContreProfils},
+        {"Cartouche", nullptr, 10, &cProfDessin::Cartouche},
+        {"Bandes", nullptr, 10, &cProfDessin::Bandes},
+        {"Angles", "Dessin des Angles", 15, &cProfDessin::Angles},
+        {"Rappels", "Dessin des lignes de Rappel", 20, &cProfDessin::Rappels},
+        {"Altitudes", "Dessin des Altitudes", 25, &cProfDessin::Altitudes},
+        {"Crete", "Dessin Ligne de Crete", 30, &cProfDessin::Crete},
+        {"BandePlani", "Dessin Bande plani", 35, &cProfDessin::BandePlani},
+        {"DistPartielles", "Dessin Dist partielles", 45, &cProfDessin::DistPartielles},
+        {"Pylones", "Dessin des Pylones", 50, &cProfDessin::Pylones},
+        {"Armements", "Dessin des Armements", 55, &cProfDessin::Armements},
+        {"Sommets", "Dessin des Sommets", 60, &cProfDessin::Sommets},
+        {"Accrochages", "Dessin des Accrochages", 65, &cProfDessin::Accrochages},
+        {"PointsHauts", "Dessin des Points Haut", 70, &cProfDessin::PointsHauts},
+        {"AuDessus", "Dessin des points Au dessus", 80, &cProfDessin::AuDessus},
+        {"LabelsPC", "Dessin des PC", 85, &cProfDessin::LabelsPC},
+        {"Routes", "Dessin des Routes", 90, &cProfDessin::Routes},
+        {"Clotures", "Dessin des Clotures", 95, &cProfDessin::Clotures},
+        {"Haies", "Dessin des Haies", 100, &cProfDessin::Haies},
+        {"Degage", nullptr, 100, &cProfDessin::Degage},
+        {"ContreProfils", "Dessin des Contre profils", 100, &cProfDessin::ContreProfils},
     };
     for (const Etape& e : kEtapes) {
-        const QString status = e.status ? QString::fromUtf8(e.status) : QString();
-        if (e.status) Ui().SetStatus(status);
+        if (e.status) Ui().SetStatus(QString::fromUtf8(e.status));
         Ui().SetProgress(e.progress, 100);
         const int before = lcPropGetInt(m_feuille, LC_PROP_BLOCK_NENT);
         (this->*e.step)();
-        m_bilan.push_back({status.isEmpty() ? QStringLiteral("Bandes") : status,
-                           lcPropGetInt(m_feuille, LC_PROP_BLOCK_NENT) - before});
+        m_bilan.push_back(
+            {QString::fromLatin1(e.nom), lcPropGetInt(m_feuille, LC_PROP_BLOCK_NENT) - before});
     }
 }
 

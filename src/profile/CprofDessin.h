@@ -70,6 +70,11 @@ public:
     void Clotures();
     void Haies();
     void ContreProfils();
+    /// The support nearest to a node: the last one before it, else the first one after it.
+    const cDProf* SupportProche(const cDProf* n) const;
+    /// The highest attachment at or below the node within 10 m of it: the nearest one
+    /// before it and every one after it are considered.
+    const cDProf* AccrochageSous(const cDProf* n) const;
 
     /// A text of entry's height and style at (x, y); null when the entry is absent.
     lcHandle Texte(const QString& text, int align, int entry, double angle, double y, double x);
@@ -103,6 +108,16 @@ private:
                        std::initializer_list<int> gaps = {});
     /// The nodes whose reference line stands at an x of [xmin, xmax].
     std::span<cDProf* const> RappelsEntre(double xmin, double xmax) const;
+    /// True for the nodes where a support is drawn.
+    bool EstSupport(const cDProf* n) const;
+    /// x of the support nearest to n, or of n itself without support.
+    double XSupport(const cDProf* n) const;
+    /// True when an attachment drawn at height h stays on the sheet; else says it is left out.
+    bool DansFeuille(const cDProf* t, double h);
+    /// The symbol of entry at every node of type, with those scales and the entry's style.
+    void Symboles(int type, int entry, double scaleX, double scaleY);
+    /// Says in the status line that an entry the step needs is missing.
+    void Manque(int entry);
     /// Makes the layer of that name the drawing's current layer.
     void Calque(const QString& name);
     /// The marker of a point: a point and the row's number at the node.

@@ -101,7 +101,7 @@ constexpr Entree kEntrees[] = {
     {27, "Altitudes des accrochages", gTexte, cEquipement, kOrigineX + 160, 420, 4, "262.30", LC_TA_LEFBOT},
     {29, "Points survolés", gTexte, cEquipement, kOrigineX + 60, 380, 4, "251.40", LC_TA_LEFBOT},
     {30, "Longueurs des alignements", gTexte, cTextes, kOrigineX + 100, kYHaut + 5, 6, "Alignement de 250.00m", LC_TA_CENBOT},
-    {31, "Commune", gTexte, cTextes, kOrigineX + 100, kYHaut + 22, 7, "COMMUNE DE ...", LC_TA_CENBOT},
+    {31, "Commune", gTexte, cTextes, kOrigineX + 100, kYHaut - 14, 7, "COMMUNE DE ...", LC_TA_CENBOT},
     {32, "Symbole des haies", gBloc, cSol, kOrigineX + 80, 300, 0, "HAIE"},
     {33, "Symbole des clôtures", gBloc, cSol, kOrigineX + 90, 300, 0, "CLOTURE"},
     {40, "Cartouche du haut", gBloc, cCadre, 0, kYHaut, 0, "CARTOUCHE_HAUT"},
