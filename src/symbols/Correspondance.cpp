@@ -3,6 +3,7 @@
 
 #include "app/AppContext.h"
 #include "app/Tools.h"
+#include "symbols/SymbolLibrary.h"
 
 namespace {
 struct ColumnHeader {
@@ -153,6 +154,12 @@ QStringList CorrespondenceTable::EditorChoices(int column) const {
 
 void CorrespondenceTable::SetSymbolList(int column, const QStringList& items) {
     if (const int list = SymbolListIndex(column); list >= 0) m_symbolLists[list] = items;
+}
+
+void CorrespondenceTable::SetSymbolLists(const SymbolLibrary& library) {
+    SetSymbolList(ColPlani, library.RangeList(SymbolRange::Plani));
+    SetSymbolList(ColProfil, library.RangeList(SymbolRange::Profil));
+    SetSymbolList(ColContreProfil, library.RangeList(SymbolRange::ContreProfil));
 }
 
 int CorrespondenceTable::FindRowOfCode(QStringView code, int skipRow) const {

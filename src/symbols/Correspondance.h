@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class SymbolLibrary;
+
 class CorrespondenceTable : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -69,6 +71,8 @@ public:
     /// The symbol list of column ColPlani, ColProfil or ColContreProfil: an empty item, then
     /// one item per symbol (its number, a blank and its label).
     void SetSymbolList(int column, const QStringList& items);
+    /// The three symbol lists of the library's number ranges.
+    void SetSymbolLists(const SymbolLibrary& library);
 
     /// "ElvanCorrespondance.Txt" of the general folder.
     static QString FileName();
@@ -92,6 +96,12 @@ public:
     /// Checks the rows that are not empty; returns the number of rows in error and, with
     /// show, tells their errors. Known symbols are rewritten with their full item text.
     int CheckTable(bool show);
+    /// What CheckTable finds: the number of rows in error and their errors, row after row.
+    struct CheckResult {
+        int count = 0;
+        QString text;
+    };
+    CheckResult CheckRows();
 
     /// "Vérifier".
     void Verifier() { CheckTable(true); }

@@ -47,18 +47,22 @@ QString CorrespondenceTable::checkRow(int gridRow, const QList<QHash<QString, QS
     return errors;
 }
 
-int CorrespondenceTable::CheckTable(bool show) {
+CorrespondenceTable::CheckResult CorrespondenceTable::CheckRows() {
     const QList<QHash<QString, QString>> known = {ItemsByNumber(m_symbolLists[0]),
                                                   ItemsByNumber(m_symbolLists[1]),
                                                   ItemsByNumber(m_symbolLists[2])};
-    int count = 0;
-    QString text;
+    CheckResult result;
     for (int r = kFirstDataRow; r <= kLastDataRow; ++r) {
         const QString errors = checkRow(r, known);
         if (errors.isEmpty()) continue;
-        ++count;
-        text += errors;
+        ++result.count;
+        result.text += errors;
     }
-    if (count != 0 && show) ShowInformation(text);
-    return count;
+    return result;
+}
+
+int CorrespondenceTable::CheckTable(bool show) {
+    const CheckResult result = CheckRows();
+    if (result.count != 0 && show) ShowInformation(result.text);
+    return result.count;
 }
