@@ -4,9 +4,9 @@
 #include "app/Tools.h"
 
 namespace {
-/// Numbers the editor writes itself have two decimals.
+/// Numbers the editor writes itself have two decimals; a missing factor reads as 1.
 QString Factor(const QString& field) {
-    return FormatNumber(2, false, TextToFloat(field, 1));
+    return FormatNumber(2, false, field.isEmpty() ? 1 : TextToFloat(field, 1));
 }
 
 QString Percent(const QString& field) {
