@@ -53,6 +53,13 @@ int SymbolListIndex(int column) {
     }
 }
 
+/// Up to two characters as one number: the look-up key of an Alpha.
+quint64 AlphaKey(QStringView text) {
+    quint64 key = quint64(text.size()) << 32;
+    for (qsizetype i = 0; i < text.size(); ++i) key |= quint64(text[i].unicode()) << (16 * i);
+    return key;
+}
+
 /// A key made of digits with an optional sign: the number of a row.
 bool IsInteger(QStringView key, int& n) {
     if (key.isEmpty()) return false;
@@ -79,7 +86,7 @@ void CorrespondenceTable::setDefaults() {
     // The fixed column numbers the data rows 1 to 299; the last data row has no number.
     for (int r = kFirstDataRow; r < kLastDataRow; ++r)
         m_cells[r][0] = QString::number(r - kHeaderRows + 1);
-    rebuildAlphaIndex();
+    rebuildIndex();
 }
 
 int CorrespondenceTable::rowCount(const QModelIndex& parent) const {
@@ -122,18 +129,23 @@ QString CorrespondenceTable::Cell(int gridRow, int column) const {
 void CorrespondenceTable::SetCell(int gridRow, int column, const QString& text) {
     if (gridRow < 0 || gridRow >= kGridRows || column < 0 || column >= kGridColumns) return;
     m_cells[gridRow][column] = text;
-    if (column == ColAlpha) rebuildAlphaIndex();
+    if (column == ColAlpha || column == ColLibelle) rebuildIndex();
     if (gridRow >= kFirstDataRow && column >= 1) {
         const QModelIndex ix = index(gridRow - kHeaderRows, column - 1);
         emit dataChanged(ix, ix);
     }
 }
 
-void CorrespondenceTable::rebuildAlphaIndex() {
+void CorrespondenceTable::rebuildIndex() {
     m_rowOfAlpha.clear();
-    for (int r = kFirstDataRow; r <= kLastDataRow; ++r)
-        if (!m_rowOfAlpha.contains(m_cells[r][ColAlpha]))
-            m_rowOfAlpha.insert(m_cells[r][ColAlpha], r);
+    m_labels.resize(kGridRows);
+    for (int r = kFirstDataRow; r <= kLastDataRow; ++r) {
+        const QString& alpha = m_cells[r][ColAlpha];
+        m_labels[r] = alpha.toUpper() + QStringLiteral(" - ") + m_cells[r][ColLibelle];
+        // Only an Alpha of at most two characters can equal a key.
+        if (alpha.size() <= 2 && !m_rowOfAlpha.contains(AlphaKey(alpha)))
+            m_rowOfAlpha.insert(AlphaKey(alpha), r);
+    }
 }
 
 QStringList CorrespondenceTable::EditorChoices(int column) const {
@@ -165,7 +177,7 @@ void CorrespondenceTable::SetSymbolLists(const SymbolLibrary& library) {
 int CorrespondenceTable::FindRowOfCode(QStringView code, int skipRow) const {
     const QStringView key = code.trimmed().left(2);
     if (skipRow == 0) {
-        const auto it = m_rowOfAlpha.constFind(key.toString());
+        const auto it = m_rowOfAlpha.constFind(AlphaKey(key));
         if (it != m_rowOfAlpha.cend()) return it.value();
     } else {
         for (int r = kFirstDataRow; r <= kLastDataRow; ++r)
@@ -180,7 +192,7 @@ QString CorrespondenceTable::CodeLabel(QStringView code) const {
     if (row == 0) return code.left(2).toString() + QStringLiteral(" - Non défini ***");
     // A number may designate a row outside the data rows (the header rows included).
     if (row < kFirstDataRow || row > kLastDataRow) return QStringLiteral(" - ");
-    return m_cells[row][ColAlpha].toUpper() + QStringLiteral(" - ") + m_cells[row][ColLibelle];
+    return m_labels[row];
 }
 
 bool CorrespondenceTable::acceptsValue(int column, int gridRow, const QString& text) const {

@@ -112,11 +112,12 @@ public:
 
 private:
     QString checkRow(int gridRow, const QList<QHash<QString, QString>>& known);
-    void rebuildAlphaIndex();
+    void rebuildIndex();
     void setDefaults();
     bool acceptsValue(int column, int gridRow, const QString& text) const;
 
     QList<QStringList> m_cells;        ///< kGridRows rows of kGridColumns cells
-    QHash<QString, int> m_rowOfAlpha;  ///< first data row of each Alpha
+    QHash<quint64, int> m_rowOfAlpha;  ///< first data row of each Alpha (AlphaKey)
+    QStringList m_labels;              ///< CodeLabel of each data row
     QStringList m_symbolLists[3];      ///< plani, profil, contre profil
 };

@@ -71,7 +71,7 @@ void CorrespondenceTable::LoadCorrespondence() {
     for (int r = kFirstDataRow; r <= kLastDataRow; ++r)
         for (int c : {ColPlani, ColProfil, ColContreProfil})
             if (m_cells[r][c].trimmed() == u"0") m_cells[r][c].clear(), m_cells[r][c + 1].clear();
-    rebuildAlphaIndex();
+    rebuildIndex();
     endResetModel();
     report.tell(path);
 }
