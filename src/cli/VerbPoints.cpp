@@ -20,7 +20,7 @@ bool loadStore(cTopo& store, const QString& path) {
         return false;
     }
     store.PointsFile = path;
-    return store.LoadPoints() == 1;
+    return store.LoadPoints() == LecturePoints::Lu;
 }
 
 int runInfo(cTopo& store, bool json) {
@@ -48,7 +48,7 @@ int runInfo(cTopo& store, bool json) {
 int runCheck(cTopo& store, const QString& output) {
     if (!output.isEmpty()) {
         store.PointsFile = output;
-        if (store.SavePoints() != 1) return kExitFailure;
+        if (store.SavePoints() != EcriturePoints::Ecrit) return kExitFailure;
     }
     PrintLine(QString::number(store.Count()) + QStringLiteral(" points"));
     return kExitOk;

@@ -195,7 +195,7 @@ QString LayerGrid::FreeLayerName() const {
 
 int LayerGrid::Add() {
     const QString name = FreeLayerName();
-    const lcHandle layer = EnsureLayer(m_drw, name, QStringLiteral("7"));
+    const lcHandle layer = EnsureLayer(m_drw, name, kForegroundColour);
     if (!layer) {
         ShowInformation(QStringLiteral("Impossible de créer le Layer : ") + name);
         return -1;
@@ -233,7 +233,7 @@ bool LayerGrid::Empty(int row) {
 void LayerGrid::SetColour(int row, const QColor& colour) {
     const lcHandle layer = Layer(row);
     if (!layer || !colour.isValid()) return;
-    lcPropPutInt(layer, LC_PROP_LAYER_COLORVAL, ColourValue(colour));
+    lcPropPutInt(layer, LC_PROP_LAYER_COLORVAL, lcColorFromQColor(colour));
     RowChanged(row);
     lcDrwRegenViews(m_drw, layer);
     emit redrawRequested();

@@ -139,7 +139,7 @@ QByteArray PointsFileBytes(const gNodes& points) {
     for (int i = 0; i < points.Count(); ++i) {
         const gPoint* p = points.At(i);
         AppendCp1252(out, p->FieldView(1));
-        for (const double v : {p->X, p->Y, p->Z}) {
+        for (const double v : {p->X(), p->Y(), p->Z}) {
             out += '|';
             out.append(number, FormatGeneral(v, number));
         }

@@ -164,8 +164,8 @@ TEST_F(DocumentTest, ObjectHelpersFindOrMakeTheirObjects) {
     EXPECT_EQ(EnsureTextStyle(drw, "Cotes", "Courier"), style);
     EXPECT_EQ(lcPropGetHandle(drw, LC_PROP_DRW_TEXTSTYLE), style);
 
-    lcPropPutInt(lcDrwAddBlock(drw, "Composite", 0, 0), LC_PROP_BLOCK_KIND, 1);
-    lcPropPutInt(lcDrwAddBlock(drw, "Base", 0, 0), LC_PROP_BLOCK_KIND, 2);
+    lcPropPutInt(lcDrwAddBlock(drw, "Composite", 0, 0), LC_PROP_BLOCK_KIND, LC_BLOCK_COMPOSITE);
+    lcPropPutInt(lcDrwAddBlock(drw, "Base", 0, 0), LC_PROP_BLOCK_KIND, LC_BLOCK_BASE);
     lcPropPutBool(lcDrwAddBlock(drw, "Interne", 0, 0), LC_PROP_BLOCK_HIDDEN, true);
     lcDrwAddViewPaper(drw, "Feuille", 420, 297);
     const auto names = [drw](int filter) {
@@ -175,9 +175,9 @@ TEST_F(DocumentTest, ObjectHelpersFindOrMakeTheirObjects) {
         for (const cNamedObject& o : list) out << o.name;
         return out;
     };
-    EXPECT_EQ(names(1), QStringList{"Composite"});
-    EXPECT_EQ(names(2), QStringList{"Base"});
-    EXPECT_EQ(names(0), QStringList{"Pylone"});
+    EXPECT_EQ(names(LC_BLOCK_COMPOSITE), QStringList{"Composite"});
+    EXPECT_EQ(names(LC_BLOCK_BASE), QStringList{"Base"});
+    EXPECT_EQ(names(LC_BLOCK_STANDARD), QStringList{"Pylone"});
 
     lcBlockAddLine(block, 0, 0, 1, 1);
     lcBlockAddLine(lcPropGetHandle(drw, LC_PROP_DRW_BLOCK), 0, 0, 1, 1);

@@ -280,7 +280,7 @@ TEST(Model, PurgeRemovesWhatNothingUses) {
     const lcHandle used = lcDrwAddLayer(d.drw(), "USED", "1");
     lcDrwAddBlock(d.drw(), "LONELY", 0, 0);
     const lcHandle symbol = lcDrwAddBlock(d.drw(), "2001 Poteau", 0, 0);
-    lcPropPutInt(symbol, LC_PROP_BLOCK_KIND, 1);
+    lcPropPutInt(symbol, LC_PROP_BLOCK_KIND, LC_BLOCK_COMPOSITE);
     const lcHandle line = lcBlockAddLine(d.model(), 0, 0, 1, 1);
     lcPropPutHandle(line, LC_PROP_ENT_LAYER, used);
     const lcHandle gone = lcBlockAddLine(d.model(), 0, 0, 1, 1);
