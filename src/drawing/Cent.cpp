@@ -154,7 +154,7 @@ bool PointsAgree(const QList<cEntPoint>& mine, const QList<cEntPoint>& theirs, d
 }  // namespace
 
 ResultatForme cEnt::MatchShape(lcHandle other, double& dx, double& dy, double tol,
-                        bool offsetGiven) const {
+                               bool offsetGiven) const {
     const QList<double> mySizes = Sizes();
     if (mySizes.isEmpty()) return ResultatForme::NonGere;
     if (!Ok()) return ResultatForme::AutreType;
@@ -164,7 +164,8 @@ ResultatForme cEnt::MatchShape(lcHandle other, double& dx, double& dy, double to
     QList<cEntPoint> theirPoints = theirs->Points();
     if (theirPoints.size() != myPoints.size()) return ResultatForme::PointDifferent;
     if (!SizesAgree(mySizes, theirs->Sizes(), tol)) return SizeMismatch();
-    if (PointsAgree(myPoints, theirPoints, dx, dy, tol, offsetGiven)) return ResultatForme::Identique;
+    if (PointsAgree(myPoints, theirPoints, dx, dy, tol, offsetGiven))
+        return ResultatForme::Identique;
     if (!MatchesReversed()) return ResultatForme::PointDifferent;
     std::reverse(theirPoints.begin(), theirPoints.end());
     return PointsAgree(myPoints, theirPoints, dx, dy, tol, offsetGiven)

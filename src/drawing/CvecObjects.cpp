@@ -21,9 +21,8 @@ void ListBlocks(lcHandle drw, QList<cNamedObject>& list, int filter) {
             continue;
         const int kind = lcPropGetInt(b, LC_PROP_BLOCK_KIND);
         const bool symbol = kind == LC_BLOCK_COMPOSITE || kind == LC_BLOCK_BASE;
-        const bool wanted = filter == LC_BLOCK_COMPOSITE || filter == LC_BLOCK_BASE
-                                ? kind == filter
-                                : !symbol;
+        const bool wanted =
+            filter == LC_BLOCK_COMPOSITE || filter == LC_BLOCK_BASE ? kind == filter : !symbol;
         if (wanted) list << cNamedObject{lcPropGetStr(b, LC_PROP_OBJ_NAME), b};
     }
 }

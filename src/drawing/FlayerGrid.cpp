@@ -136,11 +136,14 @@ bool LayerGrid::setData(const QModelIndex& index, const QVariant& value, int rol
     const lcHandle layer = Layer(index.row());
     if (role != Qt::EditRole || index.column() != colName || !layer) return false;
     const QString name = value.toString();
-    if (ShowsName(name)) {
+    // A name the table shows, or one the engine takes for another layer's (it ignores case
+    // and trims), is refused; so is any name the engine refuses.
+    const lcHandle holder = lcDrwGetObjectByName(m_drw, LC_OBJ_LAYER, name);
+    if (ShowsName(name) || (holder && holder != layer) ||
+        !lcPropPutStr(layer, LC_PROP_LAYER_NAME, name)) {
         ShowInformation(QStringLiteral("Ce nom existe déjà"));
         return false;
     }
-    if (!lcPropPutStr(layer, LC_PROP_LAYER_NAME, name)) return false;
     RowChanged(index.row());
     return true;
 }

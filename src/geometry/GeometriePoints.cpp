@@ -46,8 +46,8 @@ QStringView gPoint::FieldView(int n) const {
     }
     const QChar* end = begin;
     while (end != stop && *end != u'|') ++end;
-    while (begin != end && begin->isSpace()) ++begin;
-    while (end != begin && end[-1].isSpace()) --end;
+    while (begin != end && IsTrimmed(*begin)) ++begin;
+    while (end != begin && IsTrimmed(end[-1])) --end;
     return QStringView(begin, end);
 }
 
@@ -170,7 +170,7 @@ void gNodes::Move(gPoint* point, double x, double y) {
 }
 
 bool gNodes::Rename(gPoint* point, const QString& name) {
-    const gPoint* holder = FindByName(QStringView(name).trimmed());
+    const gPoint* holder = FindByName(TrimBlanks(QStringView(name)));
     if (holder && holder != point) return false;
     leave(point);
     point->m_text = point->WithField(1, name);

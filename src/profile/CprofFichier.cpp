@@ -7,7 +7,6 @@
 #include "app/UserInterface.h"
 
 #include <QFileInfo>
-#include <algorithm>
 
 namespace {
 
@@ -53,18 +52,11 @@ QString RowLine(const cLProf& row) {
            u'|' + row.Commentaire;
 }
 
-/// Drawing files keep their folder; only the extension after the last "." of the name goes.
-QString WithoutExtension(const QString& path) {
-    const qsizetype dot = path.lastIndexOf(u'.');
-    const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-    return dot > slash ? path.left(dot) : path;
-}
-
 }  // namespace
 
 QString FichierProfil(const QString& drawingPath, int n) {
-    return WithoutExtension(drawingPath) + QStringLiteral(".P") +
-           QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    return WithExtension(
+        drawingPath, QStringLiteral(".P") + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
 }
 
 QString MessageLecture(LitResultat result, const QString& path) {

@@ -1,7 +1,6 @@
 // Reading and writing the code-file layout.
 #include "CodeFile.h"
 
-#include "app/TextCodec.h"
 #include "app/TextFile.h"
 
 #include <QStringList>
@@ -61,9 +60,5 @@ bool ReadCodeFile(const QString& path, QList<CodeRow>& rows) {
 bool WriteCodeFile(const QString& path, const QList<CodeRow>& rows, QString* error) {
     QStringList lines;
     for (const CodeRow& row : rows) lines << CodeLine(row);
-    const QString text = lines.join(QStringLiteral("\r\n"));
-    if (FitsCp1252(text)) return WriteTextLines(path, lines, error);
-    QByteArray bytes("\xEF\xBB\xBF");
-    for (const QString& line : lines) bytes += line.toUtf8() + "\r\n";
-    return WriteFileAtomically(path, bytes, error);
+    return WriteTextLines(path, lines, error);
 }

@@ -4,6 +4,7 @@
 #include "PointsFile.h"
 #include "app/AppContext.h"
 #include "app/TextFile.h"
+#include "app/Tools.h"
 
 #include <QFileInfo>
 
@@ -108,6 +109,6 @@ cTopo* cLTopo::StoreAt(int index) const {
 
 bool cLTopo::PointFromPrompt(const QString& typed, const cTopo* store, gPoint*& point) {
     if (!typed.startsWith(u':')) return false;
-    point = store ? store->FindByName(typed.mid(1).trimmed()) : nullptr;
+    point = store ? store->FindByName(TrimBlanks(QStringView(typed).mid(1))) : nullptr;
     return true;
 }

@@ -26,7 +26,9 @@ TEST(Nodes, NamesAreUniqueButEmptyNamesAreNot) {
     EXPECT_EQ(nodes.Add(pt(2, 2, "P")), nullptr);
     EXPECT_NE(nodes.Add(pt(3, 3, "")), nullptr);
     EXPECT_NE(nodes.Add(pt(4, 4, "")), nullptr);
-    EXPECT_EQ(nodes.Count(), 3);
+    EXPECT_EQ(nodes.Add(pt(5, 5, "\tP ")), nullptr);       // trimmed to the blank: "P"
+    EXPECT_NE(nodes.Add(pt(6, 6, "P\xC2\xA0")), nullptr);  // a no-break space is no blank
+    EXPECT_EQ(nodes.Count(), 4);
     EXPECT_EQ(nodes.FindByName("P")->X(), 1);
     EXPECT_EQ(nodes.FindByName(""), nullptr);
     EXPECT_EQ(nodes.FindByName("Q"), nullptr);
@@ -134,8 +136,8 @@ TEST(Nodes, ExtentSentinelsAndOneRuleForZeroAltitudes) {
     EXPECT_EQ(nodes.YMin, 0);
     EXPECT_EQ(nodes.ZMin, 60);
     EXPECT_EQ(nodes.Centre.X, 4);
-    const double incremental[] = {nodes.XMin, nodes.XMax, nodes.YMin, nodes.YMax, nodes.ZMin,
-                                  nodes.ZMax};
+    const double incremental[] = {nodes.XMin, nodes.XMax, nodes.YMin,
+                                  nodes.YMax, nodes.ZMin, nodes.ZMax};
     e = nodes.GetExtent();
     EXPECT_EQ(std::vector<double>(std::begin(incremental), std::end(incremental)),
               (std::vector<double>{e.XMin, e.XMax, e.YMin, e.YMax, e.ZMin, e.ZMax}));

@@ -185,7 +185,11 @@ TEST_F(OpeningFixture, MontreOpensTheTabOfItsModeAfterAChoice) {
         bool asked;  // the selection dialog ran
     } cases[] = {
         {ModeMontre::Gestion, false, "4", {Tab::Gestion}, true},
-        {ModeMontre::Gestion, false, std::nullopt, {}, true},  // a cancelled choice leaves the window hidden
+        {ModeMontre::Gestion,
+         false,
+         std::nullopt,
+         {},
+         true},  // a cancelled choice leaves the window hidden
         {ModeMontre::Gestion, true, std::nullopt, {Tab::Gestion}, false},
         {ModeMontre::Calcul, true, "4", {Tab::CalculProfil}, true},
         {ModeMontre::Calcul, true, std::nullopt, {}, true},
@@ -203,7 +207,8 @@ TEST_F(OpeningFixture, MontreOpensTheTabOfItsModeAfterAChoice) {
         prof.Montre(c.mode);
         EXPECT_EQ(window.shown, c.shown) << int(c.mode);
         EXPECT_EQ(window.calls.contains("DialogueSelection"), c.asked) << int(c.mode);
-        EXPECT_EQ(window.calls.mid(0, 2), (QStringList{"ListeProfils", "RemplitTable"})) << int(c.mode);
+        EXPECT_EQ(window.calls.mid(0, 2), (QStringList{"ListeProfils", "RemplitTable"}))
+            << int(c.mode);
     }
 }
 

@@ -52,7 +52,8 @@ struct TarvenisFixture : ::testing::Test {
 
 TEST_F(TarvenisFixture, DecodesRecordsIntoRowsInDistanceOrder) {
     ASSERT_EQ(Import(Header() + Record(0x000186A0, 3, 0x0005DC, 0x003039, 0xF10000, 7, 0) +
-                     Record(50000, 21, 0xFFFC18, 1, 0x01E240, 255, 1) + EndRecord()), ImportResultat::Lu);
+                     Record(50000, 21, 0xFFFC18, 1, 0x01E240, 255, 1) + EndRecord()),
+              ImportResultat::Lu);
     ASSERT_EQ(prof.Count(), 2);
     const cLProf& fence = prof.Ligne(0);
     EXPECT_EQ(fence.Distance, 50.0);
@@ -100,7 +101,8 @@ TEST_F(TarvenisFixture, HeaderAndEndRecordGiveAnEmptyProfileWithoutMessage) {
 TEST_F(TarvenisFixture, ContinuationMarkSkipsOneByteAndOneRecord) {
     const QByteArray skipped = "?" + Record(9, 15, 0, 99, 0);  // a bad type, never read
     ASSERT_EQ(Import(Header() + Record(1000, 2, 0x030D40, 5, 100000, 0, 0, 253) + skipped +
-                     Record(2000, 1, 0, 6, 100500) + EndRecord()), ImportResultat::Lu);
+                     Record(2000, 1, 0, 6, 100500) + EndRecord()),
+              ImportResultat::Lu);
     ASSERT_EQ(prof.Count(), 2);
     EXPECT_EQ(prof.Ligne(0).Nom, "5");
     EXPECT_DOUBLE_EQ(prof.Ligne(0).EcartAngle, 200.0);
@@ -118,14 +120,17 @@ TEST_F(TarvenisFixture, FailuresAreToldAndLeaveTheProfileEmpty) {
         ImportResultat result;
         QString message;
     } cases[] = {
-        {"type 15", Header() + good + Record(2000, 15, 0, 2, 0) + EndRecord(), ImportResultat::PasUnProfil, notAProfile},
-        {"type 10", Header() + Record(2000, 10, 0, 2, 0) + EndRecord(), ImportResultat::PasUnProfil, notAProfile},
-        {"type 25", Header() + Record(2000, 25, 0, 2, 0) + EndRecord(), ImportResultat::PasUnProfil, notAProfile},
+        {"type 15", Header() + good + Record(2000, 15, 0, 2, 0) + EndRecord(),
+         ImportResultat::PasUnProfil, notAProfile},
+        {"type 10", Header() + Record(2000, 10, 0, 2, 0) + EndRecord(), ImportResultat::PasUnProfil,
+         notAProfile},
+        {"type 25", Header() + Record(2000, 25, 0, 2, 0) + EndRecord(), ImportResultat::PasUnProfil,
+         notAProfile},
         {"no end record", Header() + good + good, ImportResultat::ErreurLecture, readError},
         {"short end record", Header() + good + "\xff", ImportResultat::ErreurLecture, readError},
         {"cut record", Header() + good + good.left(9), ImportResultat::ErreurLecture, readError},
-        {"continuation past the end", Header() + Record(1, 1, 0, 1, 0, 0, 0, 253) + EndRecord(), ImportResultat::ErreurLecture,
-         readError},
+        {"continuation past the end", Header() + Record(1, 1, 0, 1, 0, 0, 0, 253) + EndRecord(),
+         ImportResultat::ErreurLecture, readError},
         {"header only", Header(), ImportResultat::ErreurLecture, readError},
         {"short header", Header().left(100), ImportResultat::ErreurLecture, readError},
         {"empty file", {}, ImportResultat::ErreurLecture, readError},

@@ -83,6 +83,20 @@ TEST_F(Store, SaveWritesTheListOrderAndLoadReadsItBack) {
     EXPECT_EQ(again.At(2)->Field(5), QStringLiteral("Pylône"));
 }
 
+TEST_F(Store, NumbersOutsideWindows1252SurviveTheRoundTrip) {
+    cTopo store;
+    store.PointsFile = dir.path("a.PTS");
+    store.AddPointFromFields(QStringLiteral("PΩ"), "", "", "", "", 1, 1, 1);
+    store.AddPointFromFields(QStringLiteral("Pλ"), "", "", "", QStringLiteral("é"), 2, 2, 2);
+    ASSERT_EQ(store.SavePoints(), EcriturePoints::Ecrit);
+    EXPECT_TRUE(dir.read("a.PTS").startsWith("\xEF\xBB\xBF"));
+    cTopo again;
+    again.PointsFile = store.PointsFile;
+    ASSERT_EQ(again.LoadPoints(), LecturePoints::Lu);
+    EXPECT_EQ(numbersOf(again), (QStringList{QStringLiteral("PΩ"), QStringLiteral("Pλ")}));
+    EXPECT_EQ(again.At(1)->Field(5), QStringLiteral("é"));
+}
+
 TEST_F(Store, SavingAnEmptyStoreKeepsTheFileOnDisk) {
     cTopo store;
     store.PointsFile = dir.write("a.PTS", "P1|1|2|3\r\n");

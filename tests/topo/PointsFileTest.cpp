@@ -9,9 +9,15 @@
 namespace {
 // The store's view of a parsed line: number, X, Y, Z, codes, comment, extra.
 QStringList fieldsOf(const gPoint& p) {
-    return {p.Field(1),           QString::number(p.X()), QString::number(p.Y()),
-            QString::number(p.Z), p.Field(2),           p.Field(3),
-            p.Field(4),           p.Field(5),           p.Field(6)};
+    return {p.Field(1),
+            QString::number(p.X()),
+            QString::number(p.Y()),
+            QString::number(p.Z),
+            p.Field(2),
+            p.Field(3),
+            p.Field(4),
+            p.Field(5),
+            p.Field(6)};
 }
 
 QStringList fieldsOfLine(const QByteArray& line) {

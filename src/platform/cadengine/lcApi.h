@@ -159,8 +159,11 @@ bool lcDrwDeleteObject(lcHandle hDrw, lcHandle hObj);
 lcHandle lcDrwGetFirstObject(lcHandle hDrw, int kind);
 lcHandle lcDrwGetNextObject(lcHandle hDrw, lcHandle hObj);
 lcHandle lcDrwGetObjectByID(lcHandle hDrw, int kind, int id);
-/// Names compare without regard to case.
+/// The object of that name, compared under lcNameKey.
 lcHandle lcDrwGetObjectByName(lcHandle hDrw, int kind, const QString& name);
+/// The form under which the engine compares and keeps object names: two names are one when
+/// their keys are equal (trimmed to the blank as every name is, case ignored).
+QString lcNameKey(const QString& name);
 int lcDrwCountObjects(lcHandle hDrw, int kind);
 /// The entity of that ID in any block of the drawing (not erased); O(1).
 lcHandle lcDrwGetEntByID(lcHandle hDrw, int id);

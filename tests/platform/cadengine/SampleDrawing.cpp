@@ -1,15 +1,6 @@
 // The sample drawing of the engine tests.
 #include "SampleDrawing.h"
 
-EngineDrawing::EngineDrawing() {
-    lcInitialize();
-    m_drw = lcCreateDrawing();
-}
-
-EngineDrawing::~EngineDrawing() {
-    lcDeleteDrawing(m_drw);
-}
-
 int BuildSampleDrawing(lcHandle drw) {
     const lcHandle dashed = lcDrwAddLineType(drw, "DASHED", "Tirets __ __", "A,0.5,-0.25");
     const lcHandle layer = lcDrwAddLayer(drw, "PYLONES", "1", dashed, 30);

@@ -1,9 +1,9 @@
 // A dxf::Document put into an engine drawing through the public lc* operations.
 #include "platform/cadengine/dxf/DxfImport.h"
 
+#include "platform/cadengine/Geom.h"
 #include "platform/cadengine/dxf/DxfColor.h"
 #include "platform/cadengine/dxf/DxfExport.h"
-#include "platform/cadengine/Geom.h"
 
 #include <QHash>
 #include <QSet>
