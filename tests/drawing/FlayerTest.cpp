@@ -162,7 +162,7 @@ TEST_F(LayerTest, RenamingToATakenNameIsRefusedWithAMessage) {
     const QModelIndex name = grid.index(1, LayerGrid::colName);
     EXPECT_TRUE(grid.flags(name) & Qt::ItemIsEditable);
     EXPECT_FALSE(grid.flags(grid.index(1, LayerGrid::colColour)) & Qt::ItemIsEditable);
-    const QStringList refused = {"0", "Axe", " axe\t", "HIDDEN ", "  "};
+    const QStringList refused = {"0", "Axe", " 0\t", "HIDDEN ", "  "};
     for (const QString& typed : refused) EXPECT_FALSE(grid.setData(name, typed, Qt::EditRole));
     EXPECT_EQ(ui.messages(), QStringList(refused.size(), "Ce nom existe déjà"));
     EXPECT_EQ(lcPropGetStr(grid.Layer(1), LC_PROP_LAYER_NAME), "Axe");

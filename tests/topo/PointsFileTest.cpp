@@ -95,9 +95,11 @@ TEST(PointsFile, HonoursByteOrderMarksAndEveryLineEnd) {
         EXPECT_EQ(comments, c.comments) << c.bytes.toHex().constData();
     }
     gNodes nodes;
-    nodes.Add(
-        std::make_unique<gPoint>(1, 2, 3, QStringLiteral("Pyl\u00f4ne||||\u0152uvre \u03a9")));
-    EXPECT_EQ(PointsFileBytes(nodes), "Pyl\xF4ne|1|2|3||||\x8Cuvre ?\r\n");
+    nodes.Add(std::make_unique<gPoint>(1, 2, 3, QStringLiteral("Pyl\u00f4ne||||\u0152uvre")));
+    EXPECT_EQ(PointsFileBytes(nodes), "Pyl\xF4ne|1|2|3||||\x8Cuvre\r\n");
+    nodes.Add(std::make_unique<gPoint>(4, 5, 6, QStringLiteral("P\u03a9")));  // no 1252 byte
+    EXPECT_EQ(PointsFileBytes(nodes),
+              "\xEF\xBB\xBFPyl\xC3\xB4ne|1|2|3||||\xC5\x92uvre\r\nP\xCE\xA9|4|5|6||||\r\n");
 }
 
 TEST(PointsFile, ReadingByBlocksGivesWhatTheWholeBytesGive) {
