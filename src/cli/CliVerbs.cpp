@@ -11,7 +11,11 @@ std::span<const CliVerb> CliVerbs() {
         {"workspace", "workspace [--json]", RunWorkspace},
         {"points", "points info FILE.PTS [--json]\npoints check FILE.PTS [--to OUT.PTS]",
          RunPoints},
-        {"profile", "profile show FILE [--json]\nprofile tarvenis SRC --to FILE.Pnn", RunProfile},
+        {"profile",
+         "profile show FILE [--json]\nprofile tarvenis SRC --to FILE.Pnn\n"
+         "profile draw --drawing FILE.LCD --profile N [--pdf OUT] [--png OUT --dpi D] [--dxf OUT] "
+         "[--json]",
+         RunProfile},
         {"drawing",
          "drawing info FILE.LCD [--json]\n"
          "drawing render FILE --view NAME|--model (--pdf|--svg|--png) OUT [--dpi N]\n"

@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+int RunProfileDraw(const QStringList& args);
+
 namespace {
 
 QJsonObject RowObject(const cLProf& row) {
@@ -90,5 +92,6 @@ int RunProfile(const QStringList& args) {
     const QString sub = args.front();
     if (sub == QStringLiteral("show")) return Show(args.mid(1));
     if (sub == QStringLiteral("tarvenis")) return ImportTarvenis(args.mid(1));
+    if (sub == QStringLiteral("draw")) return RunProfileDraw(args.mid(1));
     return UsageError();
 }

@@ -4,8 +4,6 @@
 
 #include "DrawingFixture.h"
 
-#include <QtMath>
-
 using CompareTest = DrawingTest;
 using R = ResultatForme;
 
