@@ -5,6 +5,7 @@
 #include "CliVerbs.h"
 
 #include "app/Tools.h"
+#include "platform/cadengine/OwnedDrawing.h"
 #include "profile/AxeMoteur.h"
 #include "profile/Cprof.h"
 #include "profile/CprofCalcul.h"
@@ -60,7 +61,8 @@ bool LitAxe(TableCalcul& table, AxeMoteur& axes, const QString& numbers, const Q
         return true;
     }
     for (const QString& number : numbers.split(u','))
-        if (!table.setData(table.index(table.LigneSaisie(), TableCalcul::colNo), number.trimmed()))
+        if (!table.setData(table.index(table.LigneSaisie(), TableCalcul::colNo),
+                           TrimBlanks(number)))
             return false;
     return true;
 }
@@ -99,7 +101,7 @@ int Calcule(lcHandle drawing, const QString& path, int n, const ParametresProfil
     const QFileInfo info(path);
     cTopo store;
     store.PointsFile = info.path() + u'/' + info.completeBaseName() + QStringLiteral(".PTS");
-    if (store.LoadPoints() != 1 || store.Count() == 0)
+    if (store.LoadPoints() != LecturePoints::Lu || store.Count() == 0)
         return FailWith(QStringLiteral("Pas de points Topo"));
     cProf prof;
     PrepareProfil(prof, drawing, path, n);
@@ -138,11 +140,9 @@ int RunProfileCompute(const QStringList& args) {
 
     const CliEngine engine;
     if (!engine.started()) return kExitFailure;
-    const lcHandle drawing = lcCreateDrawing();
-    if (!drawing || !lcDrwLoad(drawing, path))
+    const OwnedDrawing drawing;
+    if (!drawing.get() || !lcDrwLoad(drawing, path))
         return FailWith(
             QStringLiteral("Impossible d'ouvrir le dessin %1 : %2").arg(path, lcGetErrorStr()));
-    const int result = Calcule(drawing, path, n, parameters, numbers, key, json);
-    lcDeleteDrawing(drawing);
-    return result;
+    return Calcule(drawing, path, n, parameters, numbers, key, json);
 }
