@@ -5,6 +5,7 @@
 #include "CliVerbs.h"
 
 #include "app/Tools.h"
+#include "app/UserInterface.h"
 #include "profile/AxeMoteur.h"
 #include "profile/Cprof.h"
 #include "profile/CprofCalcul.h"
@@ -87,11 +88,19 @@ void Imprime(const cProf& prof, const CalculProfil& calc, bool json) {
 }
 
 /// The profile's header values from its file when there is one; the rows are recomputed.
-void PrepareProfil(cProf& prof, lcHandle drawing, const QString& path, int n) {
+/// A file that is there but cannot be read as a profile is never overwritten: false.
+bool PrepareProfil(cProf& prof, lcHandle drawing, const QString& path, int n) {
     prof.Fic = FichierProfil(QFileInfo(path).absoluteFilePath(), n);
-    if (QFileInfo::exists(prof.Fic)) prof.Lit();
+    if (QFileInfo::exists(prof.Fic)) {
+        const LitResultat result = prof.Lit();
+        if (result != LitResultat::Lu && result != LitResultat::Vide) {
+            ShowInformation(MessageLecture(result, prof.Fic));
+            return false;
+        }
+    }
     prof.Numero = n;
     prof.Nom = lcPropGetStr(drawing, LC_PROP_DRW_DOSNUMBER);
+    return true;
 }
 
 int Calcule(lcHandle drawing, const QString& path, int n, const ParametresProfil& parameters,
@@ -99,10 +108,10 @@ int Calcule(lcHandle drawing, const QString& path, int n, const ParametresProfil
     const QFileInfo info(path);
     cTopo store;
     store.PointsFile = info.path() + u'/' + info.completeBaseName() + QStringLiteral(".PTS");
-    if (store.LoadPoints() != 1 || store.Count() == 0)
+    if (store.LoadPoints() != LecturePoints::Lu || store.Count() == 0)
         return FailWith(QStringLiteral("Pas de points Topo"));
     cProf prof;
-    PrepareProfil(prof, drawing, path, n);
+    if (!PrepareProfil(prof, drawing, path, n)) return kExitFailure;
     prof.Format = parameters.Page;
     AxeMoteur axes(drawing);
     prof.Axe = axes.PolyligneDeCle(n);
