@@ -87,7 +87,8 @@ public:
 
     /// Extents of the live entities, kept until this block or any referenced one changes.
     Box extents() const;
-    std::uint64_t changes = 0;  ///< counts the changes of this block's entities
+    std::uint64_t changes = 0;           ///< counts the changes of this block's entities
+    mutable std::uint64_t walkMark = 0;  ///< the last walk of the references that met it
 
 private:
     mutable Box m_extents;
