@@ -470,22 +470,24 @@ Affine BlockRef::placement() const {
         .then(Affine::rotate(0, 0, g.angle))
         .then(Affine::move(g.x, g.y));
 }
+QPointF BlockRef::arrayOffset(int col, int row) const {
+    return Affine::rotate(0, 0, g.angle).map(QPointF(col * g.colStep, row * g.rowStep));
+}
 Box BlockRef::extents() const {
     const auto* b = static_cast<const Block*>(g.block);
     Box inner = b ? b->extents() : Box{};
-    if (!inner.bounded()) {
-        Box p;
-        p.add(g.x, g.y);
-        return p;
-    }
+    if (!inner.bounded()) inner.add(b ? b->bx : 0, b ? b->by : 0);
     const Affine t = placement();
     Box out;
     const QPointF corners[4] = {
         {inner.x0, inner.y0}, {inner.x1, inner.y0}, {inner.x1, inner.y1}, {inner.x0, inner.y1}};
-    for (const QPointF& c : corners) {
-        const QPointF m = t.map(c);
-        out.add(m.x(), m.y());
-    }
+    // The copies at the array's corners bound the others.
+    for (const QPointF& shift : {arrayOffset(0, 0), arrayOffset(g.cols - 1, 0),
+                                 arrayOffset(0, g.rows - 1), arrayOffset(g.cols - 1, g.rows - 1)})
+        for (const QPointF& c : corners) {
+            const QPointF m = t.map(c) + shift;
+            out.add(m.x(), m.y());
+        }
     return out;
 }
 void BlockRef::transform(const Affine& t) {
@@ -493,6 +495,8 @@ void BlockRef::transform(const Affine& t) {
     g.angle = t.angle(g.angle);
     g.sx *= t.factor();
     g.sy *= t.mirrored() ? -t.factor() : t.factor();
+    g.colStep *= t.factor();
+    g.rowStep *= t.mirrored() ? -t.factor() : t.factor();
 }
 Value BlockRef::derived(int prop) const {
     if (prop == LC_PROP_BLKREF_NATT) return int(g.atts.items.size());

@@ -393,6 +393,12 @@ inline constexpr int LC_PROP_BLKREF_SCX = 3536;
 inline constexpr int LC_PROP_BLKREF_SCY = 3537;
 inline constexpr int LC_PROP_BLKREF_ANGLE = 3540;  ///< radians
 inline constexpr int LC_PROP_BLKREF_NATT = 3541;   ///< int, read only: attributes
+/// An array of copies: columns along the reference's X axis, rows along its Y axis, 1 to 32767
+/// each, spaced in drawing units (a DXF MINSERT).
+inline constexpr int LC_PROP_BLKREF_NCOLS = 3543;
+inline constexpr int LC_PROP_BLKREF_NROWS = 3544;
+inline constexpr int LC_PROP_BLKREF_COLSTEP = 3545;  ///< float
+inline constexpr int LC_PROP_BLKREF_ROWSTEP = 3546;  ///< float
 
 // ---- Attribute of a block reference (handle from lcBlkRefGetFirstAtt, ...) ----
 inline constexpr int LC_PROP_ATT_TAG = 3571;      ///< str, read only
@@ -441,6 +447,7 @@ inline constexpr int LC_PROP_FACE_EDGE0 = 3933;  ///< bool: edge from corner 0 v
 inline constexpr int LC_PROP_FACE_EDGE1 = 3934;
 inline constexpr int LC_PROP_FACE_EDGE2 = 3935;
 inline constexpr int LC_PROP_FACE_EDGE3 = 3936;
+inline constexpr int LC_PROP_FACE_FILLED = 3937;  ///< bool: a filled area (a DXF SOLID)
 
 // ---- Triangulation ----
 inline constexpr int LC_PROP_TIN_NPOINTS = 3841;  ///< int, read only

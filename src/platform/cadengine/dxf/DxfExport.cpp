@@ -318,6 +318,7 @@ bool Exporter::entity(lcHandle e, Block& into) {
                     P(e, LC_PROP_FACE_X0 + 3 * i, LC_PROP_FACE_Y0 + 3 * i, LC_PROP_FACE_Z0 + 3 * i);
                 if (!lcPropGetBool(e, LC_PROP_FACE_EDGE0 + i)) f.hiddenEdges |= 1 << i;
             }
+            f.solid = lcPropGetBool(e, LC_PROP_FACE_FILLED);
             return put(f);
         }
         case LC_ENT_RECT: {
@@ -403,6 +404,9 @@ Insert Exporter::insert(lcHandle e) const {
     ins.p = P(e, LC_PROP_BLKREF_X, LC_PROP_BLKREF_Y, LC_PROP_ENT_Z);
     ins.sx = F(e, LC_PROP_BLKREF_SCX), ins.sy = F(e, LC_PROP_BLKREF_SCY),
     ins.angle = F(e, LC_PROP_BLKREF_ANGLE);
+    ins.cols = lcPropGetInt(e, LC_PROP_BLKREF_NCOLS),
+    ins.rows = lcPropGetInt(e, LC_PROP_BLKREF_NROWS);
+    ins.colStep = F(e, LC_PROP_BLKREF_COLSTEP), ins.rowStep = F(e, LC_PROP_BLKREF_ROWSTEP);
     // Attributes sit where their definitions sit, carried by the reference.
     QHash<QString, lcHandle> defs;
     for (lcHandle d = lcBlockGetFirstEnt(block); d; d = lcBlockGetNextEnt(block, d))

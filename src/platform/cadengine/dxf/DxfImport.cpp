@@ -317,6 +317,7 @@ lcHandle Importer::make(const Entity& e, lcHandle into) {
         h = lcBlockAddFace(into, xyz);
         for (int i = 0; i < 4; ++i)
             lcPropPutBool(h, LC_PROP_FACE_EDGE0 + i, !(g->hiddenEdges & (1 << i)));
+        lcPropPutBool(h, LC_PROP_FACE_FILLED, g->solid);
     } else if (const auto* g = std::get_if<Image>(&e.geom)) {
         const double w = std::hypot(g->u.x, g->u.y) * g->pixelsW,
                      hgt = std::hypot(g->v.x, g->v.y) * g->pixelsH;
@@ -399,6 +400,10 @@ lcHandle Importer::makeInsert(const Insert& i, lcHandle into) {
     if (!ref) return nullptr;
     lcPropPutFloat(ref, LC_PROP_BLKREF_SCX, i.sx);
     lcPropPutFloat(ref, LC_PROP_BLKREF_SCY, i.sy);
+    lcPropPutInt(ref, LC_PROP_BLKREF_NCOLS, i.cols);
+    lcPropPutInt(ref, LC_PROP_BLKREF_NROWS, i.rows);
+    lcPropPutFloat(ref, LC_PROP_BLKREF_COLSTEP, i.colStep);
+    lcPropPutFloat(ref, LC_PROP_BLKREF_ROWSTEP, i.rowStep);
     lcPropPutFloat(ref, LC_PROP_ENT_Z, i.p.z);
     for (const Attrib& a : i.attribs)
         if (const lcHandle att = lcBlkRefGetAtt(ref, a.tag)) {

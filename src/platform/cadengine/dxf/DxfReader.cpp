@@ -31,6 +31,8 @@ public:
 /// A record type name dxflib does not know: it makes dxflib report the record before it.
 const std::string kOwnRecord = "VOLTRACE_RECORD";
 constexpr qint64 kMaxFileSize = qint64(1) << 30;
+/// Most columns or rows of a MINSERT (DXF holds them in 16 bits).
+constexpr int kMaxCopies = 32767;
 
 double Finite(double v, double def = 0) {
     return std::isfinite(v) ? v : def;
@@ -272,6 +274,10 @@ void Builder::addInsert(const DL_InsertData& d) {
     i.p = {d.ipx, d.ipy, d.ipz};
     i.sx = d.sx, i.sy = d.sy, i.sz = d.sz;
     i.angle = d.angle * kRad;
+    // An array of copies; dxflib reads 0 where the file gives no count.
+    i.cols = std::clamp(d.cols, 1, kMaxCopies);
+    i.rows = std::clamp(d.rows, 1, kMaxCopies);
+    i.colStep = Finite(d.colSp), i.rowStep = Finite(d.rowSp);
     add(entity(i));
 }
 
@@ -329,6 +335,7 @@ Face Builder::face(const DL_TraceData& d, bool solid) const {
     const int order[4] = {0, 1, solid ? 3 : 2, solid ? 2 : 3};  // a SOLID runs 0 1 3 2
     for (int i = 0; i < 4; ++i) f.p[size_t(i)] = {d.x[order[i]], d.y[order[i]], d.z[order[i]]};
     f.hiddenEdges = solid || !rec ? 0 : int(rec->integer(70) & 15);
+    f.solid = solid;
     return f;
 }
 

@@ -817,6 +817,12 @@ unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const Insert&
     if (e.sy != 1) g.dxfReal(42, e.sy);
     if (e.sz != 1) g.dxfReal(43, e.sz);
     if (e.angle != 0) g.dxfReal(50, e.angle * kDeg);
+    if (e.cols > 1 || e.rows > 1) {
+        g.dxfInt(70, e.cols);
+        g.dxfInt(71, e.rows);
+        g.dxfReal(44, e.colStep);
+        g.dxfReal(45, e.rowStep);
+    }
     return h;
 }
 
@@ -916,6 +922,13 @@ unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const Leader&
 }
 
 unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const Face& e) {
+    if (e.solid) {
+        const unsigned h = head("SOLID", c, owner, paper);
+        g.subClass("AcDbTrace");
+        const size_t order[4] = {0, 1, 3, 2};
+        for (int k = 0; k < 4; ++k) vec(10 + k, e.p[order[k]]);
+        return h;
+    }
     const unsigned h = head("3DFACE", c, owner, paper);
     g.subClass("AcDbFace");
     for (int i = 0; i < 4; ++i) vec(10 + i, e.p[size_t(i)]);

@@ -1,0 +1,109 @@
+// Drawings as other programs write and read them: one small file per fault (made with ezdxf
+// by tests/data/dxf/make_fixtures.py), read through the engine, drawn on tiny pictures, and
+// written back for ezdxf to read.
+#include "platform/cadengine/dxf/DxfFormat.h"
+
+#include "EzdxfAudit.h"
+#include "platform/cadengine/SampleDrawing.h"
+#include "support/TempDir.h"
+
+#include "app/AppContext.h"
+#include "app/ScriptedUserInterface.h"
+#include "platform/cadengine/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+/// A fixture file read into a fresh drawing, with the messages the reading gave.
+class Fixture {
+public:
+    explicit Fixture(const char* file) : m_context(m_ui) {
+        RegisterDxfFormat();
+        m_loaded = lcDrwLoad(m_drawing.drw(),
+                             QStringLiteral(VOLTRACE_TEST_DATA "/dxf/") + QLatin1String(file));
+    }
+    bool loaded() const { return m_loaded; }
+    lcHandle drw() const { return m_drawing.drw(); }
+    lcHandle model() const { return m_drawing.model(); }
+    QStringList messages() const { return m_ui.messages(); }
+    /// The first entity of the model space.
+    lcHandle first() const { return lcBlockGetFirstEnt(model()); }
+    /// The drawing written as DXF, as ezdxf reads it.
+    QStringList writtenBack() const {
+        const QString path = m_dir.path(QStringLiteral("back.dxf"));
+        if (!lcDrwSave(drw(), path, false)) return {lcGetErrorStr()};
+        const QString audit = EzdxfAuditErrors({path});
+        return audit.isEmpty() ? EzdxfDescription(path) : QStringList{audit};
+    }
+    /// The model space drawn on a white picture of world (y up), `perUnit` pixels a unit.
+    QImage picture(const QRectF& world, double perUnit) const {
+        QImage image((world.size() * perUnit).toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        render::RenderOptions options;
+        options.background = Qt::white;
+        options.antialias = false;
+        const QRectF device(QPointF(0, 0), QSizeF(image.size()));
+        render::RenderBlock(painter, model(), render::FitTransform(world, device), device, options);
+        return image;
+    }
+
+private:
+    ScriptedUserInterface m_ui;
+    ScopedContext m_context;
+    EngineDrawing m_drawing;
+    TempDir m_dir;
+    bool m_loaded = false;
+};
+
+/// The colour of the picture at a world point, as "#rrggbb".
+QString At(const QImage& image, const QRectF& world, double x, double y) {
+    const QTransform t = render::FitTransform(world, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    return image.pixelColor(t.map(QPointF(x, y)).toPoint()).name();
+}
+
+const QString kRed = QStringLiteral("#ff0000"), kGreen = QStringLiteral("#00ff00"),
+              kWhite = QStringLiteral("#ffffff");
+
+}  // namespace
+
+TEST(DxfFidelity, AnArrayOfCopiesIsKeptAndDrawnWhole) {
+    const Fixture f("minsert.dxf");  // 3 columns 2 apart, 2 rows 3 apart, of a unit square
+    ASSERT_TRUE(f.loaded()) << lcGetErrorStr().toStdString();
+    EXPECT_EQ(lcPropGetInt(f.first(), LC_PROP_BLKREF_NCOLS), 3);
+    EXPECT_EQ(lcPropGetInt(f.first(), LC_PROP_BLKREF_NROWS), 2);
+    const QRectF world(-1, -1, 8, 8);
+    const QImage image = f.picture(world, 10);
+    for (const auto& [x, y] : {std::pair(0.0, 0.5), {2, 0.5}, {4, 0.5}, {4, 3.5}, {0, 3.5}})
+        EXPECT_EQ(At(image, world, x, y), kRed) << x << " " << y;
+    EXPECT_EQ(At(image, world, 6, 0.5), kWhite);
+    EXPECT_EQ(lcPropGetFloat(f.first(), LC_PROP_ENT_XMAX), 5);
+    EXPECT_EQ(lcPropGetFloat(f.first(), LC_PROP_ENT_YMAX), 4);
+    EXPECT_TRUE(f.writtenBack().contains(QStringLiteral("INSERT CARRE 3x2 2 3")))
+        << f.writtenBack().join(u'\n').toStdString();
+}
+
+TEST(DxfFidelity, ASolidStaysFilled) {
+    const Fixture f("solid.dxf");  // a red square, corners in the file's order 1-2-4-3
+    ASSERT_TRUE(f.loaded());
+    EXPECT_TRUE(lcPropGetBool(f.first(), LC_PROP_FACE_FILLED));
+    const QRectF world(-1, -1, 12, 12);
+    const QImage image = f.picture(world, 4);
+    for (const auto& [x, y] : {std::pair(5.0, 5.0), {1, 9}, {9, 1}})
+        EXPECT_EQ(At(image, world, x, y), kRed) << x << " " << y;
+    EXPECT_TRUE(f.writtenBack().contains(QStringLiteral("SOLID")));
+}
+
+TEST(DxfFidelity, HatchEdgesOutOfOrderMakeOneLoop) {
+    const Fixture f("hatch_edges.dxf");  // a red square, edges neither in order nor head to tail
+    ASSERT_TRUE(f.loaded());
+    EXPECT_EQ(lcHatchGetLoopSize(f.first(), 0), 4);
+    const QRectF world(-1, -1, 12, 12);
+    const QImage image = f.picture(world, 4);
+    for (const auto& [x, y] : {std::pair(5.0, 5.0), {1, 9}, {9, 1}, {1, 1}, {9, 9}})
+        EXPECT_EQ(At(image, world, x, y), kRed) << x << " " << y;
+}
