@@ -19,8 +19,8 @@ QString FontOf(const DrawingObject* style) {
 /// turned by angle; lower left first, counter-clockwise.
 std::array<QPointF, 4> TextCorners(double x, double y, double w, double h, int align,
                                    double angle) {
-    const int hor = std::clamp(align, 0, 8) % 3, ver = std::clamp(align, 0, 8) / 3;
-    const double lx = -0.5 * hor * w, ly = -0.5 * ver * h;
+    const lcTextAnchor at = lcTextAnchorOf(align);
+    const double lx = -at.fx * w, ly = -at.fy * h;
     const Affine t = Affine::rotate(0, 0, angle).then(Affine::move(x, y));
     return {t.map({lx, ly}), t.map({lx + w, ly}), t.map({lx + w, ly + h}), t.map({lx, ly + h})};
 }
@@ -445,8 +445,8 @@ Box MText::extents() const {
     for (const QString& l : lines)
         w = std::max(w, TextAdvance(l, FontOf(g.style)) * g.h * g.wscale);
     const double h = g.h * (1.5 * double(lines.size()) - 0.5);
-    // Anchored like the text lines, the block grows downwards from its top.
-    return BoxOf(TextCorners(g.x, g.y, w, h, std::clamp(g.align, 0, 8) % 3 + 6, g.angle));
+    // The block from the first line's cap line to the last line's base line.
+    return BoxOf(TextCorners(g.x, g.y, w, h, std::clamp(g.align, 0, 8), g.angle));
 }
 void MText::transform(const Affine& t) {
     TransformAnchored(g, t);

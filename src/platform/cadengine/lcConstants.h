@@ -374,7 +374,9 @@ inline constexpr int LC_PROP_MTEXT_H = 3458;
 inline constexpr int LC_PROP_MTEXT_WSCALE = 3459;
 inline constexpr int LC_PROP_MTEXT_ANGLE = 3460;
 
-/// Text alignments: 0 left, 1 centre, 2 right on the base line; 3-5 middle; 6-8 top.
+/// Text alignments: 0 left, 1 centre, 2 right on the base line; 3-5 middle; 6-8 top (the cap
+/// line); 9-11 on the bottom line (below the descenders); 12 the middle of the whole text,
+/// descenders included.
 inline constexpr int LC_TA_LEFBOT = 0;
 inline constexpr int LC_TA_CENBOT = 1;
 inline constexpr int LC_TA_RIGBOT = 2;
@@ -384,6 +386,24 @@ inline constexpr int LC_TA_RIGCEN = 5;
 inline constexpr int LC_TA_LEFTOP = 6;
 inline constexpr int LC_TA_CENTOP = 7;
 inline constexpr int LC_TA_RIGTOP = 8;
+inline constexpr int LC_TA_LEFDESC = 9;
+inline constexpr int LC_TA_CENDESC = 10;
+inline constexpr int LC_TA_RIGDESC = 11;
+inline constexpr int LC_TA_MIDDLE = 12;
+/// Depth of the bottom line under the base line, in text heights (the fonts' descenders).
+inline constexpr double LC_TEXT_DESCENT = 0.3;
+/// Where the insertion point of an alignment lies on a text's box, as fractions: fx of its
+/// width from the left end, fy of its height above the base line. Any other code reads as 0.
+struct lcTextAnchor {
+    double fx = 0, fy = 0;
+};
+constexpr lcTextAnchor lcTextAnchorOf(int align) {
+    if (align >= LC_TA_LEFDESC && align <= LC_TA_RIGDESC)
+        return {0.5 * (align - LC_TA_LEFDESC), -LC_TEXT_DESCENT};
+    if (align == LC_TA_MIDDLE) return {0.5, (1 - LC_TEXT_DESCENT) / 2};
+    if (align < 0 || align > LC_TA_RIGTOP) return {};
+    return {0.5 * (align % 3), 0.5 * (align / 3)};
+}
 
 // ---- Block reference ----
 inline constexpr int LC_PROP_BLKREF_BLOCK = 3531;  ///< handle: the referenced block

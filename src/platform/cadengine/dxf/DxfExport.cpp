@@ -45,11 +45,17 @@ void PutIf(QMap<QString, QString>& own, const QString& key, const QString& value
     if (when && !value.isEmpty()) own.insert(key, value);
 }
 
-/// Engine text alignment (0-8) to DXF horizontal and vertical justification.
+/// Engine text alignment to DXF horizontal and vertical justification.
 void SetAlign(Text& t, int align) {
     static const int vertical[] = {0, 2, 3};  // base line, middle, top
-    t.hAlign = std::clamp(align, 0, 8) % 3;
-    t.vAlign = vertical[std::clamp(align, 0, 8) / 3];
+    if (align >= LC_TA_LEFDESC && align <= LC_TA_RIGDESC) {
+        t.hAlign = align - LC_TA_LEFDESC, t.vAlign = 1;  // bottom
+    } else if (align == LC_TA_MIDDLE) {
+        t.hAlign = 4, t.vAlign = 0;
+    } else {
+        t.hAlign = std::clamp(align, 0, 8) % 3;
+        t.vAlign = vertical[std::clamp(align, 0, 8) / 3];
+    }
     t.align = t.p;
 }
 

@@ -24,10 +24,12 @@ double Sweep(double from, double to) {
     return s;
 }
 
-/// DXF justification to the engine's alignment (rows bottom, middle, top).
+/// DXF justification to the engine's alignment. Aligned and fit texts (3, 5) have no engine
+/// form: they read as left on the base line.
 int Align(const Text& t) {
-    if (t.hAlign == 4) return LC_TA_CENCEN;
+    if (t.hAlign == 4) return LC_TA_MIDDLE;
     const int col = t.hAlign <= 2 ? t.hAlign : 0;
+    if (t.vAlign == 1) return LC_TA_LEFDESC + col;
     const int row = t.vAlign == 2 ? 1 : t.vAlign == 3 ? 2 : 0;
     return row * 3 + col;
 }

@@ -107,3 +107,44 @@ TEST(DxfFidelity, HatchEdgesOutOfOrderMakeOneLoop) {
     for (const auto& [x, y] : {std::pair(5.0, 5.0), {1, 9}, {9, 1}, {1, 1}, {9, 9}})
         EXPECT_EQ(At(image, world, x, y), kRed) << x << " " << y;
 }
+
+TEST(DxfFidelity, EveryTextAlignmentPairComesBack) {
+    const Fixture f("text_align.dxf");
+    ASSERT_TRUE(f.loaded());
+    const QStringList back = f.writtenBack();
+    for (const char* pair : {"T01 0 1", "T11 1 1", "T21 2 1", "T02 0 2", "T23 2 3", "T40 4 0"})
+        EXPECT_TRUE(back.contains(QStringLiteral("TEXT ") + QLatin1String(pair)))
+            << pair << "\n"
+            << back.join(u'\n').toStdString();
+}
+
+namespace {
+
+/// The lowest and highest world y of the dark pixels between x0 and x1.
+std::pair<double, double> InkHeight(const QImage& image, const QRectF& world, double x0,
+                                    double x1) {
+    const QTransform toWorld =
+        render::FitTransform(world, QRectF(QPointF(0, 0), QSizeF(image.size()))).inverted();
+    double low = 1e9, high = -1e9;
+    for (int py = 0; py < image.height(); ++py)
+        for (int px = 0; px < image.width(); ++px) {
+            const QPointF w = toWorld.map(QPointF(px + 0.5, py + 0.5));
+            if (w.x() < x0 || w.x() > x1 || image.pixelColor(px, py).lightness() > 128) continue;
+            low = std::min(low, w.y()), high = std::max(high, w.y());
+        }
+    return {low, high};
+}
+
+}  // namespace
+
+TEST(DxfFidelity, ATextsHeightIsTheHeightOfItsCapitals) {
+    const Fixture f("text_height.dxf");  // TEXT "H" and bottom-left MTEXT "M", 10 high, on y = 0
+    ASSERT_TRUE(f.loaded());
+    const QRectF world(-5, -10, 45, 30);
+    const QImage image = f.picture(world, 8);
+    for (const auto& [x0, x1] : {std::pair(-1.0, 12.0), {19, 32}}) {
+        const auto [low, high] = InkHeight(image, world, x0, x1);
+        EXPECT_NEAR(low, 0, 0.3) << x0;
+        EXPECT_NEAR(high, 10, 0.3) << x0;
+    }
+}

@@ -205,7 +205,7 @@ TEST_F(RenderFixture, TextsFillTheBoxOfTheirAlignment) {
         // Capitals stand on the base line and reach the font's cap height; the width is the
         // advance less the side bearings.
         const QFontMetricsF fm(p.font);
-        const double k = 10 / fm.height();
+        const double k = 10 / fm.capHeight();
         EXPECT_NEAR(ink.bottom() + 1, pixelOf(0, box.top()).y(), 1.5) << align;
         EXPECT_NEAR(ink.top(), pixelOf(0, box.top() + fm.capHeight() * k).y(), 1.5) << align;
         EXPECT_NEAR(ink.left(), pixelOf(box.left(), 0).x(), 2 + fm.leftBearing(u'H') * k * 2)
