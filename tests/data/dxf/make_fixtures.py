@@ -125,8 +125,8 @@ def fidelity():
     for page, text in (("ANSI_1251", "Опора №7"), ("ANSI_1250", "Słup Žluťoučký")):
         doc = ezdxf.new("R2000")
         doc.encoding = "cp" + page[5:]
-        doc.layers.add(text[:5])
-        doc.modelspace().add_text(text, dxfattribs={"layer": text[:5]})
+        doc.layers.add(text.split()[0])
+        doc.modelspace().add_text(text, dxfattribs={"layer": text.split()[0]})
         save(doc, page.lower() + ".dxf")
 
     doc = ezdxf.new("R2000")

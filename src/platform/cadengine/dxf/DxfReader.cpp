@@ -435,12 +435,14 @@ bool Walker::run() {
 
 void Walker::header(std::span<const Group> section) {
     QString version;
+    std::string_view codePage;
     for (size_t i = 0; i + 1 < section.size(); ++i) {
         if (section[i].code != 9) continue;
         const std::string_view var = section[i].value;
         if (var == "$ACADVER")
             version = QString::fromLatin1(section[i + 1].value.data(),
                                           qsizetype(section[i + 1].value.size()));
+        if (var == "$DWGCODEPAGE") codePage = section[i + 1].value;
         const auto vec = [&](Vec3& v) {
             for (size_t k = i + 1; k < section.size() && section[k].code != 9; ++k) {
                 const double x = ToReal(section[k].value).value_or(0);
@@ -452,8 +454,8 @@ void Walker::header(std::span<const Group> section) {
         if (var == "$EXTMIN") vec(m_doc.extMin);
         if (var == "$EXTMAX") vec(m_doc.extMax);
     }
-    // From R2007 on every string is UTF-8; before, the code page (we decode Windows-1252).
-    m_enc = version.trimmed() >= u"AC1021" ? Encoding::Utf8 : Encoding::Cp1252;
+    // From R2007 on every string is UTF-8; before, the code page the header names.
+    m_enc = version.trimmed() >= u"AC1021" ? Encoding::Utf8 : EncodingOfCodePage(codePage);
 }
 
 void Walker::record(const Record& r, std::string_view section) {

@@ -148,3 +148,19 @@ TEST(DxfFidelity, ATextsHeightIsTheHeightOfItsCapitals) {
         EXPECT_NEAR(high, 10, 0.3) << x0;
     }
 }
+
+TEST(DxfFidelity, TextsAreDecodedWithTheFilesCodePage) {
+    const struct {
+        const char* file;
+        QString text;
+    } cases[] = {{"ansi_1251.dxf", QStringLiteral("Опора №7")},
+                 {"ansi_1250.dxf", QStringLiteral("Słup Žluťoučký")}};
+    for (const auto& c : cases) {
+        const Fixture f(c.file);
+        ASSERT_TRUE(f.loaded()) << c.file;
+        EXPECT_EQ(lcPropGetStr(f.first(), LC_PROP_TEXT_STR), c.text) << c.file;
+        EXPECT_EQ(lcPropGetStr(lcPropGetHandle(f.first(), LC_PROP_ENT_LAYER), LC_PROP_OBJ_NAME),
+                  c.text.section(u' ', 0, 0))
+            << c.file;
+    }
+}
