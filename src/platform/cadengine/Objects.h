@@ -66,6 +66,7 @@ public:
     Block* block = nullptr;
     bool isModel = false;  ///< the model view (of the model space)
     double paperW = 0, paperH = 0;
+    double paperScale = 1;  ///< drawing units per millimetre of paper
     double xc = 0, yc = 0, w = 100, h = 100;
     bool grid = false, gridSnap = false, osnap = false, polar = false, ortho = false;
     int snapMask = 0;

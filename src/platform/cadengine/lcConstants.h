@@ -121,11 +121,14 @@ inline constexpr int LC_PROP_DRW_FILENAME = 402;     ///< str: file name
 inline constexpr int LC_PROP_DRW_COLORBACK = 414;    ///< int: background colour (RGB integer)
 inline constexpr int LC_PROP_DRW_COLORFORE = 416;    ///< int: foreground colour, layer colour "7"
 inline constexpr int LC_PROP_DRW_COLORCURSOR = 418;  ///< int: cursor colour
-inline constexpr int LC_PROP_DRW_COLOR = 501;        ///< str: current colour text
-inline constexpr int LC_PROP_DRW_LAYER = 511;        ///< handle: current layer
-inline constexpr int LC_PROP_DRW_LINETYPE = 512;     ///< handle: current line type
-inline constexpr int LC_PROP_DRW_LWEIGHT = 513;      ///< int: current line weight
-inline constexpr int LC_PROP_DRW_TEXTSTYLE = 514;    ///< handle: current text style
+/// int: the unit of drawing co-ordinates, as DXF numbers them: 0 none, 1 inch, 4 millimetre,
+/// 5 centimetre, 6 metre (the default: survey co-ordinates), ...
+inline constexpr int LC_PROP_DRW_UNITS = 421;
+inline constexpr int LC_PROP_DRW_COLOR = 501;      ///< str: current colour text
+inline constexpr int LC_PROP_DRW_LAYER = 511;      ///< handle: current layer
+inline constexpr int LC_PROP_DRW_LINETYPE = 512;   ///< handle: current line type
+inline constexpr int LC_PROP_DRW_LWEIGHT = 513;    ///< int: current line weight
+inline constexpr int LC_PROP_DRW_TEXTSTYLE = 514;  ///< handle: current text style
 inline constexpr int LC_PROP_DRW_VIEW = 517;  ///< handle: current view (the model view at first)
 inline constexpr int LC_PROP_DRW_LATITUDE = 570;    ///< float: dossier latitude, degrees
 inline constexpr int LC_PROP_DRW_LONGITUDE = 571;   ///< float: dossier longitude, degrees
@@ -203,7 +206,10 @@ inline constexpr int LC_PROP_VIEW_BLOCK =
 inline constexpr int LC_PROP_VIEW_MODEL = 1356;   ///< bool, read only: the model view
 inline constexpr int LC_PROP_VIEW_PAPERW = 1357;  ///< float: paper width
 inline constexpr int LC_PROP_VIEW_PAPERH = 1358;  ///< float: paper height
-inline constexpr int LC_PROP_VIEW_XCEN = 1361;    ///< float: shown rectangle, centre and size
+/// float: drawing units per millimetre of paper (1 by default; 2.5 on a profile sheet, 25 units
+/// a centimetre): the paper is width / scale by height / scale millimetres.
+inline constexpr int LC_PROP_VIEW_PAPERSCALE = 1359;
+inline constexpr int LC_PROP_VIEW_XCEN = 1361;  ///< float: shown rectangle, centre and size
 inline constexpr int LC_PROP_VIEW_YCEN = 1362;
 inline constexpr int LC_PROP_VIEW_WIDTH = 1363;
 inline constexpr int LC_PROP_VIEW_HEIGHT = 1364;

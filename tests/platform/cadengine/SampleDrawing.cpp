@@ -26,6 +26,8 @@ int BuildSampleDrawing(lcHandle drw) {
     lcBlockAddAttDef(symbol, "MAT", "Matricule", "P0", 0, -0.5, 0.2, 0, LC_TA_CENBOT);
     const lcHandle image = lcDrwAddImage(drw, "fond", "fond.png");
     const lcHandle layout = lcDrwAddViewPaper(drw, "12 Profil", 800, 742.5);
+    lcPropPutFloat(layout, LC_PROP_VIEW_PAPERSCALE, 2.5);
+    lcPropPutInt(drw, LC_PROP_DRW_UNITS, 4);
     lcPropPutInt(layout, LC_PROP_VIEW_PROFILE, 12);
     lcPropPutStr(layout, LC_PROP_ENT_XDATA, QStringLiteral("PRL=Profil.P12\u00ff"));
     lcBlockAddLine(lcPropGetHandle(layout, LC_PROP_VIEW_BLOCK), 0, 0, 800, 0);

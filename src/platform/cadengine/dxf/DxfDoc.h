@@ -180,11 +180,13 @@ struct Block {
     QList<Entity> entities;
     QMap<QString, QString> own;
 };
-/// A paper layout: its paper block, size in millimetres, and the round-trip items.
+/// A paper layout: its paper block, size in millimetres, drawing units per millimetre of paper
+/// (its print scale), and the round-trip items.
 struct Layout {
     QString name, block;
     double paperW = 297, paperH = 210;
     QMap<QString, QString> own;
+    double paperScale = 1;
 };
 struct ImageDef {
     QString name, file;
@@ -201,6 +203,7 @@ struct Document {
     QList<ImageDef> images;
     QMap<QString, QString> own;  ///< drawing-level round-trip items
     Vec3 extMin, extMax;
+    int units = -1;  ///< $INSUNITS (4 mm, 6 m, ...), -1 when the file does not say
 };
 
 inline const QString kModelSpace = QStringLiteral("*Model_Space");

@@ -93,6 +93,7 @@ Document Exporter::run(int* skipped) {
     m_doc.extMax = {F(m_drw, LC_PROP_DRW_XMAX), F(m_drw, LC_PROP_DRW_YMAX), 0};
     if (!(m_doc.extMax.x >= m_doc.extMin.x)) m_doc.extMin = m_doc.extMax = {};
     PutItems(m_drw, kDrawingItems, m_doc.own);
+    m_doc.units = lcPropGetInt(m_drw, LC_PROP_DRW_UNITS);
     tables();
     blocksAndLayouts();
     if (skipped) *skipped = m_skipped;
@@ -158,11 +159,13 @@ void Exporter::blocksAndLayouts() {
     for (lcHandle v = lcDrwGetFirstObject(m_drw, LC_OBJ_VIEW); v;
          v = lcDrwGetNextObject(m_drw, v)) {
         if (lcPropGetBool(v, LC_PROP_VIEW_MODEL)) continue;
+        const double scale = F(v, LC_PROP_VIEW_PAPERSCALE);
         Layout l{NameOf(v),
                  m_blockName.value(lcPropGetHandle(v, LC_PROP_VIEW_BLOCK)),
-                 F(v, LC_PROP_VIEW_PAPERW),
-                 F(v, LC_PROP_VIEW_PAPERH),
-                 {}};
+                 F(v, LC_PROP_VIEW_PAPERW) / scale,
+                 F(v, LC_PROP_VIEW_PAPERH) / scale,
+                 {},
+                 scale};
         PutItems(v, kLayoutItems, l.own);
         m_doc.layouts.push_back(l);
     }

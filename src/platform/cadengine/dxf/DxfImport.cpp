@@ -77,6 +77,7 @@ private:
 };
 
 void Importer::run() {
+    if (m_doc.units >= 0) lcPropPutInt(m_drw, LC_PROP_DRW_UNITS, m_doc.units);
     tables();
     GetItems(m_doc.own, kDrawingItems, m_drw, m_drw);
     blocksAndLayouts();
@@ -155,11 +156,13 @@ void Importer::blocksAndLayouts() {
 }
 
 void Importer::addLayout(const Layout& l) {
-    const lcHandle view = lcDrwAddViewPaper(m_drw, l.name, l.paperW, l.paperH);
+    const double scale = l.paperScale > 0 ? l.paperScale : 1;
+    const lcHandle view = lcDrwAddViewPaper(m_drw, l.name, l.paperW * scale, l.paperH * scale);
     if (!view) {
         ++m_skipped[QStringLiteral("LAYOUT")];
         return;
     }
+    lcPropPutFloat(view, LC_PROP_VIEW_PAPERSCALE, scale);
     m_blocks.insert(l.block.toUpper(), lcPropGetHandle(view, LC_PROP_VIEW_BLOCK));
     GetItems(l.own, kLayoutItems, view, m_drw);
 }

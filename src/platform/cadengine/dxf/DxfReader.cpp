@@ -451,6 +451,9 @@ void Walker::header(std::span<const Group> section) {
                 if (section[k].code == 30) v.z = x;
             }
         };
+        if (var == "$INSUNITS")
+            m_doc.units =
+                int(std::clamp<long long>(ToInt(section[i + 1].value).value_or(0), 0, 20));
         if (var == "$EXTMIN") vec(m_doc.extMin);
         if (var == "$EXTMAX") vec(m_doc.extMax);
     }

@@ -394,6 +394,9 @@ Layout ParseLayout(const Record& r) {
     if (w <= 0 || h <= 0) w = limits[2] - limits[0], h = limits[3] - limits[1];
     l.paperW = w > 0 ? w : 297;
     l.paperH = h > 0 ? h : 210;
+    // The print scale: paper units (142) for drawing units (143).
+    if (const double paper = r.real(142), units = r.real(143); paper > 0 && units > 0)
+        l.paperScale = units / paper;
     l.own = r.own();
     return l;
 }

@@ -127,7 +127,7 @@ QStringList DrawingFacts(lcHandle drw) {
     QStringList out;
     for (const int p : {LC_PROP_DRW_DOSNUMBER, LC_PROP_DRW_DOSLABEL, LC_PROP_DRW_DOSCOMMENT})
         out << QStringLiteral("drawing %1=%2").arg(p).arg(lcPropGetStr(drw, p));
-    for (const int p : {LC_PROP_DRW_LATITUDE, LC_PROP_DRW_LONGITUDE})
+    for (const int p : {LC_PROP_DRW_LATITUDE, LC_PROP_DRW_LONGITUDE, LC_PROP_DRW_UNITS})
         out << QStringLiteral("drawing %1=%2").arg(p).arg(Num(lcPropGetFloat(drw, p)));
     out << QStringLiteral("current %1 %2")
                .arg(Name(lcPropGetHandle(drw, LC_PROP_DRW_LAYER)),
@@ -151,11 +151,12 @@ QStringList DrawingFacts(lcHandle drw) {
                         Num(lcPropGetFloat(s, LC_PROP_TSTYLE_HEIGHT)),
                         Num(lcPropGetFloat(s, LC_PROP_TSTYLE_WSCALE)));
     for (lcHandle v = lcDrwGetFirstObject(drw, LC_OBJ_VIEW); v; v = lcDrwGetNextObject(drw, v))
-        out << QStringLiteral("view %1 %2 %3x%4 p%5 %6")
+        out << QStringLiteral("view %1 %2 %3x%4/%5 p%6 %7")
                    .arg(Name(v))
                    .arg(lcPropGetBool(v, LC_PROP_VIEW_MODEL))
                    .arg(Num(lcPropGetFloat(v, LC_PROP_VIEW_PAPERW)),
-                        Num(lcPropGetFloat(v, LC_PROP_VIEW_PAPERH)))
+                        Num(lcPropGetFloat(v, LC_PROP_VIEW_PAPERH)),
+                        Num(lcPropGetFloat(v, LC_PROP_VIEW_PAPERSCALE)))
                    .arg(lcPropGetInt(v, LC_PROP_VIEW_PROFILE))
                    .arg(lcPropGetStr(v, LC_PROP_ENT_XDATA));
     for (lcHandle b = lcDrwGetFirstObject(drw, LC_OBJ_BLOCK); b; b = lcDrwGetNextObject(drw, b)) {

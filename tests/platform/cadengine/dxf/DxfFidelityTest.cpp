@@ -9,22 +9,29 @@
 
 #include "app/AppContext.h"
 #include "app/ScriptedUserInterface.h"
+#include "platform/cadengine/render/Export.h"
 #include "platform/cadengine/render/Renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace {
 
 /// A fixture file read into a fresh drawing, with the messages the reading gave.
 class Fixture {
 public:
+    /// A file of tests/data/dxf, or a path.
     explicit Fixture(const char* file) : m_context(m_ui) {
         RegisterDxfFormat();
-        m_loaded = lcDrwLoad(m_drawing.drw(),
-                             QStringLiteral(VOLTRACE_TEST_DATA "/dxf/") + QLatin1String(file));
+        const QString name = QString::fromUtf8(file);
+        m_loaded = lcDrwLoad(
+            m_drawing.drw(),
+            name.contains(u'/') ? name : QStringLiteral(VOLTRACE_TEST_DATA "/dxf/") + name);
     }
     bool loaded() const { return m_loaded; }
     lcHandle drw() const { return m_drawing.drw(); }
@@ -32,10 +39,15 @@ public:
     QStringList messages() const { return m_ui.messages(); }
     /// The first entity of the model space.
     lcHandle first() const { return lcBlockGetFirstEnt(model()); }
+    /// The drawing written as DXF; empty when it could not be.
+    QString written() const {
+        const QString path = m_dir.path(QStringLiteral("back.dxf"));
+        return lcDrwSave(drw(), path, false) ? path : QString();
+    }
     /// The drawing written as DXF, as ezdxf reads it.
     QStringList writtenBack() const {
-        const QString path = m_dir.path(QStringLiteral("back.dxf"));
-        if (!lcDrwSave(drw(), path, false)) return {lcGetErrorStr()};
+        const QString path = written();
+        if (path.isEmpty()) return {lcGetErrorStr()};
         const QString audit = EzdxfAuditErrors({path});
         return audit.isEmpty() ? EzdxfDescription(path) : QStringList{audit};
     }
@@ -162,5 +174,73 @@ TEST(DxfFidelity, TextsAreDecodedWithTheFilesCodePage) {
         EXPECT_EQ(lcPropGetStr(lcPropGetHandle(f.first(), LC_PROP_ENT_LAYER), LC_PROP_OBJ_NAME),
                   c.text.section(u' ', 0, 0))
             << c.file;
+    }
+}
+
+namespace {
+
+/// The page size pdfinfo reads in a PDF file, "W x H pts"; empty when it cannot.
+QString PdfPage(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    if (!p.waitForFinished(30000)) return {};
+    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+(\\S+ x \\S+ pts)"))
+                       .match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.captured(1);
+}
+
+}  // namespace
+
+TEST(DxfFidelity, PaperLayoutsKeepTheirUnitsAndPrintAtTheirPaperSize) {
+    const struct {
+        const char* file;
+        const char* layout;
+        int units;
+        const char* paper;  ///< as ezdxf reads it back
+        const char* page;   ///< as pdfinfo reads our PDF
+    } cases[] = {
+        {"units_mm.dxf", "A3", 4, "LAYOUT A3 420 x 297 mm", "1191 x 842 pts"},
+        {"layout_inches.dxf", "A4", 1, "LAYOUT A4 297.18 x 210.82 mm", "842 x 598 pts"},
+    };
+    for (const auto& c : cases) {
+        const Fixture f(c.file);
+        ASSERT_TRUE(f.loaded()) << c.file;
+        EXPECT_EQ(lcPropGetInt(f.drw(), LC_PROP_DRW_UNITS), c.units) << c.file;
+        const lcHandle layout = lcDrwGetObjectByName(f.drw(), LC_OBJ_VIEW, QLatin1String(c.layout));
+        TempDir dir;
+        const QString pdf = dir.path(QStringLiteral("layout.pdf"));
+        ASSERT_TRUE(render::ExportPdf(layout, pdf, {}));
+        EXPECT_EQ(PdfPage(pdf), QLatin1String(c.page)) << c.file;
+        const QStringList back = f.writtenBack();
+        EXPECT_TRUE(back.contains(QStringLiteral("$INSUNITS %1").arg(c.units))) << c.file;
+        EXPECT_TRUE(back.contains(QLatin1String(c.paper))) << back.join(u'\n').toStdString();
+    }
+}
+
+TEST(DxfFidelity, AnotherProgramPrintsOurDxfAtItsPaperSize) {
+    if (QStandardPaths::findExecutable(QStringLiteral("librecad")).isEmpty())
+        GTEST_SKIP() << "LibreCAD is not installed";
+    // An A3 layout in millimetres, and the demo's drawing in metres with its A4 layout.
+    for (const char* file : {"units_mm.dxf", VOLTRACE_SOURCE_DIR "/data/demo/plan.dxf"}) {
+        const Fixture f(file);
+        ASSERT_TRUE(f.loaded()) << file;
+        const lcHandle layout =
+            render::IsPaperLayout(lcDrwGetFirstObject(f.drw(), LC_OBJ_VIEW))
+                ? lcDrwGetFirstObject(f.drw(), LC_OBJ_VIEW)
+                : lcDrwGetNextObject(f.drw(), lcDrwGetFirstObject(f.drw(), LC_OBJ_VIEW));
+        ASSERT_TRUE(render::IsPaperLayout(layout)) << file;
+        const QSizeF mm = render::PageOfView(layout).millimetres;
+        const QString dxf = f.written();  // printed beside itself, with the ending ".pdf"
+        const QString pdf = dxf.left(dxf.size() - 3) + QStringLiteral("pdf");
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("librecad"), {QStringLiteral("dxf2pdf"), dxf});
+        ASSERT_TRUE(p.waitForFinished(120000)) << file;
+        const QStringList page = PdfPage(pdf).split(u' ');
+        ASSERT_EQ(page.size(), 4) << file << " " << PdfPage(pdf).toStdString();
+        EXPECT_NEAR(page[0].toDouble(), mm.width() * 72 / 25.4, 1) << file;
+        EXPECT_NEAR(page[2].toDouble(), mm.height() * 72 / 25.4, 1) << file;
     }
 }
