@@ -244,3 +244,14 @@ TEST(DxfFidelity, AnotherProgramPrintsOurDxfAtItsPaperSize) {
         EXPECT_NEAR(page[2].toDouble(), mm.height() * 72 / 25.4, 1) << file;
     }
 }
+
+TEST(DxfFidelity, EntitiesOnLayerZeroInABlockTakeTheReferencesLayer) {
+    const Fixture f("block_layer0.dxf");  // on layer ROUGE (red): one reference ByLayer, one green
+    ASSERT_TRUE(f.loaded());
+    const QRectF world(-2, -2, 14, 30);
+    const QImage image = f.picture(world, 4);
+    EXPECT_EQ(At(image, world, 5, 0), kRed);     // layer 0, ByLayer
+    EXPECT_EQ(At(image, world, 5, 5), kRed);     // ByBlock, the reference ByLayer
+    EXPECT_EQ(At(image, world, 5, 20), kRed);    // layer 0, ByLayer
+    EXPECT_EQ(At(image, world, 5, 25), kGreen);  // ByBlock, the reference green
+}
