@@ -3,6 +3,8 @@
 
 int RunWorkspace(const QStringList& args);
 int RunPoints(const QStringList& args);
+int RunPointsImport(const QStringList& args);
+int RunPointsExport(const QStringList& args);
 int RunProfile(const QStringList& args);
 int RunDrawing(const QStringList& args);
 
@@ -11,6 +13,15 @@ std::span<const CliVerb> CliVerbs() {
         {"workspace", "workspace [--json]", RunWorkspace},
         {"points", "points info FILE.PTS [--json]\npoints check FILE.PTS [--to OUT.PTS]",
          RunPoints},
+        {"points import",
+         "points import SRC --to FILE.PTS [--mode vider|remplacer|ajouter-remplacer|ajouter] "
+         "[--columns No,X,Y,Z,Code1,...] [--sep CHAR|tab] [--titles] [--widths N,N,...] "
+         "[--number-from N --prefix P --suffix S] [--report] [--json]",
+         RunPointsImport},
+        {"points export",
+         "points export SRC --to OUT [--type txt|csv|xlsx|gsi|htm|fixed|xml] [--sep CHAR|tab] "
+         "[--titles] [--widths N,N,...] [--columns ...] [--report]",
+         RunPointsExport},
         {"profile", "profile show FILE [--json]\nprofile tarvenis SRC --to FILE.Pnn", RunProfile},
         {"drawing",
          "drawing info FILE.LCD [--json]\n"

@@ -1,11 +1,11 @@
 // Reading the first sheet of ".XLS" and ".XLSX" workbooks into rows.
 #include "SpreadsheetImport.h"
 
+#include "ZipReader.h"
+
 #include "app/Tools.h"
 
 #include <freexl.h>
-#include <quazip.h>
-#include <quazipfile.h>
 #include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
@@ -68,17 +68,6 @@ QString xlsCell(const FreeXL_CellValue& cell) {
 
 // --- XLSX -----------------------------------------------------------------------------
 
-/// The bytes of one part of the zip; false when missing, damaged or too large.
-bool readPart(QuaZip& zip, const QString& name, QByteArray& bytes) {
-    if (!zip.setCurrentFile(name)) return false;
-    QuaZipFile file(&zip);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    bytes = file.read(kMaxPartBytes + 1);
-    const bool ok = file.getZipError() == UNZ_OK && bytes.size() <= kMaxPartBytes;
-    file.close();
-    return ok && file.getZipError() == UNZ_OK;
-}
-
 /// Column (from 1) of a cell reference such as "AB12"; 0 when it has no letters.
 int referenceColumn(QStringView ref) {
     int column = 0;
@@ -120,17 +109,18 @@ QStringList sharedStrings(const QByteArray& bytes) {
 }
 
 /// The path inside the zip of the first sheet of the workbook.
-QString firstSheetPart(QuaZip& zip) {
+QString firstSheetPart(const ZipReader& zip) {
     QByteArray workbook, rels;
     QString id;
-    if (readPart(zip, QStringLiteral("xl/workbook.xml"), workbook)) {
+    if (zip.Read(QStringLiteral("xl/workbook.xml"), workbook, kMaxPartBytes)) {
         QXmlStreamReader xml(workbook);
         while (!xml.atEnd() && id.isEmpty())
             if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"sheet")
                 for (const QXmlStreamAttribute& a : xml.attributes())
                     if (a.name() == u"id") id = a.value().toString();
     }
-    if (!id.isEmpty() && readPart(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), rels)) {
+    if (!id.isEmpty() &&
+        zip.Read(QStringLiteral("xl/_rels/workbook.xml.rels"), rels, kMaxPartBytes)) {
         QXmlStreamReader xml(rels);
         while (!xml.atEnd())
             if (xml.readNext() == QXmlStreamReader::StartElement &&
@@ -211,19 +201,15 @@ bool ReadXlsFile(const QString& path, bool firstRowTitles, ImportData& data, QSt
 }
 
 bool ReadXlsxFile(const QString& path, bool firstRowTitles, ImportData& data, QString* error) {
-    QuaZip zip(path);
+    QFile file(path);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const ZipReader zip(opened ? file.readAll() : QByteArray());
+    const QString shared = QStringLiteral("xl/sharedStrings.xml");
     QByteArray strings, sheet;
-    if (!zip.open(QuaZip::mdUnzip) || !readPart(zip, firstSheetPart(zip), sheet)) {
-        if (error) *error = unreadable(path);
-        return false;
-    }
-    if (zip.getFileNameList().contains(QStringLiteral("xl/sharedStrings.xml")) &&
-        !readPart(zip, QStringLiteral("xl/sharedStrings.xml"), strings)) {
-        if (error) *error = unreadable(path);
-        return false;
-    }
     RowSink sink(firstRowTitles, data);
-    if (!readSheet(sheet, sharedStrings(strings), sink)) {
+    if (!zip.Ok() || !zip.Read(firstSheetPart(zip), sheet, kMaxPartBytes) ||
+        (zip.Contains(shared) && !zip.Read(shared, strings, kMaxPartBytes)) ||
+        !readSheet(sheet, sharedStrings(strings), sink)) {
         if (error) *error = unreadable(path);
         return false;
     }

@@ -1,6 +1,6 @@
 // Spreadsheets read into the import table: the first sheet of a legacy ".XLS" workbook
-// (through FreeXL) or of an Office Open XML ".XLSX" workbook (its zip through QuaZip, its
-// XML through Qt's stream reader).
+// (through FreeXL) or of an Office Open XML ".XLSX" workbook (its zip through our small zlib
+// reader, its XML through Qt's stream reader).
 #pragma once
 
 #include "ImportData.h"
