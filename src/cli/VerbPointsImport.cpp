@@ -72,7 +72,11 @@ int RunPointsImport(const QStringList& args) {
     PointList pending;
     QString bad;
     const bool built = table.BuildImportList(pending, &bad);
-    if (report && !built) PrintSurveyReport(table, notes);
+    if (report && !built)
+        PrintSurveyReport(table, notes, [&table](int row) {
+            const QString why = table.RowProblem(row);
+            return why.isEmpty() ? QString() : QStringLiteral(", REFUSÉE : ") + why;
+        });
     if (!built)
         return FailWith(bad.isEmpty()
                             ? QStringLiteral("Import refusé, aucun point n'est intégré")

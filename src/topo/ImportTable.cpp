@@ -317,11 +317,17 @@ double ImportTable::CellAltitude(int row, int column) const {
     return CellNumber(row, column).value_or(kNoValue);
 }
 
-QString ImportTable::rowProblem(int row, const char* what, QStringView cell) const {
+QString ImportTable::RowProblem(int row) const {
+    const char* what = nullptr;
+    int column = 0;
+    for (const Nature n : {NatureX, NatureY})
+        if (!what && !CellNumber(row, m_columnOf[n]))
+            what = n == NatureX ? "X" : "Y", column = m_columnOf[n];
+    if (!what) return {};
     QString text = QStringLiteral("rangée ") + QString::number(row);
     if (SourceLine(row)) text = QStringLiteral("ligne ") + QString::number(SourceLine(row));
     return text + QStringLiteral(" : ") + QLatin1String(what) + QStringLiteral(" « ") +
-           cell.toString() + QStringLiteral(" » n'est pas un nombre");
+           Cell(row, column).toString() + QStringLiteral(" » n'est pas un nombre");
 }
 
 bool ImportTable::BuildImportList(PointList& pending, QString* problem) {
@@ -335,9 +341,7 @@ bool ImportTable::BuildImportList(PointList& pending, QString* problem) {
         const QString& cells = m_rows[row - 1];
         const std::optional<double> x = CellNumber(row, cx), y = CellNumber(row, cy);
         if (!x || !y) {
-            if (problem)
-                *problem = x ? rowProblem(row, "Y", RowCell(cells, cy))
-                             : rowProblem(row, "X", RowCell(cells, cx));
+            if (problem) *problem = RowProblem(row);
             pending.clear();
             return false;
         }

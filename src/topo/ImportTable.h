@@ -87,6 +87,9 @@ public:
     /// The altitude of a Z cell: empty gives 0, anything but a clean number 9e99.
     double CellAltitude(int row, int column) const;
 
+    /// Why row cannot become a point (an X or Y cell that is not a number, naming its file
+    /// line), with the columns as last analysed; empty when it can.
+    QString RowProblem(int row) const;
     /// The points of the table in row order, text "number|code 1". False (pending empty)
     /// without X or Y column, or when an X or Y cell is not a number: problem then names
     /// the first such row and its file line.
@@ -98,7 +101,6 @@ private:
     void setTitles(QStringList titles);
     void moveColumn(int from, int to);
     void reorderAfterDeletion();
-    QString rowProblem(int row, const char* what, QStringView cell) const;
 
     QStringList m_titles;
     QList<QString> m_rows;

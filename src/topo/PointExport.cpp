@@ -60,7 +60,8 @@ QStringList fixedLines(const TextTable& t) {
             const int width = kFixedWidths[std::min<qsizetype>(c, std::size(kFixedWidths) - 1)];
             line += cells[c].size() < width ? cells[c].leftJustified(width) : cells[c] + u' ';
         }
-        lines << line.trimmed();
+        while (line.endsWith(u' ')) line.chop(1);
+        lines << line;
     }
     return lines;
 }
