@@ -91,8 +91,8 @@ int RunPointsImport(const QStringList& args) {
     if (QFileInfo::exists(target) && store.LoadPoints() != 1) return kExitFailure;
     std::vector<PointFate> fates;
     fates.reserve(pending.size());
-    const IntegrationCounts counts = IntegrateImport(
-        store, pending, *mode, [&fates](const gPoint&, PointFate f) { fates.push_back(f); });
+    const IntegrationCounts counts =
+        IntegrateImport(store, pending, *mode, [&fates](PointFate f) { fates.push_back(f); });
     if (report)
         PrintSurveyReport(table, notes, [&fates](int row) { return fateText(fates[row - 1]); });
     if (FinishImport(store) != 1) return kExitFailure;

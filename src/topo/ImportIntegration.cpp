@@ -9,37 +9,34 @@ QStringList IntegrationModeNames() {
 }
 
 IntegrationCounts IntegrateImport(cTopo& store, PointList& pending, ModeIntegration mode,
-                                  const std::function<void(const gPoint&, PointFate)>& onPoint) {
+                                  const std::function<void(PointFate)>& onPoint) {
     IntegrationCounts counts;
-    const auto tell = [&](const gPoint& point, PointFate fate) {
+    const auto tell = [&](PointFate fate) {
         (fate == PointFate::Added      ? counts.added
          : fate == PointFate::Replaced ? counts.replaced
                                        : counts.discarded)++;
-        if (onPoint) onPoint(point, fate);
+        if (onPoint) onPoint(fate);
     };
     if (mode == ModeIntegration::ViderLeFichier) store.Clear();
     const bool replaces =
         mode == ModeIntegration::RemplacerUniquement || mode == ModeIntegration::AjouterEtRemplacer;
     const bool adds = mode != ModeIntegration::RemplacerUniquement;
     for (auto& point : pending) {
-        gPoint* known = point->NameView().isEmpty() ? nullptr : store.FindByName(point->NameView());
-        if (known && replaces) {
-            store.Remove(known);
-            const gPoint* added = store.AddPoint(std::move(point));
-            tell(*added, PointFate::Replaced);
-        } else if (!known && adds) {
-            const gPoint* added = store.AddPoint(std::move(point));
-            tell(*added, PointFate::Added);
-        } else {
-            tell(*point, PointFate::Discarded);
+        if (!replaces) {  // the store refuses a known number by itself
+            tell(store.AddPoint(std::move(point)) ? PointFate::Added : PointFate::Discarded);
+            continue;
         }
+        gPoint* known = point->NameView().isEmpty() ? nullptr : store.FindByName(point->NameView());
+        if (known) store.Remove(known);
+        if (known || adds) store.AddPoint(std::move(point));
+        tell(known ? PointFate::Replaced : adds ? PointFate::Added : PointFate::Discarded);
     }
     pending.clear();
     return counts;
 }
 
 int FinishImport(cTopo& store) {
-    store.RebuildIndexes();
+    // Add and Remove keep both indexes in step, so the store needs no rebuild here.
     store.ComputeExtent();
     return store.SavePoints();
 }

@@ -30,10 +30,9 @@ struct IntegrationCounts {
 /// Hands every pending point to the store in list order: a number is known when the store
 /// holds it, earlier points of the import included; a replacing point goes to the end of
 /// the list. The pending list is empty afterwards. onPoint, when given, hears each fate.
-IntegrationCounts IntegrateImport(
-    cTopo& store, PointList& pending, ModeIntegration mode,
-    const std::function<void(const gPoint&, PointFate)>& onPoint = {});
+IntegrationCounts IntegrateImport(cTopo& store, PointList& pending, ModeIntegration mode,
+                                  const std::function<void(PointFate)>& onPoint = {});
 
-/// After an integration: the indexes rebuilt, the extent computed and the points file
-/// written. 1 when written; 0 after telling the user (empty store or failed write).
+/// After an integration: the extent computed and the points file written. 1 when written; 0 after
+/// telling the user (empty store or failed write).
 int FinishImport(cTopo& store);

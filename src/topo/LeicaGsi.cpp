@@ -3,8 +3,6 @@
 
 #include "app/Tools.h"
 
-#include <QStringList>
-
 #include <cmath>
 #include <limits>
 
@@ -89,16 +87,18 @@ cLigneLEICA::Result cLigneLEICA::Decode() {
     NoZ = true;
     Problem.clear();
     if (FirstIndex != 11) return Result::NotPoint;
-    Number = NumberText.trimmed().mid(1).toString();
-    qsizetype zeros = 0;
-    while (zeros < Number.size() && Number[zeros] == u'0') ++zeros;
-    Number.remove(0, zeros);
+    QStringView number = NumberText.trimmed().mid(1);
+    while (number.startsWith(u'0')) number = number.mid(1);
+    Number = number.toString();
     bool hasX = false, hasY = false;
-    QStringList notes;
+    QString notes;
+    const auto note = [&notes](const QString& text) {
+        notes += (notes.isEmpty() ? QString() : QStringLiteral(", ")) + text;
+    };
     for (const Word& w : Words) {
         if (w.index < 81 || w.index > 83) {
             if (!w.hasIndex && !w.value.trimmed().isEmpty())
-                notes << QStringLiteral("mot sans index ignoré");
+                note(QStringLiteral("mot sans index ignoré"));
             continue;
         }
         const QChar unit = w.info.size() == 4 ? w.info[3] : QChar();
@@ -111,8 +111,8 @@ cLigneLEICA::Result cLigneLEICA::Decode() {
         }
         if (!std::isfinite(value)) {
             if (w.index == 83) {
-                notes << QStringLiteral("altitude « ") + w.value.trimmed().toString() +
-                             QStringLiteral(" » illisible, point sans Z");
+                note(QStringLiteral("altitude « ") + w.value.trimmed().toString() +
+                     QStringLiteral(" » illisible, point sans Z"));
                 Z = 0;
                 NoZ = true;
                 continue;
@@ -125,7 +125,7 @@ cLigneLEICA::Result cLigneLEICA::Decode() {
         if (w.index == 82) Y = value, hasY = true;
         if (w.index == 83) Z = value, NoZ = false;
     }
-    Problem = notes.join(QStringLiteral(", "));
+    Problem = notes;
     if (!hasX && !hasY) return Result::NoCoordinates;
     if (!hasX || !hasY) {
         Problem =

@@ -7,6 +7,8 @@
 #include "app/Tools.h"
 
 #include <QFileInfo>
+#include <charconv>
+#include <cmath>
 
 const char* const kImportFileTypes =
     "Fichier texte (*.TXT)|*.TXT|Fichiers CSV (*.CSV)|*.CSV|Fichiers LEICA (*.GSI)|*.GSI|"
@@ -16,8 +18,15 @@ namespace {
 
 constexpr qint64 kMaxSurveyBytes = qint64(1) << 30;
 
-QString two(double v) {
-    return FormatNumber(2, false, v);
+/// Appends v with two decimals, as FormatNumber(2, ...) writes it, and the cell separator.
+void appendTwoDecimals(QString& row, double v) {
+    double rounded = std::round(v * 100) / 100;
+    if (rounded == 0.0) rounded = 0.0;
+    char buffer[64];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 2);
+    row += ImportData::kCellSeparator;
+    row += QLatin1String(buffer, ec == std::errc() ? end - buffer : 0);
 }
 
 }  // namespace
@@ -52,7 +61,15 @@ void ReadGsiLines(const QStringList& lines, ImportData& data) {
                 break;
         }
         if (!gsi.Problem.isEmpty()) data.Note(line, Kind::Remark, gsi.Problem);
-        data.AddRow({gsi.Number, two(gsi.X), two(gsi.Y), gsi.NoZ ? QString() : two(gsi.Z)}, line);
+        QString row = gsi.Number;
+        appendTwoDecimals(row, gsi.X);
+        appendTwoDecimals(row, gsi.Y);
+        if (gsi.NoZ)
+            row += ImportData::kCellSeparator;
+        else
+            appendTwoDecimals(row, gsi.Z);
+        data.rows.append(std::move(row));
+        data.lines.append(line);
     }
 }
 

@@ -57,11 +57,40 @@ QStringList cutFixed(const QString& line, const QList<int>& widths) {
     return cells;
 }
 
-QStringList cut(const QString& line, const TextCutting& cutting, QChar separator) {
-    if (cutting.mode == TextCutting::Mode::Fixed) return cutFixed(line, cutting.widths);
-    const QString collapsed = collapseBlanks(line);
-    if (separator == u' ') return collapsed.trimmed().split(u' ');
-    return splitQuoted(collapsed, separator);
+/// Appends cell to row, trimmed, a cell separator inside it turned into a blank.
+void appendCell(QString& row, QStringView cell) {
+    const qsizetype at = row.size();
+    row += cell.trimmed();
+    for (qsizetype k = at; k < row.size(); ++k)
+        if (row[k] == ImportData::kCellSeparator) row[k] = u' ';
+}
+
+QString joined(const QStringList& cells) {
+    QString row;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (i) row += ImportData::kCellSeparator;
+        appendCell(row, cells[i]);
+    }
+    return row;
+}
+
+/// The cells of line joined into a row. Blanks cut at runs of blanks; other separators
+/// enclose empty cells; quoted fields take the slow road.
+QString cut(const QString& line, const TextCutting& cutting, QChar separator) {
+    if (cutting.mode == TextCutting::Mode::Fixed) return joined(cutFixed(line, cutting.widths));
+    const QString collapsed = line.contains(QLatin1String("  ")) ? collapseBlanks(line) : line;
+    if (separator != u' ' && collapsed.contains(u'"'))
+        return joined(splitQuoted(collapsed, separator));
+    QString row;
+    row.reserve(collapsed.size());
+    bool first = true;
+    for (const QStringView cell : QStringView(collapsed).tokenize(separator)) {
+        if (separator == u' ' && cell.isEmpty()) continue;
+        if (!first) row += ImportData::kCellSeparator;
+        first = false;
+        appendCell(row, cell);
+    }
+    return row;
 }
 
 }  // namespace
@@ -87,14 +116,15 @@ void CutTextLines(const QStringList& lines, const TextCutting& cutting, ImportDa
             data.Note(line, ImportNote::Kind::Skipped, QStringLiteral("ligne vide"));
             continue;
         }
-        QStringList cells = cut(lines[i], cutting, separator);
+        QString row = cut(lines[i], cutting, separator);
         if (titlesPending) {
-            data.titles = cells;
+            data.titles = row.split(ImportData::kCellSeparator);
             titlesPending = false;
             data.Note(line, ImportNote::Kind::Skipped, QStringLiteral("titres des colonnes"));
             continue;
         }
-        data.AddRow(cells, line);
+        data.rows.append(std::move(row));
+        data.lines.append(line);
     }
 }
 
