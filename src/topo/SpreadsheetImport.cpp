@@ -200,16 +200,19 @@ bool ReadXlsFile(const QString& path, bool firstRowTitles, ImportData& data, QSt
     return true;
 }
 
-bool ReadXlsxFile(const QString& path, bool firstRowTitles, ImportData& data, QString* error) {
-    QFile file(path);
-    const bool opened = file.open(QIODevice::ReadOnly);
-    const ZipReader zip(opened ? file.readAll() : QByteArray());
+bool ReadXlsxBytes(QByteArray bytes, bool firstRowTitles, ImportData& data) {
+    const ZipReader zip(std::move(bytes));
     const QString shared = QStringLiteral("xl/sharedStrings.xml");
     QByteArray strings, sheet;
     RowSink sink(firstRowTitles, data);
-    if (!zip.Ok() || !zip.Read(firstSheetPart(zip), sheet, kMaxPartBytes) ||
-        (zip.Contains(shared) && !zip.Read(shared, strings, kMaxPartBytes)) ||
-        !readSheet(sheet, sharedStrings(strings), sink)) {
+    return zip.Ok() && zip.Read(firstSheetPart(zip), sheet, kMaxPartBytes) &&
+           (!zip.Contains(shared) || zip.Read(shared, strings, kMaxPartBytes)) &&
+           readSheet(sheet, sharedStrings(strings), sink);
+}
+
+bool ReadXlsxFile(const QString& path, bool firstRowTitles, ImportData& data, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !ReadXlsxBytes(file.readAll(), firstRowTitles, data)) {
         if (error) *error = unreadable(path);
         return false;
     }

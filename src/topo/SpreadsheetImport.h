@@ -10,3 +10,5 @@
 /// reason, when the file cannot be read.
 bool ReadXlsFile(const QString& path, bool firstRowTitles, ImportData& data, QString* error);
 bool ReadXlsxFile(const QString& path, bool firstRowTitles, ImportData& data, QString* error);
+/// The same over the bytes of a workbook; false when they are not one.
+bool ReadXlsxBytes(QByteArray bytes, bool firstRowTitles, ImportData& data);
