@@ -1,8 +1,13 @@
 // Survey files read for the command line.
 #include "CliSurvey.h"
 
+#include "CliConversion.h"
+#include "app/Tools.h"
 #include "app/UserInterface.h"
+#include "topo/ImportCorrections.h"
 #include "topo/ImportTable.h"
+
+#include <cmath>
 #include "topo/SurveyImport.h"
 
 namespace {
@@ -25,6 +30,55 @@ bool takeWidths(const QString& text, QList<int>& widths) {
         const int w = part.trimmed().toInt(&ok);
         if (!ok || w < 1) return false;
         widths << w;
+    }
+    return true;
+}
+
+bool isNumber(const QString& text) {
+    return !text.isEmpty() && !std::isnan(TextToFloat(text, std::nan("")));
+}
+
+bool takeCorrections(CliArgs& cli, SurveyOptions& o, QString& problem) {
+    o.shiftZ = cli.option(QStringLiteral("--shift-z"));
+    const QString translate = cli.option(QStringLiteral("--translate"));
+    o.fromSystem = cli.option(QStringLiteral("--from"));
+    o.toSystem = cli.option(QStringLiteral("--to-sys"));
+    if (!translate.isEmpty()) {
+        o.translateX = translate.section(u',', 0, 0);
+        o.translateY = translate.section(u',', 1);
+    }
+    if ((!o.shiftZ.isEmpty() && !isNumber(o.shiftZ)) ||
+        (!translate.isEmpty() && (!isNumber(o.translateX) || !isNumber(o.translateY)))) {
+        problem = QStringLiteral("décalage illisible");
+        return false;
+    }
+    if (o.fromSystem.isEmpty() != o.toSystem.isEmpty()) {
+        problem = QStringLiteral("--from et --to-sys vont ensemble");
+        return false;
+    }
+    return true;
+}
+
+/// The corrections the options ask for, in the order of the correction pages.
+bool applyCorrections(ImportTable& table, const SurveyOptions& o) {
+    if (!o.fromSystem.isEmpty()) {
+        CliConversion c;
+        if (!c.Load() || !c.Select(o.fromSystem, o.toSystem) ||
+            !ConvertImportTable(table, c.conversion, o.fromSystem, o.toSystem))
+            return false;
+    }
+    if (!o.shiftZ.isEmpty()) {
+        ZShiftTable z(table);
+        z.SetValidated(o.shiftZ);
+        if (!z.Apply()) return false;
+    }
+    if (!o.translateX.isEmpty()) {
+        TranslationTable t(table);
+        t.SetValidated(o.translateX, o.translateY);
+        if (!t.Apply()) {
+            ShowInformation(QStringLiteral("La translation demande des colonnes X et Y"));
+            return false;
+        }
     }
     return true;
 }
@@ -70,6 +124,7 @@ bool SurveyOptions::Take(CliArgs& cli, QString& problem) {
         }
     }
     if (!columnsText.isEmpty()) columns = columnsText.split(u',');
+    if (!takeCorrections(cli, *this, problem)) return false;
     numbering = !first.isEmpty() || !prefix.isEmpty() || !suffix.isEmpty();
     bool ok = true;
     if (!first.isEmpty()) firstNumber = first.toInt(&ok);
@@ -95,7 +150,7 @@ bool LoadSurvey(const QString& src, const SurveyOptions& options, ImportTable& t
         table.setHeaderData(c - 1, Qt::Horizontal, options.columns[c - 1].trimmed());
     }
     if (options.numbering) table.Numeroter(options.prefix, options.firstNumber, options.suffix);
-    return true;
+    return applyCorrections(table, options);
 }
 
 bool RefuseOnBadLines(const ImportData& notes) {

@@ -11,20 +11,24 @@
 class ImportTable;
 
 /// Options "--sep CHAR", "--widths N,N,...", "--titles", "--columns T,T,...",
-/// "--number-from N", "--prefix P", "--suffix S".
+/// "--number-from N", "--prefix P", "--suffix S", and the corrections "--shift-z DZ",
+/// "--translate DX,DY", "--from SYS --to-sys SYS".
 struct SurveyOptions {
     TextCutting cutting;
     QStringList columns;
     bool numbering = false;
     int firstNumber = 1;
     QString prefix, suffix;
+    QString shiftZ, translateX, translateY;
+    QString fromSystem, toSystem;
 
     /// Takes the options out of cli; false with the reason when one is malformed.
     bool Take(CliArgs& cli, QString& problem);
 };
 
 /// Reads src into table as the options say: the file's rows, columns 1 to 5 titled "No",
-/// "X", "Y", "Z", "Code1" (or the titles of "--columns"), then the numbering. notes keeps
+/// "X", "Y", "Z", "Code1" (or the titles of "--columns"), then the numbering and the
+/// corrections (altitude shift, translation, change of system). notes keeps
 /// what the reader said of the other lines. False after telling the user why.
 bool LoadSurvey(const QString& src, const SurveyOptions& options, ImportTable& table,
                 ImportData& notes);

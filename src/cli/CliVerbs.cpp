@@ -5,6 +5,8 @@ int RunWorkspace(const QStringList& args);
 int RunPoints(const QStringList& args);
 int RunPointsImport(const QStringList& args);
 int RunPointsExport(const QStringList& args);
+int RunPointsConvert(const QStringList& args);
+int RunSystems(const QStringList& args);
 int RunProfile(const QStringList& args);
 int RunDrawing(const QStringList& args);
 
@@ -16,12 +18,16 @@ std::span<const CliVerb> CliVerbs() {
         {"points import",
          "points import SRC --to FILE.PTS [--mode vider|remplacer|ajouter-remplacer|ajouter] "
          "[--columns No,X,Y,Z,Code1,...] [--sep CHAR|tab] [--titles] [--widths N,N,...] "
-         "[--number-from N --prefix P --suffix S] [--report] [--json]",
+         "[--number-from N --prefix P --suffix S] [--shift-z DZ] [--translate DX,DY] "
+         "[--from SYS --to-sys SYS] [--report] [--json]",
          RunPointsImport},
         {"points export",
          "points export SRC --to OUT [--type txt|csv|xlsx|gsi|htm|fixed|xml] [--sep CHAR|tab] "
          "[--titles] [--widths N,N,...] [--columns ...] [--report]",
          RunPointsExport},
+        {"points convert", "points convert SRC --to OUT.PTS --from SYS --to-sys SYS",
+         RunPointsConvert},
+        {"systems", "systems list [--json]", RunSystems},
         {"profile", "profile show FILE [--json]\nprofile tarvenis SRC --to FILE.Pnn", RunProfile},
         {"drawing",
          "drawing info FILE.LCD [--json]\n"
