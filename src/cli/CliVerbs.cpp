@@ -28,7 +28,11 @@ std::span<const CliVerb> CliVerbs() {
         {"points convert", "points convert SRC --to OUT.PTS --from SYS --to-sys SYS",
          RunPointsConvert},
         {"systems", "systems list [--json]", RunSystems},
-        {"profile", "profile show FILE [--json]\nprofile tarvenis SRC --to FILE.Pnn", RunProfile},
+        {"profile",
+         "profile show FILE [--json]\nprofile tarvenis SRC --to FILE.Pnn\n"
+         "profile draw --drawing FILE.LCD --profile N [--pdf OUT] [--png OUT --dpi D] [--dxf OUT] "
+         "[--json]",
+         RunProfile},
         {"drawing",
          "drawing info FILE.LCD [--json]\n"
          "drawing render FILE --view NAME|--model (--pdf|--svg|--png) OUT [--dpi N]\n"

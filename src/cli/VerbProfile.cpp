@@ -12,7 +12,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
-namespace {
+QString LitFailureMessage(int result, const QString& path);
+int RunProfileDraw(const QStringList& args);
 
 QString LitFailureMessage(int result, const QString& path) {
     switch (result) {
@@ -25,6 +26,8 @@ QString LitFailureMessage(int result, const QString& path) {
                    QStringLiteral(" n'est pas un fichier profil");
     }
 }
+
+namespace {
 
 QJsonObject RowObject(const cLProf& row) {
     return {{"nom", row.Nom},
@@ -102,5 +105,6 @@ int RunProfile(const QStringList& args) {
     const QString sub = args.front();
     if (sub == QStringLiteral("show")) return Show(args.mid(1));
     if (sub == QStringLiteral("tarvenis")) return ImportTarvenis(args.mid(1));
+    if (sub == QStringLiteral("draw")) return RunProfileDraw(args.mid(1));
     return UsageError();
 }

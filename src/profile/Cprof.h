@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CprofNoeuds.h"
+#include "CprofValeurs.h"
 #include "ProfileSurroundings.h"
 
 #include <QString>
@@ -69,6 +70,7 @@ public:
     double Format = 0;           ///< page height, cm
     EngineHandle Axe = nullptr;  ///< the axis polyline, whose entity key is Numero
     cLDProf Noeuds;
+    ValeursDessin Valeurs;  ///< scale and layout of the sheet (InitDessin)
 
     cProf();
     ~cProf();
