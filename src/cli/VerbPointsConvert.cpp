@@ -12,7 +12,8 @@
 
 namespace {
 
-/// Every point of the store converted, or none (the user told which point failed).
+/// Every point of the store converted, or none (the user told which point failed). The
+/// store is only written out afterwards, so its indexes are left as they were.
 bool convertStore(cTopo& store, GeoConversion::CConversion& conversion) {
     std::vector<std::pair<double, double>> converted(std::size_t(store.Count()));
     for (int i = 0; i < store.Count(); ++i) {
@@ -30,7 +31,6 @@ bool convertStore(cTopo& store, GeoConversion::CConversion& conversion) {
         p->X = converted[std::size_t(i)].first;
         p->Y = converted[std::size_t(i)].second;
     }
-    store.RebuildIndexes();
     return true;
 }
 

@@ -31,7 +31,7 @@ struct System {
     QString definition;
     PJ* crs = nullptr;
     bool geographic = false;
-    Domain domain;
+    mutable std::optional<Domain> domain;  ///< worked out on first use
 };
 
 /// Degrees from decimal degrees (a trailing "°" allowed) or degrees-minutes-seconds.
@@ -68,6 +68,13 @@ struct Library::Impl {
     std::vector<int> projected;
     QHash<QString, int> byName;
     QHash<QString, PJ*> operations;  ///< "source\ndestination" -> transformation
+    /// The last pair converted: callers convert many points between the same two systems.
+    struct Pair {
+        QString source, destination;
+        const System* from = nullptr;
+        const System* to = nullptr;
+        PJ* op = nullptr;
+    } last;
 
     Impl() { proj_context_set_enable_network(context, 0); }
     ~Impl() {
@@ -75,6 +82,7 @@ struct Library::Impl {
         proj_context_destroy(context);
     }
     void clear() {
+        last = {};
         for (PJ* op : std::as_const(operations)) proj_destroy(op);
         operations.clear();
         for (System& s : systems) proj_destroy(s.crs);
@@ -96,7 +104,11 @@ struct Library::Impl {
         if (op) operations.insert(key, op);
         return op;
     }
-    Domain domainOf(const System& s) {
+    const Domain& domainOf(const System& s) {
+        if (!s.domain) s.domain = findDomain(s);
+        return *s.domain;
+    }
+    Domain findDomain(const System& s) {
         double west, south, east, north;
         Domain d;
         if (!proj_get_area_of_use(context, s.crs, &west, &south, &east, &north, nullptr) ||
@@ -148,7 +160,6 @@ int Library::LitFichier(const QString& path) {
         }
         const PJ_TYPE type = proj_get_type(s.crs);
         s.geographic = type == PJ_TYPE_GEOGRAPHIC_2D_CRS || type == PJ_TYPE_GEOGRAPHIC_3D_CRS;
-        s.domain = m_impl->domainOf(s);
         const int index = int(m_impl->systems.size());
         m_impl->byName.insert(s.name, index);
         if (!s.geographic) m_impl->projected.push_back(index);
@@ -174,10 +185,16 @@ QString Library::Nom_Projection_Active(int i) const {
 bool Library::Conversion(const QString& source, const QString& destination, const QString& first,
                          const QString& second, QString& message, QString& firstResult,
                          QString& secondResult) {
-    const System* from = m_impl->find(source);
-    const System* to = m_impl->find(destination);
+    Impl::Pair& pair = m_impl->last;
+    if (!pair.from || pair.source != source || pair.destination != destination) {
+        pair = {source, destination, m_impl->find(source), m_impl->find(destination), nullptr};
+        if (pair.from && pair.to) pair.op = m_impl->operation(*pair.from, *pair.to);
+    }
+    const System* from = pair.from;
+    const System* to = pair.to;
     if (!from || !to) {
         message = QStringLiteral("Système inconnu : ") + (from ? destination : source);
+        pair = {};
         return false;
     }
     const double a = readCoordinate(*from, first), b = readCoordinate(*from, second);
@@ -185,11 +202,11 @@ bool Library::Conversion(const QString& source, const QString& destination, cons
         message = QStringLiteral("Coordonnées illisibles : ") + first + u' ' + second;
         return false;
     }
-    if (!from->domain.contains(a, b)) {
+    if (!m_impl->domainOf(*from).contains(a, b)) {
         message = QStringLiteral("Point hors du domaine de ") + source;
         return false;
     }
-    PJ* op = m_impl->operation(*from, *to);
+    PJ* op = pair.op;
     const PJ_COORD out =
         op ? proj_trans(op, PJ_FWD, proj_coord(a, b, 0, 0)) : proj_coord(kNaN, 0, 0, 0);
     const double ra = out.xy.x, rb = out.xy.y;
@@ -198,7 +215,7 @@ bool Library::Conversion(const QString& source, const QString& destination, cons
                   destination;
         return false;
     }
-    if (!to->domain.contains(ra, rb)) {
+    if (!m_impl->domainOf(*to).contains(ra, rb)) {
         message = QStringLiteral("Point hors du domaine de ") + destination;
         return false;
     }
@@ -213,7 +230,7 @@ std::optional<Library::Operation> Library::OperationBetween(const QString& sourc
     const System* to = m_impl->find(destination);
     PJ* op = from && to ? m_impl->operation(*from, *to) : nullptr;
     if (!op) return std::nullopt;
-    const Domain& d = from->domain;
+    const Domain& d = m_impl->domainOf(*from);
     if (d.known)
         proj_trans(op, PJ_FWD, proj_coord((d.minA + d.maxA) / 2, (d.minB + d.maxB) / 2, 0, 0));
     PJ* used = d.known ? proj_trans_get_last_used_operation(op) : nullptr;
