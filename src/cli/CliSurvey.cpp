@@ -132,6 +132,20 @@ bool SurveyOptions::Take(CliArgs& cli, QString& problem) {
     return ok;
 }
 
+std::optional<SurveyCommand> TakeSurveyCommand(CliArgs& cli) {
+    SurveyCommand command;
+    command.target = cli.option(QStringLiteral("--to"));
+    QString problem;
+    const bool taken = command.options.Take(cli, problem);
+    const QStringList rest = cli.positional();
+    if (!taken || cli.bad() || rest.size() != 1 || command.target.isEmpty()) {
+        UsageError(problem);
+        return std::nullopt;
+    }
+    command.source = rest[0];
+    return command;
+}
+
 bool LoadSurvey(const QString& src, const SurveyOptions& options, ImportTable& table,
                 ImportData& notes) {
     ImportData data;

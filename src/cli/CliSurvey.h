@@ -7,6 +7,7 @@
 #include "topo/TextImport.h"
 
 #include <functional>
+#include <optional>
 
 class ImportTable;
 
@@ -25,6 +26,16 @@ struct SurveyOptions {
     /// Takes the options out of cli; false with the reason when one is malformed.
     bool Take(CliArgs& cli, QString& problem);
 };
+
+/// A verb that reads one survey file: "SRC --to OUT" and the survey options.
+struct SurveyCommand {
+    QString source, target;
+    SurveyOptions options;
+};
+
+/// Takes "--to", the survey options and the one source out of cli, once the verb took its
+/// own options; none after printing the usage.
+std::optional<SurveyCommand> TakeSurveyCommand(CliArgs& cli);
 
 /// Reads src into table as the options say: the file's rows, columns 1 to 5 titled "No",
 /// "X", "Y", "Z", "Code1" (or the titles of "--columns"), then the numbering and the

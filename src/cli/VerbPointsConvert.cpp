@@ -47,28 +47,25 @@ int convertPointsFile(const QString& src, const QString& target, CliConversion& 
 
 int RunPointsConvert(const QStringList& args) {
     CliArgs cli(args);
-    const QString target = cli.option(QStringLiteral("--to"));
-    SurveyOptions options;
-    QString problem;
-    const bool taken = options.Take(cli, problem);
-    const QStringList rest = cli.positional();
-    if (!taken) return UsageError(problem);
-    if (cli.bad() || rest.size() != 1 || target.isEmpty() || options.fromSystem.isEmpty() ||
-        options.toSystem.isEmpty())
-        return UsageError();
-    if (QFileInfo(rest[0]).suffix().toUpper() == u"PTS") {
+    const std::optional<SurveyCommand> command = TakeSurveyCommand(cli);
+    if (!command) return kExitUsage;
+    const SurveyOptions& options = command->options;
+    if (options.fromSystem.isEmpty())
+        return UsageError(QStringLiteral("--from et --to-sys manquent"));
+    if (QFileInfo(command->source).suffix().toUpper() == u"PTS") {
         CliConversion c;
         if (!c.Load() || !c.Select(options.fromSystem, options.toSystem)) return kExitFailure;
-        return convertPointsFile(rest[0], target, c);
+        return convertPointsFile(command->source, command->target, c);
     }
     ImportTable table;
     ImportData notes;
     PointList pending;
     QString bad;
-    if (!LoadSurvey(rest[0], options, table, notes) || RefuseOnBadLines(notes)) return kExitFailure;
+    if (!LoadSurvey(command->source, options, table, notes) || RefuseOnBadLines(notes))
+        return kExitFailure;
     if (!table.BuildImportList(pending, &bad)) return FailWith(bad);
     cTopo store;
-    store.PointsFile = target;
+    store.PointsFile = command->target;
     IntegrateImport(store, pending, ModeIntegration::ViderLeFichier);
     return FinishImport(store) == 1 ? kExitOk : kExitFailure;
 }

@@ -23,20 +23,16 @@ std::optional<ExportType> typeNamed(const QString& name, const QString& path) {
 int RunPointsExport(const QStringList& args) {
     CliArgs cli(args);
     const bool report = cli.flag(QStringLiteral("--report"));
-    const QString target = cli.option(QStringLiteral("--to"));
     const QString typeName = cli.option(QStringLiteral("--type"));
-    SurveyOptions options;
-    QString problem;
-    const bool taken = options.Take(cli, problem);
-    const QStringList rest = cli.positional();
-    if (!taken) return UsageError(problem);
-    if (cli.bad() || rest.size() != 1 || target.isEmpty()) return UsageError();
+    const std::optional<SurveyCommand> command = TakeSurveyCommand(cli);
+    if (!command) return kExitUsage;
+    const QString& target = command->target;
     const std::optional<ExportType> type = typeNamed(typeName, target);
     if (!type) return UsageError(QStringLiteral("type d'export inconnu"));
 
     ImportTable table;
     ImportData notes;
-    if (!LoadSurvey(rest[0], options, table, notes)) return kExitFailure;
+    if (!LoadSurvey(command->source, command->options, table, notes)) return kExitFailure;
     table.FindColumns();
     if (report) PrintSurveyReport(table, notes);
     if (RefuseOnBadLines(notes)) return kExitFailure;

@@ -57,18 +57,15 @@ int RunPointsImport(const QStringList& args) {
     CliArgs cli(args);
     const bool report = cli.flag(QStringLiteral("--report"));
     const bool json = cli.flag(QStringLiteral("--json"));
-    const QString target = cli.option(QStringLiteral("--to"));
     const std::optional<ModeIntegration> mode = modeNamed(cli.option(QStringLiteral("--mode")));
-    SurveyOptions options;
-    QString problem;
-    const bool taken = options.Take(cli, problem);
-    const QStringList rest = cli.positional();
-    if (!taken) return UsageError(problem);
-    if (cli.bad() || rest.size() != 1 || target.isEmpty() || !mode) return UsageError();
+    const std::optional<SurveyCommand> command = TakeSurveyCommand(cli);
+    if (!command) return kExitUsage;
+    if (!mode) return UsageError(QStringLiteral("mode d'intégration inconnu"));
+    const QString& target = command->target;
 
     ImportTable table;
     ImportData notes;
-    if (!LoadSurvey(rest[0], options, table, notes)) return kExitFailure;
+    if (!LoadSurvey(command->source, command->options, table, notes)) return kExitFailure;
     PointList pending;
     QString bad;
     const bool built = table.BuildImportList(pending, &bad);

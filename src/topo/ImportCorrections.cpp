@@ -91,6 +91,13 @@ void ControlPointTable::Reset() {
     endResetModel();
 }
 
+void ControlPointTable::AddFromImport(int row) {
+    if (m_table.FindColumns() != 0) return;
+    beginResetModel();
+    if (takeRow(row)) recompute();
+    endResetModel();
+}
+
 void ControlPointTable::appendControl(const QStringList& cells) {
     QStringList& last = m_rows.last();
     for (qsizetype c = 0; c < cells.size(); ++c) last[c] = cells[c];
@@ -127,13 +134,6 @@ bool ZShiftTable::takeRow(int row) {
     if (!typed) cells << three(0);
     appendControl(cells);
     return true;
-}
-
-void ZShiftTable::AddFromImport(int row) {
-    if (m_table.FindColumns() != 0) return;
-    beginResetModel();
-    if (takeRow(row)) recompute();
-    endResetModel();
 }
 
 std::optional<double> ZShiftTable::Mean() const {
@@ -208,13 +208,6 @@ bool TranslationTable::takeRow(int row) {
     if (!typed) cells << three(0) << three(0);
     appendControl(cells);
     return true;
-}
-
-void TranslationTable::AddFromImport(int row) {
-    if (m_table.FindColumns() != 0) return;
-    beginResetModel();
-    if (takeRow(row)) recompute();
-    endResetModel();
 }
 
 std::optional<double> TranslationTable::mean(int origin, int destination) const {

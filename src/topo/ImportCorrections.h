@@ -28,6 +28,9 @@ public:
 
     /// "RAZ": one empty row.
     void Reset();
+    /// A double click on import row (from 1): that point as a control point, then the
+    /// table recomputed; nothing while the import table's titles are not usable.
+    void AddFromImport(int row);
     /// The text of cell (row, column), both from 0.
     QString Cell(int row, int column) const { return m_rows.value(row).value(column); }
     /// The label under the table ("Moyenne :0.200"...).
@@ -59,8 +62,6 @@ class ZShiftTable : public ControlPointTable {
     Q_OBJECT
 public:
     explicit ZShiftTable(ImportTable& table, QObject* parent = nullptr);
-    /// A double click on import row (from 1): its number and Z as a control point.
-    void AddFromImport(int row);
     /// The mean of "Ecart" over the rows with a "Z source"; none without such row.
     std::optional<double> Mean() const;
     /// "==>": the mean with three decimals into the validated value.
@@ -85,7 +86,6 @@ class TranslationTable : public ControlPointTable {
     Q_OBJECT
 public:
     explicit TranslationTable(ImportTable& table, QObject* parent = nullptr);
-    void AddFromImport(int row);
     /// The means of "Ecart X" over the rows with an "X Dest", of "Ecart Y" over those with
     /// a "Y Dest"; none when no row counts.
     std::optional<double> MeanX() const;

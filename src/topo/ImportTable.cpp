@@ -1,6 +1,7 @@
 // The import table model and the operations of the import window on it.
 #include "ImportTable.h"
 
+#include "app/AppContext.h"
 #include "app/Tools.h"
 #include "app/UserInterface.h"
 
@@ -49,6 +50,15 @@ QString oneLine(QString text) {
 }
 
 }  // namespace
+
+Numbering AskPremierNo(const Numbering& current) {
+    const std::optional<QStringList> fields = Ui().AskFields(
+        QStringLiteral("Premier No"), QStringLiteral("Donnez le premier No à donner à la liste"),
+        {QStringLiteral("Préfixe "), QStringLiteral("No"), QStringLiteral("Suffixe ")},
+        {current.prefix, QString::number(current.first), current.suffix});
+    if (!fields || fields->size() != 3) return current;
+    return {fields->at(0), fields->at(1).trimmed().toInt(), fields->at(2)};
+}
 
 QString ImportTable::NatureTitle(Nature nature) {
     return kTitles[nature];

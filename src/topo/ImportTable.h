@@ -10,6 +10,18 @@
 #include <QAbstractTableModel>
 #include <optional>
 
+/// The numbering of "1er No ": prefix, first number and suffix.
+struct Numbering {
+    QString prefix;
+    int first = 1;
+    QString suffix;
+};
+
+/// The "..." button of "1er No ": the task dialog "Premier No" with "Préfixe ", "No" and
+/// "Suffixe "; the numbering it gives ("No" read as an integer, 0 when it is not one), or
+/// current when cancelled.
+Numbering AskPremierNo(const Numbering& current);
+
 class ImportTable : public QAbstractTableModel {
     Q_OBJECT
 public:

@@ -1,19 +1,12 @@
 // Corrections of the import table: the altitude shift and the translation by their control
 // points, and the change of coordinate system, all or nothing.
+#include "ImportFixture.h"
 #include "TopoFixture.h"
 #include "commands/Conversion.h"
 #include "platform/geoproj/GeoProj.h"
 #include "topo/ImportCorrections.h"
-#include "topo/ImportTable.h"
 
 namespace {
-
-void fill(ImportTable& table, const QList<QStringList>& rows) {
-    ImportData data;
-    data.titles = {"No", "X", "Y", "Z"};
-    for (int i = 0; i < rows.size(); ++i) data.AddRow(rows[i], i + 1);
-    table.SetTable(std::move(data));
-}
 
 QStringList column(const ControlPointTable& t, int c) {
     QStringList cells;
@@ -27,7 +20,8 @@ class ImportCorrectionsTest : public TopoTest {};
 
 TEST_F(ImportCorrectionsTest, ZShiftByControlPoints) {
     ImportTable table;
-    fill(table, {{"P1", "0", "0", "100.00"}, {"P2", "0", "0", "200.00"}, {"P3", "0", "0", ""}});
+    FillImportTable(table, {"No", "X", "Y", "Z"},
+                    {{"P1", "0", "0", "100.00"}, {"P2", "0", "0", "200.00"}, {"P3", "0", "0", ""}});
     ZShiftTable z(table);
     z.AddFromImport(1);
     z.AddFromImport(2);
@@ -54,7 +48,7 @@ TEST_F(ImportCorrectionsTest, ZShiftByControlPoints) {
 
 TEST_F(ImportCorrectionsTest, ZShiftNeedsAZColumn) {
     ImportTable table;
-    fill(table, {{"P1", "0", "0", "1"}});
+    FillImportTable(table, {"No", "X", "Y", "Z"}, {{"P1", "0", "0", "1"}});
     table.setHeaderData(3, Qt::Horizontal, "Alt");
     ui.clear();
     ZShiftTable z(table);
@@ -64,10 +58,11 @@ TEST_F(ImportCorrectionsTest, ZShiftNeedsAZColumn) {
 
 TEST_F(ImportCorrectionsTest, TranslationByControlPoints) {
     ImportTable table;
-    fill(table, {{"A", "1000", "2000", ""},
-                 {"B", "1010", "2010", ""},
-                 {"C", "1500", "2500", ""},
-                 {"D", "", "", ""}});
+    FillImportTable(table, {"No", "X", "Y", "Z"},
+                    {{"A", "1000", "2000", ""},
+                     {"B", "1010", "2010", ""},
+                     {"C", "1500", "2500", ""},
+                     {"D", "", "", ""}});
     TranslationTable t(table);
     t.AddFromImport(1);
     t.AddFromImport(2);
@@ -98,7 +93,8 @@ TEST_F(ImportCorrectionsTest, ChangeOfSystemAllOrNothing) {
     ASSERT_EQ(conversion.LoadSystemFile(VOLTRACE_SOURCE_DIR "/data/france.txt"),
               geoproj::kFileRead);
     ImportTable table;
-    fill(table, {{"L1", "842000", "6519000", "170"}, {"L2", "843000", "6520000", ""}});
+    FillImportTable(table, {"No", "X", "Y", "Z"},
+                    {{"L1", "842000", "6519000", "170"}, {"L2", "843000", "6520000", ""}});
     ui.clear();
     EXPECT_FALSE(ConvertImportTable(table, conversion, "CC46", "CC46"));
     EXPECT_EQ(ui.messages(), QStringList{"Les systèmes source et destination doivent différents"});
@@ -109,7 +105,8 @@ TEST_F(ImportCorrectionsTest, ChangeOfSystemAllOrNothing) {
     EXPECT_NEAR(table.CellNumber(1, 2).value(), 1842000, 1000);
     EXPECT_EQ(table.Cell(1, 4), QStringLiteral("170"));
 
-    fill(table, {{"L1", "842000", "6519000", ""}, {"Paris", "652000", "6862000", ""}});
+    FillImportTable(table, {"No", "X", "Y", "Z"},
+                    {{"L1", "842000", "6519000", ""}, {"Paris", "652000", "6862000", ""}});
     ui.clear();
     EXPECT_FALSE(ConvertImportTable(table, conversion, "Lambert93", "CC46"));
     EXPECT_TRUE(ui.messages().value(0).startsWith(

@@ -1,21 +1,11 @@
 // The import table: natures from the titles, the column menu, numbering, the points built
 // from the rows and their integration in the four modes.
+#include "ImportFixture.h"
 #include "TopoFixture.h"
 #include "topo/Ctopo.h"
 #include "topo/ImportIntegration.h"
-#include "topo/ImportTable.h"
 
 namespace {
-
-/// A table with titles and rows of cells.
-void fill(ImportTable& table, const QStringList& titles, const QList<QStringList>& rows,
-          bool decimalComma = false) {
-    ImportData data;
-    data.titles = titles;
-    data.decimalComma = decimalComma;
-    for (int i = 0; i < rows.size(); ++i) data.AddRow(rows[i], i + 1);
-    table.SetTable(std::move(data));
-}
 
 QStringList titlesOf(const ImportTable& table) {
     QStringList titles;
@@ -50,23 +40,23 @@ TEST_F(ImportTableTest, AnalysesTheTitles) {
     };
     for (const auto& c : cases) {
         ImportTable table;
-        fill(table, c.titles, {{"1", "2", "3"}});
+        FillImportTable(table, c.titles, {{"1", "2", "3"}});
         ui.clear();
         EXPECT_EQ(table.AnalyseColumns(), c.result) << c.titles.join(u',').toStdString();
         EXPECT_EQ(ui.messages(), c.messages) << c.titles.join(u',').toStdString();
     }
     ImportTable table;
-    fill(table, {"No", "X", "Y", "Z", "X"}, {});
+    FillImportTable(table, {"No", "X", "Y", "Z", "X"}, {});
     table.FindColumns();
     EXPECT_EQ(table.ColumnOf(ImportTable::NatureX), 5);  // the last matching column wins
 }
 
 TEST_F(ImportTableTest, ReadsNumberAndAltitudeCells) {
     ImportTable plain, comma;
-    fill(plain, {"No", "X", "Y", "Z"},
-         {{"P1", "10", "20", "12,5"}, {"P2", "", "", ""}, {"P3", "1e3", " 5", "12.5 "}});
-    fill(comma, {"No", "X", "Y", "Z"},
-         {{"P1", "1234,5", "20", "12,5"}, {"P2", "1,5", "2", "1.5,2"}}, true);
+    FillImportTable(plain, {"No", "X", "Y", "Z"},
+                    {{"P1", "10", "20", "12,5"}, {"P2", "", "", ""}, {"P3", "1e3", " 5", "12.5 "}});
+    FillImportTable(comma, {"No", "X", "Y", "Z"},
+                    {{"P1", "1234,5", "20", "12,5"}, {"P2", "1,5", "2", "1.5,2"}}, true);
     EXPECT_EQ(plain.CellAltitude(1, 4), 9e99);
     EXPECT_EQ(plain.CellAltitude(2, 4), 0);
     EXPECT_EQ(plain.CellAltitude(3, 4), 9e99);
@@ -81,7 +71,7 @@ TEST_F(ImportTableTest, ReadsNumberAndAltitudeCells) {
 
 TEST_F(ImportTableTest, BuildsThePendingPoints) {
     ImportTable table;
-    fill(table, {"No", "X", "Y", "Code1"}, {{"P1", "1", "2", "AR"}, {"", "", "", ""}});
+    FillImportTable(table, {"No", "X", "Y", "Code1"}, {{"P1", "1", "2", "AR"}, {"", "", "", ""}});
     PointList pending;
     ASSERT_TRUE(table.BuildImportList(pending));
     ASSERT_EQ(pending.size(), 2u);
@@ -90,13 +80,13 @@ TEST_F(ImportTableTest, BuildsThePendingPoints) {
     EXPECT_EQ(pending[1]->Text, QStringLiteral("|"));
     EXPECT_EQ(pending[1]->X, 0);
 
-    fill(table, {"No", "X", "Y"}, {{"P1", "1", "2"}, {"P2", "abc", "2"}});
+    FillImportTable(table, {"No", "X", "Y"}, {{"P1", "1", "2"}, {"P2", "abc", "2"}});
     QString problem;
     EXPECT_FALSE(table.BuildImportList(pending, &problem));
     EXPECT_TRUE(pending.empty());
     EXPECT_EQ(problem, QStringLiteral("ligne 2 : X « abc » n'est pas un nombre"));
 
-    fill(table, {"No", "Z", "Y"}, {{"P1", "1", "2"}});
+    FillImportTable(table, {"No", "Z", "Y"}, {{"P1", "1", "2"}});
     ui.clear();
     EXPECT_FALSE(table.BuildImportList(pending));
     EXPECT_EQ(ui.messages(), QStringList{"La colonne des X est indispensable"});
@@ -104,7 +94,7 @@ TEST_F(ImportTableTest, BuildsThePendingPoints) {
 
 TEST_F(ImportTableTest, ColumnMenu) {
     ImportTable table;
-    fill(table, {"No", "X", "Y", "Z", "Code1"}, {{"P1", "1", "2", "3", "AR"}});
+    FillImportTable(table, {"No", "X", "Y", "Z", "Code1"}, {{"P1", "1", "2", "3", "AR"}});
     EXPECT_FALSE(table.DeleteColumn(2));
     EXPECT_FALSE(table.DeleteColumn(3));
     EXPECT_EQ(ui.messages(), (QStringList{"Suppression colonnes des X impossible",
@@ -120,7 +110,8 @@ TEST_F(ImportTableTest, ColumnMenu) {
     EXPECT_EQ(table.Cell(1, 1), QString());
     EXPECT_EQ(table.Cell(1, 2), QStringLiteral("1"));
 
-    fill(table, {"Code1", "Y", "Z", "Autre", "X", "No"}, {{"AR", "2", "3", "a", "1", "P1"}});
+    FillImportTable(table, {"Code1", "Y", "Z", "Autre", "X", "No"},
+                    {{"AR", "2", "3", "a", "1", "P1"}});
     ui.answerYesNo(kYes);
     ASSERT_TRUE(table.DeleteColumn(3));
     EXPECT_EQ(titlesOf(table), (QStringList{"No", "X", "Y", "Autre", "Code1"}));
@@ -135,7 +126,8 @@ TEST_F(ImportTableTest, ColumnMenu) {
 
 TEST_F(ImportTableTest, DeletesSelectedRowsAfterConfirmation) {
     ImportTable table;
-    fill(table, {"No", "X", "Y"}, {{"P1", "1", "1"}, {"P2", "2", "2"}, {"P3", "3", "3"}});
+    FillImportTable(table, {"No", "X", "Y"},
+                    {{"P1", "1", "1"}, {"P2", "2", "2"}, {"P3", "3", "3"}});
     ui.answerYesNo(kYes);
     EXPECT_TRUE(table.DeleteRows({3, 1}));
     EXPECT_EQ(ui.questions().last(), QStringLiteral("On supprime la sélection ?"));
@@ -146,7 +138,7 @@ TEST_F(ImportTableTest, DeletesSelectedRowsAfterConfirmation) {
 
 TEST_F(ImportTableTest, NumbersTheRows) {
     ImportTable table;
-    fill(table, {"X", "Y"}, {{"1", "1"}, {"2", "2"}, {"3", "3"}});
+    FillImportTable(table, {"X", "Y"}, {{"1", "1"}, {"2", "2"}, {"3", "3"}});
     table.Numeroter(QStringLiteral("A"), 7, QStringLiteral("-b"));
     EXPECT_EQ(titlesOf(table), (QStringList{"No", "X", "Y"}));
     EXPECT_EQ(table.Cell(1, 1), QStringLiteral("A7-b"));
@@ -154,9 +146,20 @@ TEST_F(ImportTableTest, NumbersTheRows) {
     EXPECT_EQ(table.Cell(3, 2), QStringLiteral("3"));
 }
 
+TEST_F(ImportTableTest, PremierNoDialog) {
+    ui.answerFields(QStringList{"A", "7", "-b"});
+    const Numbering n = AskPremierNo({{}, 1, {}});
+    EXPECT_EQ(ui.questions(), QStringList{"Donnez le premier No à donner à la liste"});
+    EXPECT_EQ(n.prefix, QStringLiteral("A"));
+    EXPECT_EQ(n.first, 7);
+    EXPECT_EQ(n.suffix, QStringLiteral("-b"));
+    ui.answerFields(std::nullopt);
+    EXPECT_EQ(AskPremierNo(n).first, 7);
+}
+
 TEST_F(ImportTableTest, MinMaxOfTheTable) {
     ImportTable table;
-    fill(table, {"No", "X", "Y", "Z"}, {{"P1", "1", "2", "3"}, {"P2", "4.5", "-1", ""}});
+    FillImportTable(table, {"No", "X", "Y", "Z"}, {{"P1", "1", "2", "3"}, {"P2", "4.5", "-1", ""}});
     EXPECT_EQ(table.MinMax(), QStringLiteral("MINI MAXINbre de points :2\n"
                                              "X min :1.000  Xmax:4.500\n"
                                              "Y min :-1.000  Ymax:2.000\n"
@@ -220,7 +223,7 @@ TEST_F(ImportTableTest, AnEmptyResultKeepsThePointsFile) {
     store.PointsFile = dir.write("Chantier.PTS", "P1|1|2|3||||\r\n");
     ASSERT_EQ(store.LoadPoints(), 1);
     ImportTable table;
-    fill(table, {"No", "Z", "Y"}, {{"P9", "1", "2"}});
+    FillImportTable(table, {"No", "Z", "Y"}, {{"P9", "1", "2"}});
     PointList pending;
     table.BuildImportList(pending);
     IntegrateImport(store, pending, ModeIntegration::ViderLeFichier);

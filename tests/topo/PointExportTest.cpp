@@ -1,7 +1,7 @@
 // Exports of the import table and their way back through the import: every format the
 // import reads gives the same table again.
+#include "ImportFixture.h"
 #include "TopoFixture.h"
-#include "topo/ImportTable.h"
 #include "topo/PointExport.h"
 #include "topo/SurveyImport.h"
 
@@ -10,13 +10,10 @@
 namespace {
 
 ImportTable& sample(ImportTable& table) {
-    ImportData data;
-    data.titles = {"No", "X", "Y", "Z", "Code1"};
-    data.AddRow({"12", "1234.57", "567.89", "45.20", "AR"}, 1);
-    data.AddRow({"P-7", "-10.00", "0.00", "", "bord"}, 2);
-    data.AddRow({"", "", "", "", ""}, 3);
-    table.SetTable(std::move(data));
-    return table;
+    return FillImportTable(table, {"No", "X", "Y", "Z", "Code1"},
+                           {{"12", "1234.57", "567.89", "45.20", "AR"},
+                            {"P-7", "-10.00", "0.00", "", "bord"},
+                            {"", "", "", "", ""}});
 }
 
 QList<QStringList> cellsOf(const ImportTable& table, int columns) {
