@@ -9,6 +9,8 @@ int RunPointsConvert(const QStringList& args);
 int RunSystems(const QStringList& args);
 int RunProfile(const QStringList& args);
 int RunDrawing(const QStringList& args);
+int RunSymbols(const QStringList& args);
+int RunCodes(const QStringList& args);
 
 std::span<const CliVerb> CliVerbs() {
     static const CliVerb verbs[] = {
@@ -31,13 +33,19 @@ std::span<const CliVerb> CliVerbs() {
         {"profile",
          "profile show FILE [--json]\nprofile tarvenis SRC --to FILE.Pnn\n"
          "profile draw --drawing FILE.LCD --profile N [--pdf OUT] [--png OUT --dpi D] [--dxf OUT] "
-         "[--json]",
+         "[--json]\n"
+         "profile compute --drawing FILE.LCD --profile N (--axis NUM,NUM,...|--polyline KEY) "
+         "[--avant M] [--apres M] [--ecart M] [--page CM] [--marge-basse CM] [--marge-haute CM] "
+         "[--pas M] [--modif-pc angles|pylones|point] [--json]",
          RunProfile},
         {"drawing",
          "drawing info FILE.LCD [--json]\n"
          "drawing render FILE --view NAME|--model (--pdf|--svg|--png) OUT [--dpi N]\n"
          "drawing convert IN OUT",
          RunDrawing},
+        {"symbols", "symbols list [--json]\nsymbols render NAME --png OUT [--l W] [--h H]",
+         RunSymbols},
+        {"codes", "codes label CODE [--json]\ncodes check [--json]", RunCodes},
     };
     return verbs;
 }

@@ -3,7 +3,7 @@
 #include "CliEngine.h"
 #include "CliVerbs.h"
 
-#include "platform/cadengine/lcApi.h"
+#include "platform/cadengine/OwnedDrawing.h"
 #include "platform/cadengine/render/Export.h"
 #include "profile/CprofDessin.h"
 #include "profile/Cproto.h"
@@ -11,9 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-/// The message of a failed profile file read (profile show).
-QString LitFailureMessage(int result, const QString& path);
 
 namespace {
 
@@ -37,8 +34,8 @@ bool ReadOptions(const QStringList& args, Options& o) {
     o.profile = number.toInt(&numberOk);
     if (!dpi.isEmpty()) o.settings.dpi = dpi.toInt(&dpiOk);
     return cli.positional().isEmpty() && !cli.bad() && !o.drawing.isEmpty() && numberOk &&
-           o.profile >= 1 && o.profile <= 99 && dpiOk && o.settings.dpi >= 10 &&
-           o.settings.dpi <= 2400;
+           o.profile >= 1 && o.profile <= 99 && dpiOk && o.settings.dpi >= render::kMinDpi &&
+           o.settings.dpi <= render::kMaxDpi;
 }
 
 QJsonObject Summary(const cProfDessin& sheet) {
@@ -73,14 +70,14 @@ bool Outputs(lcHandle drw, lcHandle layout, const Options& o) {
 }
 
 int Draw(const Options& o) {
-    const lcHandle drw = lcCreateDrawing();
+    const OwnedDrawing drw;
     if (!lcDrwLoad(drw, o.drawing))
         return FailWith(QStringLiteral("Impossible d'ouvrir le dessin %1 : %2")
                             .arg(o.drawing, lcGetErrorStr()));
     cProf prof;
     prof.Fic = FichierProfil(o.drawing, o.profile);
-    if (const int result = prof.Lit(); result != 0)
-        return FailWith(LitFailureMessage(result, prof.Fic));
+    if (const LitResultat result = prof.Lit(); result != LitResultat::Lu)
+        return FailWith(MessageLecture(result, prof.Fic));
     prof.Numero = o.profile;
     const lcHandle axis = lcBlockGetEntByKey(lcDrwGetFirstObject(drw, LC_OBJ_BLOCK), o.profile);
     if (lcPropGetInt(axis, LC_PROP_ENT_TYPE) == LC_ENT_POLYLINE) prof.Axe = axis;

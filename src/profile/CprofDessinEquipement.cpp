@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -81,11 +82,12 @@ void cProfDessin::Pylones() {
     for (const cDProf* s : Noeuds()) {
         if (!EstSupport(s)) continue;
         const cLProf& r = Ligne(s);
-        m_rangees.Place(epAltSupport, Texte(Altitude(r.Altitude), LC_TA_LEFTOP, epAltSupport,
-                                            M_PI / 2, Y(epAltSupport), s->x + 0.05 * u));
+        m_rangees.Place(epAltSupport,
+                        Texte(Altitude(r.Altitude), LC_TA_LEFTOP, epAltSupport,
+                              std::numbers::pi / 2, Y(epAltSupport), s->x + 0.05 * u));
         m_rangees.Place(epAltSupport,
                         Texte(FormatNumber(2, false, r.Distance), LC_TA_LEFBOT, epDistSupport,
-                              M_PI / 2, Y(epDistSupport) - 0.2 * u, s->x - 0.05 * u));
+                              std::numbers::pi / 2, Y(epDistSupport) - 0.2 * u, s->x - 0.05 * u));
         m_rangees.Place(epGenreSupport, Texte(QStringLiteral("A"), LC_TA_LEFTOP, epGenreSupport, 0,
                                               Y(epGenreSupport), s->x + 0.02 * u));
         m_rangees.Place(epNumSupport, Texte(QString::number(r.Nom.toInt() % 1000), LC_TA_CENBOT,
@@ -143,7 +145,7 @@ void cProfDessin::Armements() {
                 Texte(Altitude(r.Altitude), right ? LC_TA_LEFBOT : LC_TA_RIGBOT, epAltAccrochage, 0,
                       ht, right ? x + w53 / 2 + 0.1 * u : x - w53 / 2 - 0.1 * u);
                 Texte(FormatNumber(2, false, r.Altitude - rs.Altitude), LC_TA_CENBOT, epDenivele,
-                      M_PI / 2, (s->y + ht) / 2, x - 0.1 * u);
+                      std::numbers::pi / 2, (s->y + ht) / 2, x - 0.1 * u);
             } else if (t->type == tpAccrPylone) {
                 Trait(epBras, ht, right ? x + w52 : x - w52, ht, x);
                 Texte(Altitude(r.Altitude), right ? LC_TA_LEFBOT : LC_TA_RIGBOT, epAltAccrochage, 0,
@@ -180,7 +182,7 @@ void cProfDessin::Accrochages() {
         Texte(Altitude(Ligne(t).Altitude), right ? LC_TA_LEFBOT : LC_TA_RIGBOT, epAltAccrochage, 0,
               t->y, right ? xs + w52 + 0.1 * u : xs - 0.1 * u);
         Trait(epBras, t->y, t->x, t->y, right ? xs + w52 : xs - w52);
-        Marqueur(t, 0.12 * u, M_PI / 2);
+        Marqueur(t, 0.12 * u, std::numbers::pi / 2);
     }
 }
 
@@ -198,9 +200,9 @@ void cProfDessin::PointsHauts() {
         if (s) {
             Trait(epLigneSupport, s->y, xs, t->y, xs);
             Texte(FormatNumber(2, false, r.Altitude - Ligne(s).Altitude), LC_TA_CENBOT, epDenivele,
-                  M_PI / 2, (t->y + s->y) / 2, xs - 0.1 * u);
+                  std::numbers::pi / 2, (t->y + s->y) / 2, xs - 0.1 * u);
         }
-        Marqueur(t, 0.12 * u, M_PI / 2);
+        Marqueur(t, 0.12 * u, std::numbers::pi / 2);
     }
 }
 
