@@ -26,6 +26,9 @@ public:
                            const QString& filter) override;
     std::optional<double> AskNumber(const QString& title, const QString& prompt, double value,
                                     int decimals) override;
+    std::optional<QStringList> AskFields(const QString& title, const QString& instruction,
+                                         const QStringList& labels,
+                                         const QStringList& values) override;
     std::optional<QString> AskText(const QString& title, const QString& prompt,
                                    const QString& value) override;
     void SetStatus(const QString& text) override;

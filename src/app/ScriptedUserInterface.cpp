@@ -51,3 +51,11 @@ std::optional<QString> ScriptedUserInterface::AskText(const QString&, const QStr
     const auto answer = next<std::optional<QString>>(prompt);
     return answer ? *answer : std::optional<QString>(value);
 }
+
+std::optional<QStringList> ScriptedUserInterface::AskFields(const QString&,
+                                                            const QString& instruction,
+                                                            const QStringList&,
+                                                            const QStringList& values) {
+    const auto answer = next<std::optional<QStringList>>(instruction);
+    return answer ? *answer : std::optional<QStringList>(values);
+}

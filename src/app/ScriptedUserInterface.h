@@ -20,6 +20,7 @@ public:
     }
     void answerNumber(std::optional<double> value) { m_answers.push_back(value); }
     void answerText(std::optional<QString> value) { m_answers.push_back(value); }
+    void answerFields(std::optional<QStringList> values) { m_answers.push_back(values); }
 
     const QStringList& messages() const { return m_messages; }
     const QStringList& questions() const { return m_questions; }
@@ -40,12 +41,15 @@ public:
                                     int decimals) override;
     std::optional<QString> AskText(const QString& title, const QString& prompt,
                                    const QString& value) override;
+    std::optional<QStringList> AskFields(const QString& title, const QString& instruction,
+                                         const QStringList& labels,
+                                         const QStringList& values) override;
     void SetStatus(const QString& text) override { m_statuses << text; }
     void SetProgress(int, int) override {}
 
 private:
-    using Answer =
-        std::variant<int, QString, SaveChoice, std::optional<double>, std::optional<QString>>;
+    using Answer = std::variant<int, QString, SaveChoice, std::optional<double>,
+                                std::optional<QString>, std::optional<QStringList>>;
     template <typename T>
     std::optional<T> next(const QString& question);
 

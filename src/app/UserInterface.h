@@ -42,6 +42,10 @@ public:
     /// A line of text; none when cancelled.
     virtual std::optional<QString> AskText(const QString& title, const QString& prompt,
                                            const QString& value) = 0;
+    /// A task dialog of labelled text fields: their values, or none when cancelled.
+    virtual std::optional<QStringList> AskFields(const QString& title, const QString& instruction,
+                                                 const QStringList& labels,
+                                                 const QStringList& values) = 0;
     /// The status line, shown at once (long work calls it between steps).
     virtual void SetStatus(const QString& text) = 0;
     /// Progress of long work: position out of maximum; maximum 0 hides it.
@@ -64,6 +68,10 @@ public:
     }
     std::optional<QString> AskText(const QString&, const QString&, const QString& v) override {
         return v;
+    }
+    std::optional<QStringList> AskFields(const QString&, const QString&, const QStringList&,
+                                         const QStringList& values) override {
+        return values;
     }
     void SetStatus(const QString&) override {}
     void SetProgress(int, int) override {}

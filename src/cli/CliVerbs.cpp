@@ -3,6 +3,10 @@
 
 int RunWorkspace(const QStringList& args);
 int RunPoints(const QStringList& args);
+int RunPointsImport(const QStringList& args);
+int RunPointsExport(const QStringList& args);
+int RunPointsConvert(const QStringList& args);
+int RunSystems(const QStringList& args);
 int RunProfile(const QStringList& args);
 int RunDrawing(const QStringList& args);
 int RunSymbols(const QStringList& args);
@@ -13,6 +17,19 @@ std::span<const CliVerb> CliVerbs() {
         {"workspace", "workspace [--json]", RunWorkspace},
         {"points", "points info FILE.PTS [--json]\npoints check FILE.PTS [--to OUT.PTS]",
          RunPoints},
+        {"points import",
+         "points import SRC --to FILE.PTS [--mode vider|remplacer|ajouter-remplacer|ajouter] "
+         "[--columns No,X,Y,Z,Code1,...] [--sep CHAR|tab] [--titles] [--widths N,N,...] "
+         "[--number-from N --prefix P --suffix S] [--shift-z DZ] [--translate DX,DY] "
+         "[--from SYS --to-sys SYS] [--report] [--json]",
+         RunPointsImport},
+        {"points export",
+         "points export SRC --to OUT [--type txt|csv|xlsx|gsi|htm|fixed|xml] [--sep CHAR|tab] "
+         "[--titles] [--widths N,N,...] [--columns ...] [--report]",
+         RunPointsExport},
+        {"points convert", "points convert SRC --to OUT.PTS --from SYS --to-sys SYS",
+         RunPointsConvert},
+        {"systems", "systems list [--json]", RunSystems},
         {"profile",
          "profile show FILE [--json]\nprofile tarvenis SRC --to FILE.Pnn\n"
          "profile draw --drawing FILE.LCD --profile N [--pdf OUT] [--png OUT --dpi D] [--dxf OUT] "
