@@ -41,15 +41,19 @@ Vec3 Anchor(const Text& t) {
 
 class Importer {
 public:
-    Importer(const Document& doc, lcHandle drw, QMap<QString, int>& skipped,
-             XDataIdRenumber renumber)
-        : m_doc(doc), m_drw(drw), m_skipped(skipped), m_renumber(renumber) {}
+    Importer(const Document& doc, lcHandle drw, ReadReport& report, XDataIdRenumber renumber)
+        : m_doc(doc),
+          m_drw(drw),
+          m_skipped(report.skipped),
+          m_dropped(report.dropped),
+          m_renumber(renumber) {}
     void run();
 
 private:
     const Document& m_doc;
     lcHandle m_drw;
     QMap<QString, int>& m_skipped;
+    QMap<QString, int>& m_dropped;
     XDataIdRenumber m_renumber;
     QHash<QString, lcHandle> m_blocks;  ///< upper-case document block name -> engine block
     QHash<QString, lcHandle> m_images;
@@ -358,6 +362,11 @@ lcHandle Importer::makePolyline(const Polyline& p, const Common& c, lcHandle int
     }
     double width = p.width;
     for (const Vertex& x : v) width = std::max({width, x.w0, x.w1});  // the engine has one width
+    for (const Vertex& x : v)
+        if ((x.w0 != 0 || x.w1 != 0) && (x.w0 != width || x.w1 != width)) {
+            ++m_dropped[QStringLiteral("largeurs variables de polyligne")];
+            break;
+        }
     const lcHandle pl = lcBlockAddPolyline(into, 0, p.closed, width);
     if (!pl) return nullptr;
     const QStringList zs = c.own.value(own::kZ).split(u'|', Qt::SkipEmptyParts);
@@ -501,9 +510,9 @@ void Importer::remapIds() {
 
 }  // namespace
 
-void ImportDocument(const Document& doc, lcHandle hDrw, QMap<QString, int>& skipped,
+void ImportDocument(const Document& doc, lcHandle hDrw, ReadReport& report,
                     XDataIdRenumber renumber) {
-    Importer(doc, hDrw, skipped, renumber).run();
+    Importer(doc, hDrw, report, renumber).run();
 }
 
 }  // namespace dxf
