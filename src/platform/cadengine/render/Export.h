@@ -12,6 +12,10 @@
 
 namespace render {
 
+/// The resolutions an export is asked for, in pixels per inch.
+inline constexpr int kMinDpi = 10;
+inline constexpr int kMaxDpi = 2400;
+
 struct ExportSettings {
     int dpi = 150;  ///< PNG pixels per inch
 };
