@@ -35,9 +35,11 @@ int Align(const Text& t) {
     return row * 3 + col;
 }
 
-/// Insertion point of a text: the second alignment point when it is aligned.
+/// Insertion point of a text: the second alignment point when it is aligned, but the start of
+/// the base line of an aligned or fit text (read as left on the base line).
 Vec3 Anchor(const Text& t) {
-    return t.hAlign || t.vAlign ? t.align : t.p;
+    const bool between = (t.hAlign == 3 || t.hAlign == 5) && t.vAlign == 0;
+    return (t.hAlign || t.vAlign) && !between ? t.align : t.p;
 }
 
 class Importer {
