@@ -14,7 +14,10 @@ std::span<const CliVerb> CliVerbs() {
         {"profile",
          "profile show FILE [--json]\nprofile tarvenis SRC --to FILE.Pnn\n"
          "profile draw --drawing FILE.LCD --profile N [--pdf OUT] [--png OUT --dpi D] [--dxf OUT] "
-         "[--json]",
+         "[--json]\n"
+         "profile compute --drawing FILE.LCD --profile N (--axis NUM,NUM,...|--polyline KEY) "
+         "[--avant M] [--apres M] [--ecart M] [--page CM] [--marge-basse CM] [--marge-haute CM] "
+         "[--pas M] [--modif-pc angles|pylones|point] [--json]",
          RunProfile},
         {"drawing",
          "drawing info FILE.LCD [--json]\n"

@@ -14,6 +14,19 @@
 
 QString LitFailureMessage(int result, const QString& path);
 int RunProfileDraw(const QStringList& args);
+int RunProfileCompute(const QStringList& args);
+
+/// A row as "profile show --json" prints it.
+QJsonObject RowObject(const cLProf& row) {
+    return {{"nom", row.Nom},
+            {"type", row.Type},
+            {"distance", row.Distance},
+            {"altitude", row.Altitude},
+            {"ecartAngle", row.EcartAngle},
+            {"code2", row.Code2},
+            {"code3", row.Code3},
+            {"commentaire", row.Commentaire}};
+}
 
 QString LitFailureMessage(int result, const QString& path) {
     switch (result) {
@@ -28,17 +41,6 @@ QString LitFailureMessage(int result, const QString& path) {
 }
 
 namespace {
-
-QJsonObject RowObject(const cLProf& row) {
-    return {{"nom", row.Nom},
-            {"type", row.Type},
-            {"distance", row.Distance},
-            {"altitude", row.Altitude},
-            {"ecartAngle", row.EcartAngle},
-            {"code2", row.Code2},
-            {"code3", row.Code3},
-            {"commentaire", row.Commentaire}};
-}
 
 void PrintJson(const cProf& prof) {
     QJsonArray rows;
@@ -106,5 +108,6 @@ int RunProfile(const QStringList& args) {
     if (sub == QStringLiteral("show")) return Show(args.mid(1));
     if (sub == QStringLiteral("tarvenis")) return ImportTarvenis(args.mid(1));
     if (sub == QStringLiteral("draw")) return RunProfileDraw(args.mid(1));
+    if (sub == QStringLiteral("compute")) return RunProfileCompute(args.mid(1));
     return UsageError();
 }

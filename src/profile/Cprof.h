@@ -91,6 +91,10 @@ public:
                    double distance);
     /// Frees every row and every drawing node.
     void Vide();
+    /// Replaces the rows by rows, ordered as adding them one by one would.
+    void PrendLignes(std::vector<std::unique_ptr<cLProf>> rows);
+    /// Removes and frees every row of that type; returns how many went.
+    int RetireType(int type);
 
     /// Number of rows of type 2.
     int NbAngles() const;
@@ -117,6 +121,7 @@ public:
 
     /// The window the profile drives; none in batch use.
     void SetFenetre(ProfileWindow* window) { m_fenetre = window; }
+    ProfileWindow* Fenetre() const { return m_fenetre; }
     /// How the profile finds the current drawing (null when there is none).
     void SetDessinCourant(std::function<ProfileDrawing*()> current) {
         m_dessinCourant = std::move(current);
@@ -139,8 +144,6 @@ private:
     ProfileDrawing* DessinCourant() const;
     /// Asks to save the edited table of the open profile, and saves it on yes.
     void ProposeEnregistrement();
-    /// Replaces the rows by rows, ordered as adding them one by one would.
-    void PrendLignes(std::vector<std::unique_ptr<cLProf>> rows);
 
     std::vector<std::unique_ptr<cLProf>> m_lignes;
     ProfileWindow* m_fenetre = nullptr;
