@@ -5,6 +5,8 @@ int RunWorkspace(const QStringList& args);
 int RunPoints(const QStringList& args);
 int RunProfile(const QStringList& args);
 int RunDrawing(const QStringList& args);
+int RunSymbols(const QStringList& args);
+int RunCodes(const QStringList& args);
 
 std::span<const CliVerb> CliVerbs() {
     static const CliVerb verbs[] = {
@@ -24,6 +26,9 @@ std::span<const CliVerb> CliVerbs() {
          "drawing render FILE --view NAME|--model (--pdf|--svg|--png) OUT [--dpi N]\n"
          "drawing convert IN OUT",
          RunDrawing},
+        {"symbols", "symbols list [--json]\nsymbols render NAME --png OUT [--l W] [--h H]",
+         RunSymbols},
+        {"codes", "codes label CODE [--json]\ncodes check [--json]", RunCodes},
     };
     return verbs;
 }

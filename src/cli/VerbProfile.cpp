@@ -12,10 +12,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
-QString LitFailureMessage(int result, const QString& path);
-int RunProfileDraw(const QStringList& args);
-int RunProfileCompute(const QStringList& args);
-
 /// A row as "profile show --json" prints it.
 QJsonObject RowObject(const cLProf& row) {
     return {{"nom", row.Nom},
@@ -27,6 +23,10 @@ QJsonObject RowObject(const cLProf& row) {
             {"code3", row.Code3},
             {"commentaire", row.Commentaire}};
 }
+
+QString LitFailureMessage(int result, const QString& path);
+int RunProfileDraw(const QStringList& args);
+int RunProfileCompute(const QStringList& args);
 
 QString LitFailureMessage(int result, const QString& path) {
     switch (result) {

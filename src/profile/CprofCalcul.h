@@ -11,13 +11,8 @@
 
 class cProf;
 class gNodes;
-struct SommetAxe;
 class gPoint;
 class TableCalcul;
-
-/// Sheet units: 25 units per cm of paper; one unit is 0.2 m of altitude.
-inline constexpr double kUnitesParCm = 25;
-inline constexpr double kMetresParUniteZ = 0.2;
 
 /// The ordinates of the prototype entries the computation reads; an absent entry reads 0.
 struct OrdonneesProto {
@@ -66,7 +61,8 @@ struct RecherchePlans {
 };
 
 /// The comparison planes of the rows of prof (plane rows left out) for the page of
-/// parameters, y7 being the ordinate of the plane line. Margins must not cross.
+/// parameters, at the scales of prof's drawing values, y7 being the ordinate of the plane
+/// line. Margins must not cross.
 RecherchePlans CherchePlans(const cProf& prof, const ParametresProfil& parameters, double y7);
 
 /// "Calcul complet" and "Plan de comparasion" over a profile, its axis table and the

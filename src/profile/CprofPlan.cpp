@@ -2,11 +2,11 @@
 //
 // A row is checked when it has an altitude and is neither a plane change (0) nor a
 // plan-band point (5). Under plane P a checked row of altitude A is drawn at
-// y = y7 + (A - P) / 0.2 and must stay within [bottom, top] of the page, that is
-// P in [A - (top - y7) × 0.2, A - (bottom - y7) × 0.2].
+// y = y7 + (A - P) / kz (kz = 0.2 m of altitude per unit) and must stay within
+// [bottom, top] of the page, that is P in [A - (top - y7) × kz, A - (bottom - y7) × kz].
 //
-// The first plane P0 lies a bottom margin and one step under the lowest checked row, on a
-// multiple of 10 m. Further planes are candidates P0 + k × step (k ≥ 0). The profile is cut
+// The first plane P0 lies a bottom margin and one step under the lowest checked row, on the
+// multiple of 10 m below (rounded down, so that negative altitudes keep their margin too). Further planes are candidates P0 + k × step (k ≥ 0). The profile is cut
 // into runs of rows, each under one plane, with the fewest runs:
 //  - a run may end only at a change row that "Modif PC sur" allows: an angle (0), an angle
 //    or a pylon (1), any row (2); the next plane row is placed 0.001 m after it;
@@ -49,11 +49,11 @@ struct Intervalle {
 
 class Recherche {
 public:
-    Recherche(const ParametresProfil& p, double y7, double p0)
+    Recherche(const ParametresProfil& p, const ValeursDessin& v, double y7, double p0)
         : m_pas(p.Increment),
           m_p0(p0),
-          m_sousHaut(((p.Page - p.MargeHaute) * kUnitesParCm - y7) * kMetresParUniteZ),
-          m_sousBas(p.MargeBasse * kUnitesParCm * kMetresParUniteZ),
+          m_sousHaut(((p.Page - p.MargeHaute) * v.unitsPerCm - y7) * v.kz),
+          m_sousBas(p.MargeBasse * v.metresPerCmZ),
           m_modif(p.ModifPC) {}
 
     /// Narrows the interval to the planes that hold row too.
@@ -109,9 +109,11 @@ RecherchePlans CherchePlans(const cProf& prof, const ParametresProfil& parameter
     }
     RecherchePlans result;
     if (!std::isfinite(lowest)) return result;
+    const ValeursDessin& v = prof.Valeurs;
     const double p0 =
-        10 * std::floor((lowest - parameters.MargeBasse * 5 - parameters.Increment) / 10);
-    const Recherche search(parameters, y7, p0);
+        10 *
+        std::floor((lowest - parameters.MargeBasse * v.metresPerCmZ - parameters.Increment) / 10);
+    const Recherche search(parameters, v, y7, p0);
     double start = rows.front()->Distance - kAvantPremier;
     for (size_t s = 0;;) {
         Intervalle run;
@@ -146,8 +148,8 @@ RecherchePlans CherchePlans(const cProf& prof, const ParametresProfil& parameter
 bool CalculProfil::CalculPlan() {
     if (!m_proto.PrepareDessin()) return false;
     const double y7 = m_proto.Ordonnees().y7;
-    const double bottom = y7 + Parametres.MargeBasse * kUnitesParCm;
-    const double top = (Parametres.Page - Parametres.MargeHaute) * kUnitesParCm;
+    const double bottom = y7 + Parametres.MargeBasse * m_prof.Valeurs.unitsPerCm;
+    const double top = (Parametres.Page - Parametres.MargeHaute) * m_prof.Valeurs.unitsPerCm;
     if (bottom > top) {
         ShowInformation(
             QStringLiteral("Limite Basse supérieure à limite Haute, corrigez les marges !"));

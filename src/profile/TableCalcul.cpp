@@ -124,30 +124,28 @@ bool TableCalcul::EditeNumero(SommetAxe& row, const QString& text) {
 void TableCalcul::MajAxe() {
     beginResetModel();
     std::erase_if(m_lignes, [](const SommetAxe& row) { return !row.X.has_value(); });
-    std::vector<SommetAxe*> vertices;
     for (SommetAxe& row : m_lignes) {
         const gXY at = row.Position();
         if (const gPoint* point = m_points.AtPosition(at.X, at.Y)) row.No = point->Name();
-        vertices.push_back(&row);
     }
-    Mesure(vertices);
+    Mesure(m_lignes);
     m_lignes.emplace_back();
     endResetModel();
     Reconstruit();
 }
 
-void TableCalcul::Mesure(std::vector<SommetAxe*>& vertices) {
+void TableCalcul::Mesure(std::vector<SommetAxe>& vertices) {
     for (size_t p = 0; p < vertices.size(); ++p) {
-        SommetAxe& v = *vertices[p];
+        SommetAxe& v = vertices[p];
         if (p == 0) {
             v.Distance = 0;
         } else {
-            const gXY a = vertices[p - 1]->Position(), b = v.Position();
-            v.Distance = vertices[p - 1]->Distance.value_or(0) + Distance(b.X - a.X, b.Y - a.Y);
+            const gXY a = vertices[p - 1].Position(), b = v.Position();
+            v.Distance = vertices[p - 1].Distance.value_or(0) + std::hypot(b.X - a.X, b.Y - a.Y);
         }
         const bool inner = p > 0 && p + 1 < vertices.size();
         if (inner) {
-            const double g = Gisement(v, *vertices[p + 1]) - Gisement(v, *vertices[p - 1]);
+            const double g = Gisement(v, vertices[p + 1]) - Gisement(v, vertices[p - 1]);
             v.Angle = std::fmod(g + 400, 400);
         } else if (!v.Angle || v.AngleCalcule) {
             // An end vertex goes straight on, unless the user typed its angle.

@@ -61,7 +61,7 @@ public:
 
 private:
     /// Distances from the first vertex on, then the inner angles.
-    static void Mesure(std::vector<SommetAxe*>& vertices);
+    static void Mesure(std::vector<SommetAxe>& vertices);
     bool EditeNumero(SommetAxe& row, const QString& text);
     void Reconstruit();
 

@@ -4,6 +4,7 @@
 #include "profile/CprofCalcul.h"
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -75,6 +76,65 @@ TEST_F(PlanTest, ClimbingProfileChangesPlaneWhereModifPCAllows) {
             EXPECT_EQ(calc.Plans()[k].Altitude, first[k].Altitude);
     }
     EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+/// The fewest planes for the rows, by trying every set of change rows: each run, the change
+/// rows at its ends included, must fit under one candidate P0 + k x step; 0 when none does.
+size_t FewestPlanes(const std::vector<const cLProf*>& rows, const ParametresProfil& p, double p0) {
+    const auto fits = [&](size_t from, size_t to) {
+        for (int k = 0; k < 200; ++k) {
+            bool all = true;
+            for (size_t i = from; i <= to && all; ++i) {
+                const double y = (rows[i]->Altitude - (p0 + k * p.Increment)) / 0.2;
+                all = y >= p.MargeBasse * 25 - 1e-6 && y <= (p.Page - p.MargeHaute) * 25 + 1e-6;
+            }
+            if (all) return true;
+        }
+        return false;
+    };
+    const auto allowed = [&](const cLProf& row) {
+        return p.ModifPC == 2 || row.Type == tpAngle || (p.ModifPC == 1 && row.Type == tpPylone);
+    };
+    const size_t n = rows.size(), none = 1000;
+    std::vector<size_t> runs(n, none);  // fewest runs covering rows 0..i, a run ending at i
+    runs[0] = 0;
+    size_t best = none;
+    for (size_t i = 0; i < n; ++i) {
+        if (runs[i] == none || (i > 0 && !allowed(*rows[i]))) continue;
+        for (size_t j = i + 1; j < n; ++j)
+            if (fits(i, j)) runs[j] = std::min(runs[j], runs[i] + 1);
+        if (fits(i, n - 1)) best = std::min(best, runs[i] + 1);
+    }
+    return best == none ? 0 : best;
+}
+
+TEST_F(PlanTest, GreedySearchGivesTheFewestPlanes) {
+    std::mt19937 random(7);
+    int failures = 0;
+    for (int trial = 0; trial < 150; ++trial) {
+        prof.Vide();
+        double z = 200;
+        for (int i = 0; i < 40; ++i) {
+            const int roll = int(random() % 10);
+            const int type = i == 0 || i == 39 || roll < 2 ? tpAngle : roll < 4 ? tpPylone : tpAxe;
+            prof.Ajoute(QString::number(i), type, 0, z, i * 10.0);
+            z += double(int(random() % 31) - 12);
+        }
+        ParametresProfil p;
+        p.ModifPC = trial % 3;
+        std::vector<const cLProf*> rows;
+        double lowest = 1e9;
+        for (int i = 0; i < prof.Count(); ++i) {
+            rows.push_back(&prof.Ligne(i));
+            lowest = std::min(lowest, prof.Ligne(i).Altitude);
+        }
+        const size_t fewest = FewestPlanes(rows, p, 10 * std::floor((lowest - 35) / 10));
+        const RecherchePlans found = CherchePlans(prof, p, 0);
+        EXPECT_EQ(found.Plans.size() * !found.Echec, fewest) << "trial " << trial;
+        failures += fewest == 0;
+    }
+    EXPECT_GT(failures, 0);  // the trials include profiles no planes can hold
+    EXPECT_LT(failures, 100);
 }
 
 TEST_F(PlanTest, FailedSearchKeepsTheRowsAndTheFile) {
