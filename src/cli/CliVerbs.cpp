@@ -7,6 +7,8 @@ int RunProfile(const QStringList& args);
 int RunDrawing(const QStringList& args);
 int RunSymbols(const QStringList& args);
 int RunCodes(const QStringList& args);
+int RunRun(const QStringList& args);
+int RunDemo(const QStringList& args);
 
 std::span<const CliVerb> CliVerbs() {
     static const CliVerb verbs[] = {
@@ -29,6 +31,12 @@ std::span<const CliVerb> CliVerbs() {
         {"symbols", "symbols list [--json]\nsymbols render NAME --png OUT [--l W] [--h H]",
          RunSymbols},
         {"codes", "codes label CODE [--json]\ncodes check [--json]", RunCodes},
+        {"run",
+         "run --drawing FILE.LCD --points FILE.PTS --profile N (--axis NUM,NUM,...|--polyline KEY) "
+         "[--dossier NUM] [--libelle TEXTE] [options de profile compute] [--pdf OUT] "
+         "[--png OUT --dpi D] [--dxf OUT]",
+         RunRun},
+        {"demo", "demo [--out DIR]", RunDemo},
     };
     return verbs;
 }

@@ -1,4 +1,5 @@
 // voltrace-cli: the main task of VOLTRACE without a window.
+#include "CliProgres.h"
 #include "CliVerbs.h"
 
 #include "app/AppContext.h"
@@ -33,11 +34,13 @@ int main(int argc, char** argv) {
         PrintLine(ProductName() + u' ' + VersionText());
         return kExitOk;
     }
-    if (verb == QStringLiteral("--help") || verb == QStringLiteral("help")) {
-        UsageError();
+    if (verb == QStringLiteral("help") || AsksHelp(QStringList{verb} + args)) {
+        PrintHelp(verb == QStringLiteral("help") ? args : QStringList{verb} + args);
         return kExitOk;
     }
     App().locale = QLocale::system();
+    ProgresCli progress;
+    App().ui = &progress;
     PrepareWorkspace(ProductName());
     for (const CliVerb& v : CliVerbs())
         if (verb == QString::fromUtf8(v.name)) return v.run(args);
