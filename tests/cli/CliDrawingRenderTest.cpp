@@ -1,11 +1,12 @@
 // "drawing render": a saved drawing painted to PDF, SVG and PNG from the command line.
 #include "CliRunner.h"
 
+#include "support/PdfInfo.h"
+
 #include "platform/cadengine/lcApi.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
-#include <QProcess>
 #include <QSvgRenderer>
 
 namespace {
@@ -25,13 +26,6 @@ QString SavedDrawing(const TempDir& dir) {
     const bool saved = lcDrwSave(drw, path);
     lcDeleteDrawing(drw);
     return saved ? path : QString();
-}
-
-QString PdfInfo(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {path});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 }  // namespace
