@@ -9,6 +9,7 @@
 #include "profile/Cproto.h"
 #include "profile/PrototypeOLV.h"
 #include "profile/TableCalcul.h"
+#include "symbols/GenresCorrespondance.h"
 #include "topo/Ctopo.h"
 
 #include <QFileInfo>
@@ -188,6 +189,10 @@ int DessineProfil(lcHandle drw, const QString& path, int n, const OptionsSorties
     const lcHandle axis = lcBlockGetEntByKey(lcDrwGetFirstObject(drw, LC_OBJ_BLOCK), n);
     if (lcPropGetInt(axis, LC_PROP_ENT_TYPE) == LC_ENT_POLYLINE) prof.Axe = axis;
     cProfDessin sheet(prof, drw, CheminProto());
+    CorrespondenceTable codes;
+    codes.LoadCorrespondence();
+    const GenresCorrespondance genres(codes);
+    sheet.MetGenres(&genres);
     if (!sheet.Dessine() || !Sorties(drw, path, sheet.Layout(), o)) return kExitFailure;
     if (json) PrintJson(Summary(sheet));
     return kExitOk;
