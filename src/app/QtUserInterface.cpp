@@ -51,9 +51,12 @@ QString QtUserInterface::AskOpenFile(const QString& title, const QString& folder
     return QFileDialog::getOpenFileName(m_parent, title, folder, QtFileFilter(filter));
 }
 
-QString QtUserInterface::AskSaveFile(const QString& title, const QString& path,
-                                     const QString& filter) {
-    return QFileDialog::getSaveFileName(m_parent, title, path, QtFileFilter(filter));
+SaveChoice QtUserInterface::AskSaveFile(const QString& title, const QString& path,
+                                        const QString& filter) {
+    const QString filters = QtFileFilter(filter);
+    QString selected;
+    const QString chosen = QFileDialog::getSaveFileName(m_parent, title, path, filters, &selected);
+    return {chosen, int(filters.split(QStringLiteral(";;")).indexOf(selected)) + 1};
 }
 
 std::optional<double> QtUserInterface::AskNumber(const QString& title, const QString& prompt,

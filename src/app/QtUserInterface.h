@@ -22,7 +22,8 @@ public:
                   int defaultChoice) override;
     QString AskOpenFile(const QString& title, const QString& folder,
                         const QString& filter) override;
-    QString AskSaveFile(const QString& title, const QString& path, const QString& filter) override;
+    SaveChoice AskSaveFile(const QString& title, const QString& path,
+                           const QString& filter) override;
     std::optional<double> AskNumber(const QString& title, const QString& prompt, double value,
                                     int decimals) override;
     std::optional<QString> AskText(const QString& title, const QString& prompt,

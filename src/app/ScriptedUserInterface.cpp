@@ -35,8 +35,9 @@ QString ScriptedUserInterface::AskOpenFile(const QString& title, const QString&,
     return next<QString>(title).value_or(QString());
 }
 
-QString ScriptedUserInterface::AskSaveFile(const QString& title, const QString&, const QString&) {
-    return next<QString>(title).value_or(QString());
+SaveChoice ScriptedUserInterface::AskSaveFile(const QString& title, const QString&,
+                                              const QString&) {
+    return next<SaveChoice>(title).value_or(SaveChoice{});
 }
 
 std::optional<double> ScriptedUserInterface::AskNumber(const QString&, const QString& prompt,

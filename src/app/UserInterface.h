@@ -11,6 +11,13 @@
 inline constexpr int kYes = 1;
 inline constexpr int kNo = 2;
 
+/// The answer of a save dialog: the path typed (empty when cancelled) and the filter chosen,
+/// counted from 1 in the order of the dialog's filter (0 when unknown).
+struct SaveChoice {
+    QString path;
+    int filter = 0;
+};
+
 class UserInterface {
 public:
     virtual ~UserInterface() = default;
@@ -26,9 +33,9 @@ public:
     /// Qt's "Label (*.x);;..." form.
     virtual QString AskOpenFile(const QString& title, const QString& folder,
                                 const QString& filter) = 0;
-    /// A file to write; an empty text when cancelled.
-    virtual QString AskSaveFile(const QString& title, const QString& path,
-                                const QString& filter) = 0;
+    /// A file to write, with the filter the user chose: the type of the file is the filter's.
+    virtual SaveChoice AskSaveFile(const QString& title, const QString& path,
+                                   const QString& filter) = 0;
     /// A number; none when cancelled.
     virtual std::optional<double> AskNumber(const QString& title, const QString& prompt,
                                             double value, int decimals) = 0;
@@ -51,7 +58,7 @@ public:
         return def;
     }
     QString AskOpenFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString AskSaveFile(const QString&, const QString&, const QString&) override { return {}; }
+    SaveChoice AskSaveFile(const QString&, const QString&, const QString&) override { return {}; }
     std::optional<double> AskNumber(const QString&, const QString&, double v, int) override {
         return v;
     }

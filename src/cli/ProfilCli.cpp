@@ -19,7 +19,6 @@
 #include <limits>
 
 QJsonObject RowObject(const cLProf& row);
-QString LitFailureMessage(int result, const QString& path);
 
 namespace {
 
@@ -145,16 +144,16 @@ bool LitOptionsSorties(CliArgs& cli, OptionsSorties& o) {
     o.pdf = cli.option(QStringLiteral("--pdf"));
     o.png = cli.option(QStringLiteral("--png"));
     o.dxf = cli.option(QStringLiteral("--dxf"));
-    o.settings.dpi = cli.integer(QStringLiteral("--dpi"), 10, 2400, o.settings.dpi);
+    o.settings.dpi =
+        cli.integer(QStringLiteral("--dpi"), render::kMinDpi, render::kMaxDpi, o.settings.dpi);
     return !cli.bad();
 }
 
-lcHandle OuvreDessin(const QString& path) {
-    const lcHandle drw = lcCreateDrawing();
-    if (drw && lcDrwLoad(drw, path)) return drw;
-    FailWith(QStringLiteral("Impossible d'ouvrir le dessin %1 : %2").arg(path, lcGetErrorStr()));
-    if (drw) lcDeleteDrawing(drw);
-    return nullptr;
+bool OuvreDessin(lcHandle drw, const QString& path) {
+    if (drw && lcDrwLoad(drw, path)) return true;
+    return FailWith(
+               QStringLiteral("Impossible d'ouvrir le dessin %1 : %2").arg(path, lcGetErrorStr())),
+           false;
 }
 
 int CalculeProfil(lcHandle drw, const QString& path, int n, const OptionsCalcul& o, bool json) {
@@ -183,8 +182,8 @@ int CalculeProfil(lcHandle drw, const QString& path, int n, const OptionsCalcul&
 int DessineProfil(lcHandle drw, const QString& path, int n, const OptionsSorties& o, bool json) {
     cProf prof;
     prof.Fic = FichierProfil(path, n);
-    if (const int result = prof.Lit(); result != 0)
-        return FailWith(LitFailureMessage(result, prof.Fic));
+    if (const LitResultat result = prof.Lit(); result != LitResultat::Lu)
+        return FailWith(MessageLecture(result, prof.Fic));
     prof.Numero = n;
     const lcHandle axis = lcBlockGetEntByKey(lcDrwGetFirstObject(drw, LC_OBJ_BLOCK), n);
     if (lcPropGetInt(axis, LC_PROP_ENT_TYPE) == LC_ENT_POLYLINE) prof.Axe = axis;

@@ -33,8 +33,8 @@ struct OptionsSorties {
 
 bool LitOptionsSorties(CliArgs& cli, OptionsSorties& o);
 
-/// The drawing file loaded into a new engine drawing; null after telling the user.
-lcHandle OuvreDessin(const QString& path);
+/// Loads the drawing file into drw (new and empty); false after telling the user.
+bool OuvreDessin(lcHandle drw, const QString& path);
 
 /// Computes profile n of the drawing drw loaded from path with the points file beside it,
 /// writes the profile file and prints the report (or the JSON of "profile compute").

@@ -3,8 +3,9 @@
 
 #include "CliEngine.h"
 
-#include "app/TextFile.h"
 #include "app/AppContext.h"
+#include "app/TextFile.h"
+#include "platform/cadengine/OwnedDrawing.h"
 #include "profile/Cprof.h"
 
 #include <QDir>
@@ -13,20 +14,19 @@
 
 namespace {
 
-/// The drawing of the task: loaded, or new with its dossier number when the file is missing.
-lcHandle DessinDeTache(const TacheComplete& t) {
-    if (QFileInfo::exists(t.dessin)) return OuvreDessin(t.dessin);
-    if (!QDir().mkpath(QFileInfo(t.dessin).absolutePath())) {
-        FailWith(QStringLiteral("Impossible de créer le répertoire :\n") +
-                 QFileInfo(t.dessin).absolutePath());
-        return nullptr;
-    }
-    const lcHandle drw = lcCreateDrawing();
+/// The drawing of the task in drw: loaded, or given its dossier number when the file is
+/// missing; false after telling the user.
+bool DessinDeTache(const TacheComplete& t, lcHandle drw) {
+    if (QFileInfo::exists(t.dessin)) return OuvreDessin(drw, t.dessin);
+    if (!QDir().mkpath(QFileInfo(t.dessin).absolutePath()))
+        return FailWith(QStringLiteral("Impossible de créer le répertoire :\n") +
+                        QFileInfo(t.dessin).absolutePath()),
+               false;
     const QString dossier =
         t.dossier.isEmpty() ? QFileInfo(t.dessin).completeBaseName() : t.dossier;
     lcPropPutStr(drw, LC_PROP_DRW_DOSNUMBER, dossier);
     lcPropPutStr(drw, LC_PROP_DRW_DOSLABEL, t.calcul.libelle);
-    return drw;
+    return true;
 }
 
 /// The points file beside the drawing, under the drawing's name; false after telling why.
@@ -56,8 +56,8 @@ int DerouleTache(const TacheComplete& t) {
     const CliEngine engine;
     if (!engine.started()) return kExitFailure;
     Ui().SetStatus(QStringLiteral("Dessin ") + t.dessin);
-    const lcHandle drw = DessinDeTache(t);
-    if (!drw) return kExitFailure;
+    const OwnedDrawing drw;
+    if (!DessinDeTache(t, drw)) return kExitFailure;
     const QString points = Voisin(t.dessin, QStringLiteral(".PTS"));
     int result = kExitFailure;
     if (PlacePoints(t, points)) {
@@ -68,7 +68,6 @@ int DerouleTache(const TacheComplete& t) {
         Ui().SetStatus(QStringLiteral("Dessin de la feuille du profil %1").arg(t.profil));
         result = DessineProfil(drw, t.dessin, t.profil, t.sorties, false);
     }
-    lcDeleteDrawing(drw);
     if (result != kExitOk) return result;
     Ecrit(QStringLiteral("Dessin"), t.dessin);
     Ecrit(QStringLiteral("Points"), points);

@@ -3,7 +3,7 @@
 #include "CliVerbs.h"
 
 #include "CliEngine.h"
-#include "platform/cadengine/lcApi.h"
+#include "platform/cadengine/OwnedDrawing.h"
 
 int RunDrawingConvert(const QStringList& args) {
     CliArgs cli(args);
@@ -11,7 +11,7 @@ int RunDrawingConvert(const QStringList& args) {
     if (cli.bad() || pos.size() != 2) return UsageError();
     const CliEngine engine;
     if (!engine.started()) return kExitFailure;
-    const lcHandle drw = lcCreateDrawing();
+    const OwnedDrawing drw;
     if (!lcDrwLoad(drw, pos[0]) || !lcDrwSave(drw, pos[1], false)) return FailWith(lcGetErrorStr());
     return kExitOk;
 }

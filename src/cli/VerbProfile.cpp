@@ -24,21 +24,8 @@ QJsonObject RowObject(const cLProf& row) {
             {"commentaire", row.Commentaire}};
 }
 
-QString LitFailureMessage(int result, const QString& path);
 int RunProfileDraw(const QStringList& args);
 int RunProfileCompute(const QStringList& args);
-
-QString LitFailureMessage(int result, const QString& path) {
-    switch (result) {
-        case 1:
-            return QStringLiteral("Fichier ") + path + QStringLiteral(" inconnu !!!");
-        case 2:
-            return QStringLiteral("Le fichier ") + path + QStringLiteral(" est vide");
-        default:
-            return QStringLiteral("Le fichier ") + path +
-                   QStringLiteral(" n'est pas un fichier profil");
-    }
-}
 
 namespace {
 
@@ -72,8 +59,8 @@ int Show(const QStringList& args) {
     if (files.size() != 1 || cli.bad()) return UsageError();
     cProf prof;
     prof.Fic = files.front();
-    if (const int result = prof.Lit(); result != 0) {
-        ShowInformation(LitFailureMessage(result, prof.Fic));
+    if (const LitResultat result = prof.Lit(); result != LitResultat::Lu) {
+        ShowInformation(MessageLecture(result, prof.Fic));
         return kExitFailure;
     }
     if (json)
@@ -89,7 +76,7 @@ int ImportTarvenis(const QStringList& args) {
     const QStringList sources = cli.positional();
     if (sources.size() != 1 || target.isEmpty() || cli.bad()) return UsageError();
     cProf prof;
-    if (prof.ImporteTarvenis(sources.front()) != 0) return kExitFailure;
+    if (prof.ImporteTarvenis(sources.front()) != ImportResultat::Lu) return kExitFailure;
     prof.Fic = QFileInfo(target).absoluteFilePath();
     static const QRegularExpression numbered(QStringLiteral("^P(\\d\\d)$"),
                                              QRegularExpression::CaseInsensitiveOption);

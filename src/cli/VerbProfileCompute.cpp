@@ -4,6 +4,8 @@
 #include "CliEngine.h"
 #include "ProfilCli.h"
 
+#include "platform/cadengine/OwnedDrawing.h"
+
 int RunProfileCompute(const QStringList& args) {
     CliArgs cli(args);
     const bool json = cli.flag(QStringLiteral("--json"));
@@ -15,9 +17,7 @@ int RunProfileCompute(const QStringList& args) {
 
     const CliEngine engine;
     if (!engine.started()) return kExitFailure;
-    const lcHandle drawing = OuvreDessin(path);
-    if (!drawing) return kExitFailure;
-    const int result = CalculeProfil(drawing, path, n, options, json);
-    lcDeleteDrawing(drawing);
-    return result;
+    const OwnedDrawing drawing;
+    if (!OuvreDessin(drawing, path)) return kExitFailure;
+    return CalculeProfil(drawing, path, n, options, json);
 }

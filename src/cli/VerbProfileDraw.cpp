@@ -3,6 +3,8 @@
 #include "CliEngine.h"
 #include "ProfilCli.h"
 
+#include "platform/cadengine/OwnedDrawing.h"
+
 int RunProfileDraw(const QStringList& args) {
     CliArgs cli(args);
     const bool json = cli.flag(QStringLiteral("--json"));
@@ -14,9 +16,7 @@ int RunProfileDraw(const QStringList& args) {
 
     const CliEngine engine;
     if (!engine.started()) return kExitFailure;
-    const lcHandle drawing = OuvreDessin(path);
-    if (!drawing) return kExitFailure;
-    const int result = DessineProfil(drawing, path, n, outputs, json);
-    lcDeleteDrawing(drawing);
-    return result;
+    const OwnedDrawing drawing;
+    if (!OuvreDessin(drawing, path)) return kExitFailure;
+    return DessineProfil(drawing, path, n, outputs, json);
 }

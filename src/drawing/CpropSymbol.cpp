@@ -80,6 +80,8 @@ public:
             Insert(block, at, extent, el.px != 0 ? el.px * m_p : w, el.py != 0 ? el.py * m_q : h);
             return;
         }
+        // Repeated references take w as they are, like a single one: w already carries sy, and
+        // the running point moves by the scale given, so the pieces join end to end.
         const double py = el.py == 0 ? 1 : el.py;
         const int n = h > 0 ? std::max(1, int(std::lround(m_q * py / h))) : 1;
         for (int i = 0; i < n; ++i) Insert(block, at, extent, el.px != 0 ? m_p : w, m_q * py / n);

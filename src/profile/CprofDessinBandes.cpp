@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -43,8 +44,8 @@ void cProfDessin::Bandes() {
             Trait(entry, Y(entry), xe, Y(entry), xs);
         // Plan band, each end cut along the bisector of its angle.
         const double h = Y(epPlaniHaut) - Y(epPlaniBas);
-        const double ts = std::sin((a.EcartAngle - 200) * M_PI / 400);
-        const double te = std::sin((b.EcartAngle - 200) * M_PI / 400);
+        const double ts = std::sin((a.EcartAngle - 200) * std::numbers::pi / 400);
+        const double te = std::sin((b.EcartAngle - 200) * std::numbers::pi / 400);
         const double yh = Y(epPlaniHaut), yb = Y(epPlaniBas);
         Trait(epPlaniHaut, yh, xe + te * h, yh, xs - ts * h);
         Trait(epPlaniBas, yb, xe - te * h, yb, xs + ts * h);
@@ -85,7 +86,7 @@ void cProfDessin::Angles() {
         // The arc passes between the two strokes, on the bisector of their directions.
         const double a1 = std::atan2(0.0, m), a2 = std::atan2(s, c * m);
         double mid = (a1 + a2) / 2;
-        if (std::fabs(a1 - a2) > M_PI) mid += M_PI;
+        if (std::fabs(a1 - a2) > std::numbers::pi) mid += std::numbers::pi;
         const double r = 0.3 * v.gap;
         const lcHandle d =
             lcBlockAddDimAng(m_feuille, x, y9, x + 0.4 * v.gap * m, y9, x + 1.2 * c * m,
@@ -97,7 +98,7 @@ void cProfDessin::Angles() {
         const cLProf& r = m_prof.Ligne(i);
         if (r.Type != tpAngle || !r.Noeud) continue;
         const double a = r.EcartAngle;
-        const double delta = (200 - a) * M_PI / 200;
+        const double delta = (200 - a) * std::numbers::pi / 200;
         const double c = std::cos(delta) * v.gap / 3, s = std::sin(delta) * v.gap / 3;
         const double m = first ? -1 : 1;
         first = false;

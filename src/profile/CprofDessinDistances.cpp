@@ -5,6 +5,7 @@
 #include "app/Tools.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 /// Texts of the partial distances share one band whatever their fall-back.
@@ -32,7 +33,7 @@ void cProfDessin::DistPartielles() {
                     if (raised) y += 0.5 * v.unitsPerCm;
                     raised = !raised;
                 }
-                lcPropPutFloat(t, LC_PROP_TEXT_ANGLE, M_PI / 2);
+                lcPropPutFloat(t, LC_PROP_TEXT_ANGLE, std::numbers::pi / 2);
                 lcPropPutInt(t, LC_PROP_TEXT_ALIGN, LC_TA_LEFCEN);
                 lcPropPutFloat(t, LC_PROP_TEXT_Y, y);
                 if (const lcHandle proto = m_e.Ent(entry)) {

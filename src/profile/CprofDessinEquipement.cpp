@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -82,11 +83,12 @@ void cProfDessin::Pylones() {
     for (const cDProf* s : Noeuds()) {
         if (!EstSupport(s)) continue;
         const cLProf& r = Ligne(s);
-        m_rangees.Place(epAltSupport, Texte(Altitude(r.Altitude), LC_TA_LEFTOP, epAltSupport,
-                                            M_PI / 2, Y(epAltSupport), s->x + 0.05 * u));
+        m_rangees.Place(epAltSupport,
+                        Texte(Altitude(r.Altitude), LC_TA_LEFTOP, epAltSupport,
+                              std::numbers::pi / 2, Y(epAltSupport), s->x + 0.05 * u));
         m_rangees.Place(epAltSupport,
                         Texte(FormatNumber(2, false, r.Distance), LC_TA_LEFBOT, epDistSupport,
-                              M_PI / 2, Y(epDistSupport) - 0.2 * u, s->x - 0.05 * u));
+                              std::numbers::pi / 2, Y(epDistSupport) - 0.2 * u, s->x - 0.05 * u));
         if (const QString genre = TexteGenre(r); !genre.isEmpty())
             m_rangees.Place(epGenreSupport, Texte(genre, LC_TA_LEFTOP, epGenreSupport, 0,
                                                   Y(epGenreSupport), s->x + 0.02 * u));
@@ -169,7 +171,7 @@ void cProfDessin::Armements() {
                 Texte(Altitude(r.Altitude), right ? LC_TA_LEFBOT : LC_TA_RIGBOT, epAltAccrochage, 0,
                       ht, right ? x + w53 / 2 + 0.1 * u : x - w53 / 2 - 0.1 * u);
                 Texte(FormatNumber(2, false, r.Altitude - rs.Altitude), LC_TA_CENBOT, epDenivele,
-                      M_PI / 2, (s->y + ht) / 2, x - 0.1 * u);
+                      std::numbers::pi / 2, (s->y + ht) / 2, x - 0.1 * u);
             } else if (t->type == tpAccrPylone) {
                 Trait(epBras, ht, right ? x + w52 : x - w52, ht, x);
                 Texte(Altitude(r.Altitude), right ? LC_TA_LEFBOT : LC_TA_RIGBOT, epAltAccrochage, 0,
@@ -206,7 +208,7 @@ void cProfDessin::Accrochages() {
         Texte(Altitude(Ligne(t).Altitude), right ? LC_TA_LEFBOT : LC_TA_RIGBOT, epAltAccrochage, 0,
               t->y, right ? xs + w52 + 0.1 * u : xs - 0.1 * u);
         Trait(epBras, t->y, t->x, t->y, right ? xs + w52 : xs - w52);
-        Marqueur(t, 0.12 * u, M_PI / 2);
+        Marqueur(t, 0.12 * u, std::numbers::pi / 2);
     }
 }
 
@@ -224,9 +226,9 @@ void cProfDessin::PointsHauts() {
         if (s) {
             Trait(epLigneSupport, s->y, xs, t->y, xs);
             Texte(FormatNumber(2, false, r.Altitude - Ligne(s).Altitude), LC_TA_CENBOT, epDenivele,
-                  M_PI / 2, (t->y + s->y) / 2, xs - 0.1 * u);
+                  std::numbers::pi / 2, (t->y + s->y) / 2, xs - 0.1 * u);
         }
-        Marqueur(t, 0.12 * u, M_PI / 2);
+        Marqueur(t, 0.12 * u, std::numbers::pi / 2);
     }
 }
 

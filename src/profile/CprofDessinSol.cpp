@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 /// Largest distance between the two edges of one road, m.
@@ -80,6 +81,6 @@ void cProfDessin::ContreProfils() {
             const lcHandle p = lcBlockAddPoint2(m_feuille, n->x, n->y, 2, 0.1 * u);
             lcEntCopyBase(p, style);
         }
-        Marqueur(n, 0.1 * u, M_PI / 2);
+        Marqueur(n, 0.1 * u, std::numbers::pi / 2);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 void cProfDessin::Rappels() {
@@ -43,7 +44,7 @@ void cProfDessin::Altitudes() {
         if (!n->onGround || n->type == tpPC || (n->breakAfter && n->type != tpAngle)) continue;
         double x = n->x - v.kx;
         const lcHandle t = Texte(FormatNumber(2, false, Ligne(n).Altitude), LC_TA_RIGBOT, epAltSol,
-                                 M_PI / 2, yA, x);
+                                 std::numbers::pi / 2, yA, x);
         n->altText = t;
         if (t && h > n->x - p) {
             // No room beside the previous label: the label stands above the plane line.

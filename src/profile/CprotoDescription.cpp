@@ -72,7 +72,7 @@ bool ProtoDescription::LitDescription(const QString& path) {
     m_table.Vide();
     m_arbre.clear();
     QStandardItem* heading = nullptr;
-    for (const QString& raw : lines) AjouteLigne(raw.trimmed(), heading);
+    for (const QString& raw : lines) AjouteLigne(TrimBlanks(raw), heading);
     return true;
 }
 
@@ -83,7 +83,7 @@ void ProtoDescription::AjouteLigne(const QString& line, QStandardItem*& heading)
         m_arbre.appendRow(heading);
         return;
     }
-    const int n = GetField(line, 1, u'|').trimmed().toInt();  // not a number: 0
+    const int n = TrimBlanks(GetField(line, 1, u'|')).toInt();  // not a number: 0
     if (n >= ProtoTableModel::kLignes) {
         ShowInformation(QStringLiteral("Valeur ") + line + QStringLiteral(" erronnée, corrigez"));
         return;

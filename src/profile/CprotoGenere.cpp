@@ -6,9 +6,11 @@
 #include "Cproto.h"
 
 #include "app/TextFile.h"
+#include "platform/cadengine/OwnedDrawing.h"
 
 #include <QDir>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -168,7 +170,7 @@ public:
                     e.calque);
             case gTexte:
                 return Texte(model, e.calque, texte, e.x, e.y, e.hauteur, e.align,
-                             e.vertical ? M_PI / 2 : 0);
+                             e.vertical ? std::numbers::pi / 2 : 0);
             default: {
                 const double extent = e.hauteur > 0 ? e.hauteur : kFinX - e.x;
                 return e.vertical ? Ligne(model, e.calque, e.x, e.y, e.x, e.y + extent)
@@ -293,11 +295,10 @@ QStringList DescriptionProto() {
 }
 
 bool EcritProto(const QString& folder, QString* error) {
-    const lcHandle drw = lcCreateDrawing();
+    const OwnedDrawing drw;
     const QString lcd = QDir(folder).filePath(kFichierProto);
-    bool ok = GenereProto(drw) && lcDrwSave(drw, lcd);
+    const bool ok = GenereProto(drw) && lcDrwSave(drw, lcd);
     if (!ok && error) *error = lcGetErrorStr();
-    lcDeleteDrawing(drw);
     return ok && WriteTextLines(QDir(folder).filePath(kFichierDescriptionProto), DescriptionProto(),
                                 error);
 }

@@ -2,7 +2,6 @@
 #include "CodeFile.h"
 
 #include "app/QuotedFields.h"
-#include "app/TextCodec.h"
 #include "app/TextFile.h"
 
 #include <QStringList>
@@ -34,9 +33,5 @@ bool WriteCodeFile(const QString& path, const QList<CodeRow>& rows, QString* err
 }
 
 bool WriteCodeLines(const QString& path, const QStringList& lines, QString* error) {
-    const QString text = lines.join(QStringLiteral("\r\n"));
-    if (FitsCp1252(text)) return WriteTextLines(path, lines, error);
-    QByteArray bytes("\xEF\xBB\xBF");
-    for (const QString& line : lines) bytes += line.toUtf8() + "\r\n";
-    return WriteFileAtomically(path, bytes, error);
+    return WriteTextLines(path, lines, error);
 }

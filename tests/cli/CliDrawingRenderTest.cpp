@@ -3,7 +3,7 @@
 
 #include "support/PdfInfo.h"
 
-#include "platform/cadengine/lcApi.h"
+#include "platform/cadengine/OwnedDrawing.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -14,7 +14,7 @@ namespace {
 /// A drawing file with a line in the model and a 1050 x 742.5 layout "PROFIL 1".
 QString SavedDrawing(const TempDir& dir) {
     lcInitialize();
-    const lcHandle drw = lcCreateDrawing();
+    const OwnedDrawing drw;
     if (!lcDrwNew(drw, {})) return {};
     const lcHandle model = lcPropGetHandle(
         lcDrwGetObjectByName(drw, LC_OBJ_VIEW, QStringLiteral("Model")), LC_PROP_VIEW_BLOCK);
@@ -23,9 +23,7 @@ QString SavedDrawing(const TempDir& dir) {
     lcBlockAddText2(lcPropGetHandle(sheet, LC_PROP_VIEW_BLOCK), QStringLiteral("PROFIL : 1"), 10,
                     730, 6, 10, 1, 0, 0);
     const QString path = dir.path(QStringLiteral("ligne.lcd"));
-    const bool saved = lcDrwSave(drw, path);
-    lcDeleteDrawing(drw);
-    return saved ? path : QString();
+    return lcDrwSave(drw, path) ? path : QString();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "drawing/CpropSymbol.h"
 
 #include "DrawingFixture.h"
+#include "platform/cadengine/OwnedDrawing.h"
 
 class CompositeTest : public DrawingTest {
 protected:
@@ -12,13 +13,12 @@ protected:
         lcPropPutFloat(blockA, LC_PROP_BLOCK_XEXT, 1);  // chains along X
         lcPropPutFloat(blockB, LC_PROP_BLOCK_YEXT, 1);  // chains along Y
     }
-    ~CompositeTest() override { lcDeleteDrawing(symbols); }
 
     QString Id(lcHandle block) const {
         return QString::number(lcPropGetInt(block, LC_PROP_OBJ_ID));
     }
 
-    lcHandle symbols = lcCreateDrawing();
+    const OwnedDrawing symbols;
     lcHandle blockA = lcDrwAddBlock(symbols, "Borne", 0, 0);
     lcHandle blockB = lcDrwAddBlock(symbols, "Haie", 0, 0);
 };

@@ -149,13 +149,14 @@ TEST_F(EquipmentTest, HedgesStandTwoMetresHighAndFencesAtScaleThree) {
 TEST_F(EquipmentTest, WhatCannotBeDrawnIsSkippedWithAStatusLine) {
     // A prototype without the fence symbol, a side-profile point beyond the page and an
     // attachment above it.
-    const lcHandle protoDrw = lcCreateDrawing();
-    ASSERT_TRUE(lcDrwLoad(protoDrw, proto));
-    const lcHandle model = lcDrwGetFirstObject(protoDrw, LC_OBJ_BLOCK);
-    lcEntErase(lcBlockGetEntByKey(model, epCloture), true);
-    proto = dir.path(QStringLiteral("SansCloture.LCD"));
-    ASSERT_TRUE(lcDrwSave(protoDrw, proto));
-    lcDeleteDrawing(protoDrw);
+    {
+        const OwnedDrawing protoDrw;
+        ASSERT_TRUE(lcDrwLoad(protoDrw, proto));
+        const lcHandle model = lcDrwGetFirstObject(protoDrw, LC_OBJ_BLOCK);
+        lcEntErase(lcBlockGetEntByKey(model, epCloture), true);
+        proto = dir.path(QStringLiteral("SansCloture.LCD"));
+        ASSERT_TRUE(lcDrwSave(protoDrw, proto));
+    }
     Line(300);
     Row("c", tpCloture, 100, 110);
     Row("cp", tpContreProfil, 120, 0, 900);

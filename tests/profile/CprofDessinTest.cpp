@@ -5,6 +5,7 @@
 #include "profile/CprofDessinRangees.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(SheetTest, PartialDistancesFallBackToUprightTexts) {
     ASSERT_EQ(wide.size(), 1);
     ASSERT_EQ(shortSpan.size(), 1);
     EXPECT_DOUBLE_EQ(lcPropGetFloat(wide[0], LC_PROP_TEXT_ANGLE), 0);
-    EXPECT_DOUBLE_EQ(lcPropGetFloat(shortSpan[0], LC_PROP_TEXT_ANGLE), M_PI / 2);
+    EXPECT_DOUBLE_EQ(lcPropGetFloat(shortSpan[0], LC_PROP_TEXT_ANGLE), std::numbers::pi / 2);
     EXPECT_GT(lcPropGetFloat(shortSpan[0], LC_PROP_TEXT_Y), Y(epBande5));
     EXPECT_LT(lcPropGetFloat(shortSpan[0], LC_PROP_TEXT_Y), Y(epBande6));
     // No span across the end of an alignment: 59.00 from P2 to A2, none from A2 onwards.

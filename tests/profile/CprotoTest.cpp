@@ -6,6 +6,7 @@
 #include "app/AppContext.h"
 #include "app/ScriptedUserInterface.h"
 #include "app/TextFile.h"
+#include "platform/cadengine/OwnedDrawing.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,7 @@ namespace {
 
 class ProtoTest : public ::testing::Test {
 protected:
-    ProtoTest()
-        : context(ui), drw(lcCreateDrawing()), model(lcDrwGetFirstObject(drw, LC_OBJ_BLOCK)) {}
-    ~ProtoTest() override { lcDeleteDrawing(drw); }
+    ProtoTest() : context(ui), model(lcDrwGetFirstObject(drw, LC_OBJ_BLOCK)) {}
 
     lcHandle Keyed(lcHandle e, int key) {
         lcPropPutInt(e, LC_PROP_ENT_KEY, key);
@@ -26,7 +25,7 @@ protected:
 
     ScriptedUserInterface ui;
     ScopedContext context;
-    lcHandle drw;
+    const OwnedDrawing drw;
     lcHandle model;
 };
 

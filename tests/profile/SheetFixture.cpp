@@ -1,11 +1,9 @@
 // The shared fixture of the sheet tests.
 #include "SheetFixture.h"
 
-SheetTest::SheetTest() : drw(nullptr) {
+SheetTest::SheetTest() {
     EXPECT_TRUE(EcritProto(dir.path(), nullptr));
     proto = dir.path(QStringLiteral("ProtoOLV.LCD"));
-    lcPropPutStr(nullptr, LC_PROP_G_HATCHFILE,
-                 QStringLiteral(VOLTRACE_SOURCE_DIR "/data/hatches.pat"));
     NewDrawing();
     prof.Numero = 1;
     prof.Libelle = QStringLiteral("Essai");
@@ -15,13 +13,12 @@ SheetTest::SheetTest() : drw(nullptr) {
 SheetTest::~SheetTest() {
     sheet.reset();
     prof.Vide();
-    lcDeleteDrawing(drw);
 }
 
 void SheetTest::NewDrawing() {
     sheet.reset();
-    if (drw) lcDeleteDrawing(drw);
-    drw = lcCreateDrawing();
+    drawing.reset();
+    drw = drawing.emplace().get();
     lcDrwNew(drw, dir.path(QStringLiteral("ligne.LCD")));
 }
 

@@ -7,10 +7,13 @@
 
 #include "app/AppContext.h"
 #include "app/ScriptedUserInterface.h"
+#include "platform/cadengine/OwnedDrawing.h"
+#include "support/ScopedEngineSetting.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 class SheetTest : public ::testing::Test {
 public:
@@ -39,7 +42,10 @@ public:
     ScopedContext context{ui};
     TempDir dir;
     QString proto;
-    lcHandle drw;
+    const ScopedEngineSetting patterns{LC_PROP_G_HATCHFILE,
+                                       QStringLiteral(VOLTRACE_SOURCE_DIR "/data/hatches.pat")};
+    std::optional<OwnedDrawing> drawing;
+    lcHandle drw = nullptr;  ///< the drawing's handle
     cProf prof;
     std::unique_ptr<cProfDessin> sheet;
     const GenresSupport* genres = nullptr;  ///< given to the sheet when set

@@ -41,18 +41,13 @@ std::vector<QPointF> Outline(Entity* e) {
                 const Vertex& a = *v[i];
                 const Vertex& b = *v[(i + 1) % v.size()];
                 pts.emplace_back(a.x, a.y);
-                if (a.bulge == 0) continue;
-                // Chords of 16 steps along the bulged segment.
-                const double sweep = 4 * std::atan(a.bulge), c = std::hypot(b.x - a.x, b.y - a.y);
-                if (c == 0) continue;
-                const double ux = (b.x - a.x) / c, uy = (b.y - a.y) / c;
-                const double k = c * (1 - a.bulge * a.bulge) / (4 * a.bulge);
-                const double cx = (a.x + b.x) / 2 - uy * k, cy = (a.y + b.y) / 2 + ux * k;
-                const double r = std::hypot(a.x - cx, a.y - cy),
-                             start = std::atan2(a.y - cy, a.x - cx);
-                for (int s = 1; s < 16; ++s)
-                    pts.emplace_back(cx + r * std::cos(start + sweep * s / 16),
-                                     cy + r * std::sin(start + sweep * s / 16));
+                // Chords of 16 steps along a bulged segment.
+                CircularArc arc;
+                if (!BulgeArc(a.x, a.y, b.x, b.y, a.bulge, arc)) continue;
+                for (int s = 1; s < 16; ++s) {
+                    const double t = arc.start + arc.sweep * s / 16;
+                    pts.emplace_back(arc.cx + arc.r * std::cos(t), arc.cy + arc.r * std::sin(t));
+                }
             }
             break;
         }

@@ -39,13 +39,10 @@ struct Seg {
 
 /// The segment from p0 to p1 with that bulge.
 Seg SegmentOf(QPointF p0, QPointF p1, double bulge) {
-    const double c = std::hypot(p1.x() - p0.x(), p1.y() - p0.y());
-    if (std::fabs(bulge) < 1e-12 || c == 0) return Seg{false, 0, 0, 0, 0, 0, p0, p1};
-    const double ux = (p1.x() - p0.x()) / c, uy = (p1.y() - p0.y()) / c;
-    const double k = c * (1 - bulge * bulge) / (4 * bulge);
-    const double cx = 0.5 * (p0.x() + p1.x()) - uy * k, cy = 0.5 * (p0.y() + p1.y()) + ux * k;
-    const double r = std::hypot(p0.x() - cx, p0.y() - cy);
-    return Seg{true, cx, cy, r, std::atan2(p0.y() - cy, p0.x() - cx), 4 * std::atan(bulge), p0, p1};
+    CircularArc a;
+    if (!BulgeArc(p0.x(), p0.y(), p1.x(), p1.y(), bulge, a))
+        return Seg{false, 0, 0, 0, 0, 0, p0, p1};
+    return Seg{true, a.cx, a.cy, a.r, a.start, a.sweep, p0, p1};
 }
 
 template <class F>

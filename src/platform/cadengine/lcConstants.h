@@ -180,7 +180,10 @@ inline constexpr int LC_PROP_IMAGE_HEIGHT = 1173;  ///< int, read only: pixels
 
 // ---- Blocks ----
 inline constexpr int LC_PROP_BLOCK_KIND =
-    1020;  ///< int: 1 composite symbol, 2 base symbol, else standard
+    1020;  ///< int: LC_BLOCK_COMPOSITE, LC_BLOCK_BASE, else standard
+inline constexpr int LC_BLOCK_STANDARD = 0;      ///< kind of an ordinary block
+inline constexpr int LC_BLOCK_COMPOSITE = 1;     ///< kind of a composite symbol
+inline constexpr int LC_BLOCK_BASE = 2;          ///< kind of a base symbol
 inline constexpr int LC_PROP_BLOCK_XEXT = 1024;  ///< float: extent point x
 inline constexpr int LC_PROP_BLOCK_YEXT = 1025;  ///< float: extent point y
 inline constexpr int LC_PROP_BLOCK_X = 1305;     ///< float: base point x

@@ -1,15 +1,6 @@
 // The sample drawing of the engine tests.
 #include "SampleDrawing.h"
 
-EngineDrawing::EngineDrawing() {
-    lcInitialize();
-    m_drw = lcCreateDrawing();
-}
-
-EngineDrawing::~EngineDrawing() {
-    lcDeleteDrawing(m_drw);
-}
-
 int BuildSampleDrawing(lcHandle drw) {
     const lcHandle dashed = lcDrwAddLineType(drw, "DASHED", "Tirets __ __", "A,0.5,-0.25");
     const lcHandle layer = lcDrwAddLayer(drw, "PYLONES", "1", dashed, 30);
@@ -18,7 +9,7 @@ int BuildSampleDrawing(lcHandle drw) {
     const lcHandle style = lcDrwAddTextStyle(drw, "Titres", "Liberation Sans");
     lcPropPutFloat(style, LC_PROP_TSTYLE_WSCALE, 0.8);
     const lcHandle symbol = lcDrwAddBlock(drw, "1001 Arbre isolé", 0.5, 0.25);
-    lcPropPutInt(symbol, LC_PROP_BLOCK_KIND, 1);
+    lcPropPutInt(symbol, LC_PROP_BLOCK_KIND, LC_BLOCK_COMPOSITE);
     lcPropPutStr(symbol, LC_PROP_OBJ_DESC, "12|1.00|1.00|1|0|50");
     lcPropPutFloat(symbol, LC_PROP_BLOCK_XEXT, 1);
     lcPropPutFloat(symbol, LC_PROP_BLOCK_YEXT, 2);

@@ -1,6 +1,7 @@
 // A dxf::Document put into an engine drawing through the public lc* operations.
 #include "platform/cadengine/dxf/DxfImport.h"
 
+#include "platform/cadengine/Geom.h"
 #include "platform/cadengine/dxf/DxfColor.h"
 #include "platform/cadengine/dxf/DxfExport.h"
 
@@ -452,19 +453,13 @@ lcHandle Importer::makeHatch(const Hatch& h, lcHandle into) {
             const Vertex& a = loop[i];
             const Vertex& b = loop[(i + 1) % loop.size()];
             lcHatchBoundPoint(a.x, a.y);
-            if (a.bulge == 0) continue;
-            const double sweep = 4 * std::atan(a.bulge), chord = std::hypot(b.x - a.x, b.y - a.y);
-            if (chord == 0) continue;
-            const double r = chord / (2 * std::sin(std::abs(sweep) / 2));
-            const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2, d = r * std::cos(sweep / 2);
-            const double nx = -(b.y - a.y) / chord, ny = (b.x - a.x) / chord;
-            const double cx = mx + nx * d * (sweep > 0 ? 1 : -1),
-                         cy = my + ny * d * (sweep > 0 ? 1 : -1);
-            const double a0 = std::atan2(a.y - cy, a.x - cx);
-            const int steps = std::clamp(int(std::abs(sweep) / (kPi / 32)), 2, 64);
-            for (int k = 1; k < steps; ++k)
-                lcHatchBoundPoint(cx + r * std::cos(a0 + sweep * k / steps),
-                                  cy + r * std::sin(a0 + sweep * k / steps));
+            lc::CircularArc arc;
+            if (!lc::BulgeArc(a.x, a.y, b.x, b.y, a.bulge, arc)) continue;
+            const int steps = std::clamp(int(std::abs(arc.sweep) / (kPi / 32)), 2, 64);
+            for (int k = 1; k < steps; ++k) {
+                const double t = arc.start + arc.sweep * k / steps;
+                lcHatchBoundPoint(arc.cx + arc.r * std::cos(t), arc.cy + arc.r * std::sin(t));
+            }
         }
         lcHatchBoundEndLoop();
     }

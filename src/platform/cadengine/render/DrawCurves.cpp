@@ -2,6 +2,8 @@
 // arcs, ellipses, rectangles, construction lines, points, faces, leaders, triangulations.
 #include "platform/cadengine/render/DrawContext.h"
 
+#include "platform/cadengine/Geom.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,7 +11,7 @@ namespace render {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using lc::kPi;
 /// Largest distance between an arc and its chords, in screen pixels.
 constexpr double kArcTolerancePixels = 0.25;
 /// Size of a point marker whose size is 0, in screen pixels.
@@ -22,16 +24,12 @@ QPointF Pt(lcHandle h, int px, int py) {
 /// The points of a polyline segment with a bulge (tan of a quarter of its sweep), the start
 /// point excluded.
 void AppendBulge(QPolygonF& out, QPointF a, QPointF b, double bulge, double scale) {
-    if (std::fabs(bulge) < 1e-12) {
+    lc::CircularArc arc;
+    if (!lc::BulgeArc(a.x(), a.y(), b.x(), b.y(), bulge, arc)) {
         out << b;
         return;
     }
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double k = (1 - bulge * bulge) / (4 * bulge);
-    const QPointF c((a.x() + b.x()) / 2 - dy * k, (a.y() + b.y()) / 2 + dx * k);
-    const double r = std::hypot(a.x() - c.x(), a.y() - c.y());
-    const double start = std::atan2(a.y() - c.y(), a.x() - c.x());
-    AppendArc(out, c, r, start, 4 * std::atan(bulge), scale);
+    AppendArc(out, QPointF(arc.cx, arc.cy), arc.r, arc.start, arc.sweep, scale);
     out.back() = b;  // land exactly on the vertex
 }
 

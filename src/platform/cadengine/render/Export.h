@@ -14,6 +14,10 @@ namespace render {
 /// Units of a paper layout per millimetre of paper: the profile sheet's 25 units per cm.
 inline constexpr double kLayoutUnitsPerMm = 2.5;
 
+/// The resolutions an export is asked for, in pixels per inch.
+inline constexpr int kMinDpi = 10;
+inline constexpr int kMaxDpi = 2400;
+
 struct ExportSettings {
     int dpi = 150;                          ///< PNG pixels per inch; PDF images and SVG too
     double unitsPerMm = kLayoutUnitsPerMm;  ///< scale of a paper layout

@@ -180,7 +180,7 @@ void DrawBlockRef(Pass& pass, const Frame& frame, lcHandle ent, const Style& sty
 
 RenderOptions ScreenOptions(lcHandle drawing) {
     RenderOptions o;
-    o.background = ColorFromValue(lcPropGetInt(drawing, LC_PROP_DRW_COLORBACK));
+    o.background = lcColorToQColor(lcPropGetInt(drawing, LC_PROP_DRW_COLORBACK));
     o.lineWeights = lcPropGetBool(nullptr, LC_PROP_G_LWEIGHTSHOW);
     o.paperShadow = lcPropGetBool(nullptr, LC_PROP_G_PAPERSHADOW);
     return o;

@@ -5,10 +5,6 @@
 
 namespace render {
 
-QColor ColorFromValue(int v) {
-    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
-}
-
 namespace {
 
 bool IsExplicitRgb(const QString& text) {
@@ -58,7 +54,7 @@ const StyleResolver::ColorEntry& StyleResolver::colorEntry(const QString& text) 
         if (v < 0 || (v == 0xFFFFFF && !IsExplicitRgb(t)))
             e.color = m_foreground;
         else
-            e.color = ColorFromValue(v);
+            e.color = lcColorToQColor(v);
     }
     return *m_colors.insert(text, e);
 }

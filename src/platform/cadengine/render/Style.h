@@ -15,9 +15,6 @@
 
 namespace render {
 
-/// An engine colour value (blue * 65536 + green * 256 + red).
-QColor ColorFromValue(int value);
-
 /// A line type's dashes in drawing units: above 0 a dash, below 0 a gap, 0 a dot.
 struct DashPattern {
     std::vector<double> items;

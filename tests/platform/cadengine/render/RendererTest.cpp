@@ -5,6 +5,7 @@
 #include "platform/cadengine/render/Renderer.h"
 #include "platform/cadengine/render/TextLayout.h"
 
+#include "support/ScopedEngineSetting.h"
 #include "support/TempDir.h"
 
 #include <QPainter>
@@ -160,8 +161,9 @@ TEST_F(RenderFixture, ReferencesPlaceTheirBlockAndTheirAttributes) {
 
 TEST_F(RenderFixture, HatchesFillOrPatternTheirBoundaryOnly) {
     TempDir dir;
-    lcPropPutStr(nullptr, LC_PROP_G_HATCHFILE,
-                 dir.write(QStringLiteral("hatches.pat"), "*ANSI31,Iron\n45, 0,0, 0,3.175\n"));
+    const ScopedEngineSetting patterns(
+        LC_PROP_G_HATCHFILE,
+        dir.write(QStringLiteral("hatches.pat"), "*ANSI31,Iron\n45, 0,0, 0,3.175\n"));
     auto square = [&](double x0, double y0, double x1, double y1, const QString& pattern,
                       double scale) {
         lcHatchBoundStart(model);
