@@ -2,6 +2,7 @@
 #include "ProfilCli.h"
 
 #include "app/Tools.h"
+#include "app/UserInterface.h"
 #include "profile/AxeMoteur.h"
 #include "profile/Cprof.h"
 #include "profile/CprofCalcul.h"
@@ -65,13 +66,21 @@ void Imprime(const cProf& prof, const CalculProfil& calc, bool json) {
 }
 
 /// The profile's header values from its file when there is one; the rows are recomputed.
-void PrepareProfil(cProf& prof, lcHandle drawing, const QString& path, int n,
+/// A file that is there but cannot be read as a profile is never overwritten: false.
+bool PrepareProfil(cProf& prof, lcHandle drawing, const QString& path, int n,
                    const QString& libelle) {
     prof.Fic = FichierProfil(QFileInfo(path).absoluteFilePath(), n);
-    if (QFileInfo::exists(prof.Fic)) prof.Lit();
+    if (QFileInfo::exists(prof.Fic)) {
+        const LitResultat result = prof.Lit();
+        if (result != LitResultat::Lu && result != LitResultat::Vide) {
+            ShowInformation(MessageLecture(result, prof.Fic));
+            return false;
+        }
+    }
     prof.Numero = n;
     prof.Nom = lcPropGetStr(drawing, LC_PROP_DRW_DOSNUMBER);
     if (!libelle.isEmpty()) prof.Libelle = libelle;
+    return true;
 }
 
 QJsonObject Summary(const cProfDessin& sheet) {
@@ -160,10 +169,10 @@ int CalculeProfil(lcHandle drw, const QString& path, int n, const OptionsCalcul&
     const QFileInfo info(path);
     cTopo store;
     store.PointsFile = info.path() + u'/' + info.completeBaseName() + QStringLiteral(".PTS");
-    if (store.LoadPoints() != 1 || store.Count() == 0)
+    if (store.LoadPoints() != LecturePoints::Lu || store.Count() == 0)
         return FailWith(QStringLiteral("Pas de points Topo"));
     cProf prof;
-    PrepareProfil(prof, drw, path, n, o.libelle);
+    if (!PrepareProfil(prof, drw, path, n, o.libelle)) return kExitFailure;
     prof.Format = o.parametres.Page;
     AxeMoteur axes(drw);
     prof.Axe = axes.PolyligneDeCle(n);
