@@ -21,7 +21,7 @@ std::span<const CliVerb> CliVerbs() {
          "[--json]\n"
          "profile compute --drawing FILE.LCD --profile N (--axis NUM,NUM,...|--polyline KEY) "
          "[--avant M] [--apres M] [--ecart M] [--page CM] [--marge-basse CM] [--marge-haute CM] "
-         "[--pas M] [--modif-pc angles|pylones|point] [--json]",
+         "[--pas M] [--modif-pc angles|pylones|point] [--libelle TEXTE] [--json]",
          RunProfile},
         {"drawing",
          "drawing info FILE.LCD [--json]\n"
@@ -33,8 +33,9 @@ std::span<const CliVerb> CliVerbs() {
         {"codes", "codes label CODE [--json]\ncodes check [--json]", RunCodes},
         {"run",
          "run --drawing FILE.LCD --points FILE.PTS --profile N (--axis NUM,NUM,...|--polyline KEY) "
-         "[--dossier NUM] [--libelle TEXTE] [options de profile compute] [--pdf OUT] "
-         "[--png OUT --dpi D] [--dxf OUT]",
+         "[--dossier NUM] [--libelle TEXTE] [--avant M] [--apres M] [--ecart M] [--page CM] "
+         "[--marge-basse CM] [--marge-haute CM] [--pas M] [--modif-pc angles|pylones|point] "
+         "[--pdf OUT] [--png OUT --dpi D] [--dxf OUT]",
          RunRun},
         {"demo", "demo [--out DIR]", RunDemo},
     };
