@@ -5,7 +5,8 @@ The survey follows the axis of the line through six angle supports: ground point
 10 to 30 m, pylons between the angles with their attachments, tops and lower attachments,
 points flown over, plan-band objects, road edges in pairs, fences, hedges, property limits,
 side-profile points and a few points measured without altitude. The terrain climbs about
-70 m, so that a 29.7 cm page needs more than one comparison plane.
+40 m: each alignment, with its supports, fits a 29.7 cm page under one comparison plane
+(the default parameters change planes at angles only), the whole line does not.
 
 Run with /usr/bin/python3 from this folder; the output is deterministic (fixed seed).
 """
@@ -29,7 +30,7 @@ rng = random.Random(1931)
 
 def ground(d):
     """Altitude of the natural ground at distance d along the axis."""
-    return (425.0 + 0.024 * d + 6.0 * math.sin(d / 260.0) + 3.0 * math.sin(d / 95.0 + 1.0)
+    return (425.0 + 0.014 * d + 3.5 * math.sin(d / 260.0) + 1.5 * math.sin(d / 95.0 + 1.0)
             + rng.uniform(-0.25, 0.25))
 
 
@@ -97,14 +98,14 @@ def survey_supports(s):
     for d, number, is_angle in supports():
         foot = ground(d)
         name = str(number)
-        s.add(name, d, 0.0, round(foot, 2), "2" if is_angle else "3", "3" if is_angle else "4",
-              "", "Support d'angle" if is_angle else "Pylône")
-        height = 19.0 if is_angle else 21.5
-        s.add(name + "a", d - 0.4, -3.2, round(foot + height, 2), "8", "", "", "Accrochage gauche")
-        s.add(name + "b", d + 0.4, 3.2, round(foot + height, 2), "8", "", "", "Accrochage droit")
-        s.add(name + "s", d + 0.2, 0.0, round(foot + height + 6.5, 2), "9", "", "", "Sommet")
+        s.add(name, d, 0.0, round(foot, 2), "2" if is_angle else "3", "4", "",
+              "Support d'angle" if is_angle else "Pylône")
+        height = 16.0 if is_angle else 18.0
+        s.add(name + "a", d - 0.4, -1.8, round(foot + height, 2), "8", "", "", "Accrochage gauche")
+        s.add(name + "b", d + 0.4, 1.8, round(foot + height, 2), "8", "", "", "Accrochage droit")
+        s.add(name + "s", d + 0.2, 0.0, round(foot + height + 4.5, 2), "9", "", "", "Sommet")
         if is_angle:
-            s.add(name + "c", d + 0.3, 2.4, round(foot + height - 3.0, 2), "6", "", "",
+            s.add(name + "c", d + 0.3, 1.2, round(foot + height - 3.0, 2), "6", "", "",
                   "Accrochage bas")
 
 
@@ -116,7 +117,7 @@ def survey_ground(s):
         if n % 23 == 0:
             offset = rng.choice([-1, 1]) * rng.uniform(2.4, 3.4)  # reported beyond the allowance
         z = round(ground(d), 2) if n % 41 else 0.0  # now and then measured without altitude
-        s.add(str(n), d, offset, z, "1", "1", "", "")
+        s.add(str(n), d, offset, z, "1", "", "", "")
         n += 1
         d += rng.uniform(10.0, 30.0)
     return n
@@ -144,7 +145,7 @@ def survey_features(s, first):
         n += 1
     for d in (150.0, 620.0, 1100.0, 1650.0, 2300.0, 2790.0):  # side profiles, both sides
         for offset in (-12.0, 12.0):
-            s.add(str(n), d, offset, round(ground(d) + offset * 0.08, 2), "7", "2", "",
+            s.add(str(n), d, offset, round(ground(d) + offset * 0.08, 2), "7", "", "",
                   "Contre-profil")
             n += 1
     plan_objects = [("12", "Arbre isolé"), ("15", "Angle de bâtiment"), ("26", "Borne")]

@@ -3,7 +3,18 @@
 
 #include "app/UserInterface.h"
 
+#include "app/Tools.h"
+
+#include <cmath>
 #include <cstdio>
+
+namespace {
+/// The first fault the argument readers met, naming the option.
+QString& PendingFault() {
+    static QString fault;
+    return fault;
+}
+}  // namespace
 
 void PrintLine(const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -17,12 +28,14 @@ int FailWith(const QString& message) {
 }
 
 int UsageError(const QString& message) {
-    if (!message.isEmpty()) std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+    const QString text = message.isEmpty() ? PendingFault() : message;
+    if (!text.isEmpty()) std::fprintf(stderr, "%s\n", text.toUtf8().constData());
     std::fprintf(stderr, "Usage:\n");
     std::fprintf(stderr, "  voltrace-cli --version\n");
     for (const CliVerb& verb : CliVerbs())
         for (const QString& line : QString::fromUtf8(verb.usage).split(u'\n'))
             std::fprintf(stderr, "  voltrace-cli %s\n", line.toUtf8().constData());
+    std::fprintf(stderr, "voltrace-cli COMMANDE --help : les options expliquées\n");
     return kExitUsage;
 }
 
@@ -34,7 +47,7 @@ QString CliArgs::option(const QString& name) {
     const qsizetype i = m_args.indexOf(name);
     if (i < 0) return {};
     if (i + 1 >= m_args.size()) {
-        m_bad = true;
+        fault(QStringLiteral("L'option %1 attend une valeur").arg(name));
         m_args.removeAt(i);
         return {};
     }
@@ -43,8 +56,42 @@ QString CliArgs::option(const QString& name) {
     return value;
 }
 
+QString CliArgs::required(const QString& name) {
+    const bool given = m_args.contains(name);
+    const QString value = option(name);
+    if (!given) fault(QStringLiteral("Il manque l'option %1").arg(name));
+    return value;
+}
+
+int CliArgs::integer(const QString& name, int min, int max, int def) {
+    const QString text = option(name);
+    if (text.isEmpty()) return def;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (ok && value >= min && value <= max) return value;
+    fault(QStringLiteral("Valeur incorrecte pour %1 : %2 (nombre entier de %3 à %4 attendu)")
+              .arg(name, text)
+              .arg(min)
+              .arg(max));
+    return def;
+}
+
+double CliArgs::real(const QString& name, double def) {
+    const QString text = option(name);
+    if (text.isEmpty()) return def;
+    const double value = TextToFloat(text, std::nan(""));
+    if (std::isfinite(value)) return value;
+    fault(QStringLiteral("Valeur incorrecte pour %1 : %2 (nombre attendu)").arg(name, text));
+    return def;
+}
+
 QStringList CliArgs::positional() {
     for (const QString& a : m_args)
-        if (a.startsWith(QStringLiteral("--"))) m_bad = true;
+        if (a.startsWith(QStringLiteral("--"))) fault(QStringLiteral("Option inconnue : ") + a);
     return m_args;
+}
+
+void CliArgs::fault(const QString& message) {
+    if (!m_bad && PendingFault().isEmpty()) PendingFault() = message;
+    m_bad = true;
 }

@@ -11,6 +11,8 @@ int RunProfile(const QStringList& args);
 int RunDrawing(const QStringList& args);
 int RunSymbols(const QStringList& args);
 int RunCodes(const QStringList& args);
+int RunRun(const QStringList& args);
+int RunDemo(const QStringList& args);
 
 std::span<const CliVerb> CliVerbs() {
     static const CliVerb verbs[] = {
@@ -36,7 +38,7 @@ std::span<const CliVerb> CliVerbs() {
          "[--json]\n"
          "profile compute --drawing FILE.LCD --profile N (--axis NUM,NUM,...|--polyline KEY) "
          "[--avant M] [--apres M] [--ecart M] [--page CM] [--marge-basse CM] [--marge-haute CM] "
-         "[--pas M] [--modif-pc angles|pylones|point] [--json]",
+         "[--pas M] [--modif-pc angles|pylones|point] [--libelle TEXTE] [--json]",
          RunProfile},
         {"drawing",
          "drawing info FILE.LCD [--json]\n"
@@ -46,6 +48,13 @@ std::span<const CliVerb> CliVerbs() {
         {"symbols", "symbols list [--json]\nsymbols render NAME --png OUT [--l W] [--h H]",
          RunSymbols},
         {"codes", "codes label CODE [--json]\ncodes check [--json]", RunCodes},
+        {"run",
+         "run --drawing FILE.LCD --points FILE.PTS --profile N (--axis NUM,NUM,...|--polyline KEY) "
+         "[--dossier NUM] [--libelle TEXTE] [--avant M] [--apres M] [--ecart M] [--page CM] "
+         "[--marge-basse CM] [--marge-haute CM] [--pas M] [--modif-pc angles|pylones|point] "
+         "[--pdf OUT] [--png OUT --dpi D] [--dxf OUT]",
+         RunRun},
+        {"demo", "demo [--out DIR]", RunDemo},
     };
     return verbs;
 }

@@ -25,7 +25,14 @@ int FailWith(const QString& message);
 /// Prints the usage text on standard error and returns kExitUsage.
 int UsageError(const QString& message = {});
 
-/// Small argument reader: options "--name value" and "--flag", the rest positional.
+/// Prints the help of the verb forms that args name ("profile draw": that form; "profile":
+/// every form of the verb) with their options explained, on standard output.
+void PrintHelp(const QStringList& args);
+/// True when args ask for help ("--help" or "-h" anywhere).
+bool AsksHelp(const QStringList& args);
+
+/// Small argument reader: options "--name value" and "--flag", the rest positional. The
+/// first fault it meets names the option; UsageError() prints it when given no message.
 class CliArgs {
 public:
     explicit CliArgs(const QStringList& args) : m_args(args) {}
@@ -34,9 +41,18 @@ public:
     /// Removes "--name value" and returns value; empty when absent. Sets bad() when the
     /// option has no value.
     QString option(const QString& name);
+    /// option(name), which must be given: sets bad() when it is absent.
+    QString required(const QString& name);
+    /// option(name) read as a whole number of [min, max]; def when absent. Sets bad() when
+    /// it does not read or lies outside.
+    int integer(const QString& name, int min, int max, int def);
+    /// option(name) read as a finite number; def when absent. Sets bad() when it does not read.
+    double real(const QString& name, double def);
     /// What remains once the options are taken; sets bad() on an unknown "--" option.
     QStringList positional();
     bool bad() const { return m_bad; }
+    /// Records a fault of the caller's own checks (the first one is kept).
+    void fault(const QString& message);
 
 private:
     QStringList m_args;

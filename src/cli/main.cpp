@@ -1,4 +1,5 @@
 // voltrace-cli: the main task of VOLTRACE without a window.
+#include "CliProgres.h"
 #include "CliVerbs.h"
 
 #include "app/AppContext.h"
@@ -33,11 +34,13 @@ int main(int argc, char** argv) {
         PrintLine(ProductName() + u' ' + VersionText());
         return kExitOk;
     }
-    if (verb == QStringLiteral("--help") || verb == QStringLiteral("help")) {
-        UsageError();
+    if (verb == QStringLiteral("help") || AsksHelp(args)) {
+        PrintHelp(verb == QStringLiteral("help") ? args.mid(1) : args);
         return kExitOk;
     }
     App().locale = QLocale::system();
+    ProgresCli progress;
+    App().ui = &progress;
     PrepareWorkspace(ProductName());
     // The verb of most words that begins the arguments: "points import" before "points".
     const CliVerb* chosen = nullptr;

@@ -6,6 +6,7 @@
 #include "Cprof.h"
 #include "CprofDessinRangees.h"
 #include "CprotoEntrees.h"
+#include "GenresSupport.h"
 
 #include <QString>
 #include <map>
@@ -37,6 +38,9 @@ class cProfDessin {
 public:
     /// pageCm: the page-height field (cm); 0 or less takes the profile's format, else 29.7.
     cProfDessin(cProf& prof, lcHandle drw, const QString& protoPath, double pageCm = 0);
+
+    /// The kinds of the supports' codes; without them every support reads "A".
+    void MetGenres(const GenresSupport* genres) { m_genres = genres; }
 
     /// Draws the sheet in the layout "Numero Libelle" of the drawing. False, after telling
     /// the user, when the profile cannot be drawn or the user keeps the existing sheet.
@@ -112,6 +116,12 @@ private:
     bool EstSupport(const cDProf* n) const;
     /// x of the support nearest to n, or of n itself without support.
     double XSupport(const cDProf* n) const;
+    /// The kind text of a support: "A" without kinds or code 2, else the kind and the
+    /// support's height ("PY 22.5"): surveyed up to its top, or the kind's default; empty,
+    /// said in the status line, when code 2 names no support kind.
+    QString TexteGenre(const cLProf& support);
+    /// Height of the highest top within 10 m above the support; 0 or less without top.
+    double HauteurSupport(const cLProf& support) const;
     /// True when an attachment drawn at height h stays on the sheet; else says it is left out.
     bool DansFeuille(const cDProf* t, double h);
     /// The symbol of entry at every node of type, with those scales and the entry's style.
@@ -129,6 +139,7 @@ private:
     QString m_protoPath;
     double m_pageCm;
     cEntreesProto m_e;
+    const GenresSupport* m_genres = nullptr;
     lcHandle m_layout = nullptr;
     lcHandle m_feuille = nullptr;  ///< the paper block of the layout
     RangeesTextes m_rangees;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -88,8 +89,9 @@ void cProfDessin::Pylones() {
         m_rangees.Place(epAltSupport,
                         Texte(FormatNumber(2, false, r.Distance), LC_TA_LEFBOT, epDistSupport,
                               std::numbers::pi / 2, Y(epDistSupport) - 0.2 * u, s->x - 0.05 * u));
-        m_rangees.Place(epGenreSupport, Texte(QStringLiteral("A"), LC_TA_LEFTOP, epGenreSupport, 0,
-                                              Y(epGenreSupport), s->x + 0.02 * u));
+        if (const QString genre = TexteGenre(r); !genre.isEmpty())
+            m_rangees.Place(epGenreSupport, Texte(genre, LC_TA_LEFTOP, epGenreSupport, 0,
+                                                  Y(epGenreSupport), s->x + 0.02 * u));
         m_rangees.Place(epNumSupport, Texte(QString::number(r.Nom.toInt() % 1000), LC_TA_CENBOT,
                                             epNumSupport, 0, Y(epNumSupport), s->x));
         if (prev)
@@ -101,6 +103,30 @@ void cProfDessin::Pylones() {
             lcEntCopyBase(lcBlockAddBlockRef(m_feuille, symbol, s->x, Y(epPlaniAxe), 1, 0),
                           m_e.Ent(epSymboleSupport));
     }
+}
+
+double cProfDessin::HauteurSupport(const cLProf& support) const {
+    double top = -std::numeric_limits<double>::infinity();
+    for (int i = 0; i < m_prof.Count(); ++i) {
+        const cLProf& r = m_prof.Ligne(i);
+        if (r.Type == tpSommetPyl && std::fabs(r.Distance - support.Distance) < kRayonArmement)
+            top = std::max(top, r.Altitude);
+    }
+    return top - support.Altitude;
+}
+
+QString cProfDessin::TexteGenre(const cLProf& support) {
+    const QString code = support.Code2.trimmed();
+    if (!m_genres || code.isEmpty()) return QStringLiteral("A");
+    const std::optional<GenreSupport> genre = m_genres->Genre(code);
+    if (!genre) {
+        Ui().SetStatus(QStringLiteral("Support %1 : le code %2 ne désigne aucun genre de support")
+                           .arg(support.Nom, code));
+        return {};
+    }
+    const double surveyed = HauteurSupport(support);
+    const double height = surveyed > 0 ? surveyed : genre->hauteur;
+    return height > 0 ? genre->code + u' ' + FormatNumber(1, false, height) : genre->code;
 }
 
 bool cProfDessin::DansFeuille(const cDProf* t, double h) {

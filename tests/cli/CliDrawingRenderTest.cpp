@@ -1,11 +1,12 @@
 // "drawing render": a saved drawing painted to PDF, SVG and PNG from the command line.
 #include "CliRunner.h"
 
+#include "support/PdfInfo.h"
+
 #include "platform/cadengine/OwnedDrawing.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
-#include <QProcess>
 #include <QSvgRenderer>
 
 namespace {
@@ -24,13 +25,6 @@ QString SavedDrawing(const TempDir& dir) {
                     730, 6, 10, 1, 0, 0);
     const QString path = dir.path(QStringLiteral("ligne.lcd"));
     return lcDrwSave(drw, path) ? path : QString();
-}
-
-QString PdfInfo(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {path});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 }  // namespace

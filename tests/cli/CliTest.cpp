@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 TEST(Cli, VersionPrintsProductAndVersion) {
     const CliResult r = CliRunner().run({"--version"});
@@ -35,4 +36,23 @@ TEST(Cli, UnknownVerbsAndBadArgumentsExitTwoWithUsage) {
         EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains("Usage:")) << args.join(' ').toStdString();
     }
+}
+
+TEST(Cli, HelpExplainsEveryOptionOfEveryForm) {
+    const CliResult all = CliRunner().run({"--help"});
+    EXPECT_EQ(all.exitCode, 0);
+    for (const QString& line : all.out.split('\n', Qt::SkipEmptyParts)) {
+        // "voltrace-cli FORM", then "  what it does", then "    --option VALUE  meaning".
+        if (line.startsWith("voltrace-cli ")) continue;
+        const QString text = line.trimmed();
+        const bool explained =
+            !text.startsWith("--") || text.contains(QRegularExpression("\\s{2,}\\S"));
+        EXPECT_TRUE(!text.isEmpty() && explained) << line.toStdString();
+    }
+    const CliResult draw = CliRunner().run({"profile", "draw", "--help"});
+    EXPECT_EQ(draw.exitCode, 0);
+    EXPECT_TRUE(draw.out.startsWith("voltrace-cli profile draw --drawing"))
+        << draw.out.toStdString();
+    EXPECT_FALSE(draw.out.contains("profile compute"));
+    EXPECT_TRUE(draw.out.contains("--dpi D")) << draw.out.toStdString();
 }

@@ -46,6 +46,32 @@ TEST_F(EquipmentTest, SupportNumbersAndSpans) {
     EXPECT_EQ(TextsSaying(QStringLiteral("A")).size(), 5);
 }
 
+TEST_F(EquipmentTest, SupportKindsAndHeightsComeFromCodeTwo) {
+    struct : GenresSupport {
+        std::optional<GenreSupport> Genre(const QString& code2) const override {
+            if (code2 == u"4") return GenreSupport{QStringLiteral("PY"), 30};
+            if (code2 == u"6") return GenreSupport{QStringLiteral("PO"), 0};
+            return std::nullopt;
+        }
+    } kinds;
+    genres = &kinds;
+    Line(1000);
+    Row("1002", tpPylone, 200, 111)->Code2 = QStringLiteral("4");
+    Row("1002s", tpSommetPyl, 200.2, 133.5);                       // surveyed 22.5 m up
+    Row("1003", tpPylone, 400, 111)->Code2 = QStringLiteral("4");  // no top: the default
+    Row("1003b", tpPylone, 450, 111)->Code2 = QStringLiteral("6");
+    Row("1004", tpPylone, 600, 111)->Code2 = QStringLiteral("7");  // a road edge's code
+    ASSERT_TRUE(Draw());
+    QStringList written;
+    for (lcHandle t : Texts())
+        if (lcPropGetFloat(t, LC_PROP_TEXT_Y) == Y(epGenreSupport))
+            written << lcPropGetStr(t, LC_PROP_TEXT_STR);
+    // The angles have no code 2; PO has no default height.
+    EXPECT_EQ(written, (QStringList{"A", "PY 22.5", "PY 30.0", "PO", "A"}));
+    EXPECT_TRUE(ui.statuses().contains(
+        QStringLiteral("Support 1004 : le code 7 ne désigne aucun genre de support")));
+}
+
 TEST_F(EquipmentTest, CrossarmsTakeAttachmentsWithinTenMetres) {
     Line(500);
     Row("10", tpPylone, 200, 110);

@@ -22,12 +22,14 @@ void SheetTest::NewDrawing() {
     lcDrwNew(drw, dir.path(QStringLiteral("ligne.LCD")));
 }
 
-void SheetTest::Row(const QString& nom, int type, double distance, double altitude, double ecart) {
-    prof.Ajoute(nom, type, ecart, altitude, distance);
+cLProf* SheetTest::Row(const QString& nom, int type, double distance, double altitude,
+                       double ecart) {
+    return prof.Ajoute(nom, type, ecart, altitude, distance);
 }
 
 bool SheetTest::Draw() {
     sheet = std::make_unique<cProfDessin>(prof, drw, proto);
+    sheet->MetGenres(genres);
     return sheet->Dessine();
 }
 

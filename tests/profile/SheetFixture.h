@@ -21,7 +21,7 @@ public:
     ~SheetTest() override;
 
     /// Adds a row: number, type, distance, altitude, angle or offset.
-    void Row(const QString& nom, int type, double distance, double altitude, double ecart = 0);
+    cLProf* Row(const QString& nom, int type, double distance, double altitude, double ecart = 0);
     /// The comparison plane at altitude, before every row, and two end angles around rows.
     void Plane(double altitude) { Row({}, tpPC, -5000, altitude); }
     /// Replaces the drawing by a new empty one.
@@ -48,4 +48,5 @@ public:
     lcHandle drw = nullptr;  ///< the drawing's handle
     cProf prof;
     std::unique_ptr<cProfDessin> sheet;
+    const GenresSupport* genres = nullptr;  ///< given to the sheet when set
 };

@@ -3,6 +3,7 @@
 #include "SymbolsFixture.h"
 
 #include "symbols/Correspondance.h"
+#include "symbols/GenresCorrespondance.h"
 
 class CorrespondanceTest : public SymbolsTest {
 protected:
@@ -151,4 +152,30 @@ TEST_F(CorrespondanceTest, ButtonsPrintTheRowsWithACodeAndSaveOnlyWhenAsked) {
     table.Fermer();
     EXPECT_TRUE(QFile::exists(CorrespondenceTable::FileName()));
     EXPECT_EQ(ui.questions(), QStringList(2, "On sauvegarde la table ?"));
+}
+
+TEST_F(CorrespondanceTest, SupportKindsAreTheRowsOfSagSymbolMast) {
+    row(4, {"PY", "Pylône"});
+    row(6, {"PO", "Poteau bois"});
+    table.SetCell(5, CorrespondenceTable::ColSag, QStringLiteral("MAST"));
+    table.SetCell(5, CorrespondenceTable::ColHaut, QStringLiteral("30.00"));
+    table.SetCell(7, CorrespondenceTable::ColSag, QStringLiteral("mast "));
+    table.SetCell(12 + 1, CorrespondenceTable::ColSag, QStringLiteral("ARBRE"));
+    const GenresCorrespondance genres(table);
+    const struct {
+        const char* code;
+        std::optional<GenreSupport> want;
+    } cases[] = {
+        {"4", GenreSupport{"PY", 30}},                                  // by the row's number
+        {"PY", GenreSupport{"PY", 30}}, {"PO", GenreSupport{"PO", 0}},  // no default height
+        {"AR", std::nullopt},                                           // a tree is no support
+        {"77", std::nullopt},                                           // an empty row
+        {"XY", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<GenreSupport> got = genres.Genre(QString::fromUtf8(c.code));
+        ASSERT_EQ(got.has_value(), c.want.has_value()) << c.code;
+        if (got)
+            EXPECT_EQ(std::pair(got->code, got->hauteur), std::pair(c.want->code, c.want->hauteur));
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/cadengine/render/Export.h"
 
+#include "support/PdfInfo.h"
 #include "support/TempDir.h"
 
 #include <QImage>
@@ -17,16 +18,6 @@
 using namespace render;
 
 namespace {
-
-/// The page size pdfinfo reads in the file, in points; empty when it cannot read it.
-QSizeF PdfPageSize(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {path});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
-    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))
-                       .match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
-}
 
 constexpr double kPointsPerMm = 72 / 25.4;
 

@@ -1,0 +1,45 @@
+// The pieces of the profile road that several verbs share (profile compute, profile draw,
+// run, demo): their options, the computation of a profile in a loaded drawing, and its sheet
+// drawn, saved and exported.
+#pragma once
+
+#include "CliVerbs.h"
+
+#include "platform/cadengine/lcApi.h"
+#include "platform/cadengine/render/Export.h"
+#include "profile/ParametresProfil.h"
+
+/// "--profile N", which must be given: 1 to 99; 0 once the fault is named.
+int LitNumeroProfil(CliArgs& cli);
+
+/// What the computation is given: the parameters of the settings file overridden by the
+/// options, and the axis (point numbers or the key of a polyline).
+struct OptionsCalcul {
+    ParametresProfil parametres;
+    QString numeros;  ///< "--axis": point numbers separated by commas
+    int cle = 0;      ///< "--polyline": key of the axis polyline, 0 when not given
+    QString libelle;  ///< "--libelle": label of the profile, empty to keep the file's
+};
+
+/// Reads the computation's options; false, the fault named, when one does not read or the
+/// axis is not given exactly once.
+bool LitOptionsCalcul(CliArgs& cli, OptionsCalcul& o);
+
+/// What is written once the sheet is drawn.
+struct OptionsSorties {
+    QString pdf, png, dxf;
+    render::ExportSettings settings;
+};
+
+bool LitOptionsSorties(CliArgs& cli, OptionsSorties& o);
+
+/// Loads the drawing file into drw (new and empty); false after telling the user.
+bool OuvreDessin(lcHandle drw, const QString& path);
+
+/// Computes profile n of the drawing drw loaded from path with the points file beside it,
+/// writes the profile file and prints the report (or the JSON of "profile compute").
+int CalculeProfil(lcHandle drw, const QString& path, int n, const OptionsCalcul& o, bool json);
+
+/// Draws the sheet of profile n (its file beside path) in drw, saves drw to path and writes
+/// the outputs; with json, prints the sheet's summary.
+int DessineProfil(lcHandle drw, const QString& path, int n, const OptionsSorties& o, bool json);
