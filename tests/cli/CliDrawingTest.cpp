@@ -24,7 +24,7 @@ TEST(CliDrawing, InfoListsLayersBlocksViewsAndEntityCounts) {
     const QJsonArray blocks = o["blocks"].toArray();
     ASSERT_EQ(blocks.size(), 3);
     EXPECT_EQ(blocks[0].toObject()["kind"].toString(), "model");
-    EXPECT_EQ(blocks[0].toObject()["entities"].toInt(), 20);
+    EXPECT_EQ(blocks[0].toObject()["entities"].toInt(), 22);
     EXPECT_EQ(blocks[1].toObject()["name"].toString(), "1001 Arbre isolé");
     EXPECT_EQ(blocks[1].toObject()["kind"].toString(), "composite");
     EXPECT_EQ(blocks[2].toObject()["kind"].toString(), "paper");

@@ -108,9 +108,9 @@ TEST_F(PointExportTest, TheDialogGivesTheTypesExtensionAndAsksBeforeReplacing) {
     ImportTable table;
     sample(table);
     dir.write("releve.GSI", "old");
-    ui.answerFile(dir.path("releve.gsi"));
+    ui.answerSaveFile(dir.path("releve.gsi"), 4);  // "Fichiers LEICA GSI 16"
     ui.answerYesNo(kNo);
-    ui.answerFile(dir.path("releve.gsi"));
+    ui.answerSaveFile(dir.path("releve.gsi"), 4);
     ui.answerYesNo(kYes);
     ExportTable(table);
     EXPECT_EQ(ui.questions()[1], QStringLiteral("Le fichier ") + dir.path("releve.GSI") +
@@ -118,6 +118,15 @@ TEST_F(PointExportTest, TheDialogGivesTheTypesExtensionAndAsksBeforeReplacing) {
     EXPECT_TRUE(dir.read("releve.GSI").startsWith("*110001"));
     EXPECT_EQ(ui.messages(), QStringList{dir.path("releve.GSI")});
     EXPECT_TRUE(ui.allAnswersUsed());
+}
+
+TEST_F(PointExportTest, TheChosenFilterNamesTheTypeWhenTwoShareAnExtension) {
+    ImportTable table;
+    sample(table);
+    ui.answerSaveFile(dir.path("fixe.txt"), 6);  // "Fichier tab fixe", also ".TXT"
+    ExportTable(table);
+    EXPECT_TRUE(dir.read("fixe.TXT").startsWith("No                X           Y"))
+        << dir.read("fixe.TXT").data();
 }
 
 TEST_F(PointExportTest, DamagedSpreadsheetsAreRefusedWithTheirName) {

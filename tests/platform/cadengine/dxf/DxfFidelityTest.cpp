@@ -221,7 +221,7 @@ TEST(DxfFidelity, AnotherProgramPrintsOurDxfAtItsPaperSize) {
     if (QStandardPaths::findExecutable(QStringLiteral("librecad")).isEmpty())
         GTEST_SKIP() << "LibreCAD is not installed";
     // An A3 layout in millimetres, and the demo's drawing in metres with its A4 layout.
-    for (const char* file : {"units_mm.dxf", VOLTRACE_SOURCE_DIR "/data/demo/plan.dxf"}) {
+    for (const char* file : {"units_mm.dxf", VOLTRACE_SOURCE_DIR "/tests/data/dxf/demo_plan.dxf"}) {
         const Fixture f(file);
         ASSERT_TRUE(f.loaded()) << file;
         const lcHandle layout =
