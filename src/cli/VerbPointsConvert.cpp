@@ -12,35 +12,31 @@
 
 namespace {
 
-/// Every point of the store converted, or none (the user told which point failed). The
-/// store is only written out afterwards, so its indexes are left as they were.
+/// Every point of the store converted, or none (the user told which point failed).
 bool convertStore(cTopo& store, GeoConversion::CConversion& conversion) {
     std::vector<std::pair<double, double>> converted(std::size_t(store.Count()));
     for (int i = 0; i < store.Count(); ++i) {
         const gPoint* p = store.At(i);
         auto& [a, b] = converted[std::size_t(i)];
-        if (conversion.ConvertPoint(p->X, p->Y, a, b) != GeoConversion::kConverted) {
+        if (conversion.ConvertPoint(p->X(), p->Y(), a, b) != GeoConversion::kConverted) {
             ShowInformation(QStringLiteral("Conversion impossible du point « ") + p->Name() +
                             QStringLiteral(" » : ") + conversion.LastMessage() +
                             QStringLiteral("\nAucun point n'est converti"));
             return false;
         }
     }
-    for (int i = 0; i < store.Count(); ++i) {
-        gPoint* p = store.At(i);
-        p->X = converted[std::size_t(i)].first;
-        p->Y = converted[std::size_t(i)].second;
-    }
+    for (int i = 0; i < store.Count(); ++i)
+        store.Move(store.At(i), converted[std::size_t(i)].first, converted[std::size_t(i)].second);
     return true;
 }
 
 int convertPointsFile(const QString& src, const QString& target, CliConversion& c) {
     cTopo store;
     store.PointsFile = src;
-    if (store.LoadPoints() != 1) return kExitFailure;
+    if (store.LoadPoints() != LecturePoints::Lu) return kExitFailure;
     if (!convertStore(store, c.conversion)) return kExitFailure;
     store.PointsFile = target;
-    return store.SavePoints() == 1 ? kExitOk : kExitFailure;
+    return store.SavePoints() == EcriturePoints::Ecrit ? kExitOk : kExitFailure;
 }
 
 }  // namespace
@@ -67,5 +63,5 @@ int RunPointsConvert(const QStringList& args) {
     cTopo store;
     store.PointsFile = command->target;
     IntegrateImport(store, pending, ModeIntegration::ViderLeFichier);
-    return FinishImport(store) == 1 ? kExitOk : kExitFailure;
+    return FinishImport(store) == EcriturePoints::Ecrit ? kExitOk : kExitFailure;
 }

@@ -85,14 +85,14 @@ int RunPointsImport(const QStringList& args) {
 
     cTopo store;
     store.PointsFile = target;
-    if (QFileInfo::exists(target) && store.LoadPoints() != 1) return kExitFailure;
+    if (QFileInfo::exists(target) && store.LoadPoints() != LecturePoints::Lu) return kExitFailure;
     std::vector<PointFate> fates;
     fates.reserve(pending.size());
     const IntegrationCounts counts =
         IntegrateImport(store, pending, *mode, [&fates](PointFate f) { fates.push_back(f); });
     if (report)
         PrintSurveyReport(table, notes, [&fates](int row) { return fateText(fates[row - 1]); });
-    if (FinishImport(store) != 1) return kExitFailure;
+    if (FinishImport(store) != EcriturePoints::Ecrit) return kExitFailure;
     if (json)
         printJson(notes, table.Rows(), counts, store);
     else if (!report)

@@ -99,7 +99,7 @@ int Calcule(lcHandle drawing, const QString& path, int n, const ParametresProfil
     const QFileInfo info(path);
     cTopo store;
     store.PointsFile = info.path() + u'/' + info.completeBaseName() + QStringLiteral(".PTS");
-    if (store.LoadPoints() != 1 || store.Count() == 0)
+    if (store.LoadPoints() != LecturePoints::Lu || store.Count() == 0)
         return FailWith(QStringLiteral("Pas de points Topo"));
     cProf prof;
     PrepareProfil(prof, drawing, path, n);

@@ -34,10 +34,10 @@ public:
     explicit PointsParX(gNodes& points) {
         m_entrees.reserve(size_t(points.Count()));
         for (const gPoint* p = points.FirstByX(); p; p = points.NextByX()) {
-            if (!std::isfinite(p->X) || !std::isfinite(p->Y)) continue;
-            m_entrees.push_back({p->X, p->Y, p});
-            YMin = std::min(YMin, p->Y);
-            YMax = std::max(YMax, p->Y);
+            if (!std::isfinite(p->X()) || !std::isfinite(p->Y())) continue;
+            m_entrees.push_back({p->X(), p->Y(), p});
+            YMin = std::min(YMin, p->Y());
+            YMax = std::max(YMax, p->Y());
         }
     }
 

@@ -116,8 +116,8 @@ bool TableCalcul::EditeNumero(SommetAxe& row, const QString& text) {
         return false;
     }
     row.No = point->Name();
-    row.X = point->X;
-    row.Y = point->Y;
+    row.X = point->X();
+    row.Y = point->Y();
     return true;
 }
 

@@ -35,7 +35,7 @@ IntegrationCounts IntegrateImport(cTopo& store, PointList& pending, ModeIntegrat
     return counts;
 }
 
-int FinishImport(cTopo& store) {
+EcriturePoints FinishImport(cTopo& store) {
     // Add and Remove keep both indexes in step, so the store needs no rebuild here.
     store.ComputeExtent();
     return store.SavePoints();

@@ -2,12 +2,11 @@
 // "Mode d'intégration", then saving the points file.
 #pragma once
 
+#include "Ctopo.h"
 #include "PointsFile.h"
 
 #include <QStringList>
 #include <functional>
-
-class cTopo;
 
 /// The modes in the order the dialog lists them.
 enum class ModeIntegration {
@@ -33,6 +32,5 @@ struct IntegrationCounts {
 IntegrationCounts IntegrateImport(cTopo& store, PointList& pending, ModeIntegration mode,
                                   const std::function<void(PointFate)>& onPoint = {});
 
-/// After an integration: the extent computed and the points file written. 1 when written; 0 after
-/// telling the user (empty store or failed write).
-int FinishImport(cTopo& store);
+/// After an integration: the extent computed and the points file written (SavePoints).
+EcriturePoints FinishImport(cTopo& store);

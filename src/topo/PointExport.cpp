@@ -157,11 +157,13 @@ bool WriteExport(ImportTable& table, const QString& path, ExportType type, QStri
 void ExportTable(ImportTable& table) {
     const QString types = QLatin1String(kExportFileTypes);
     for (;;) {
-        const QString chosen =
+        const SaveChoice chosen =
             Ui().AskSaveFile(QStringLiteral("Exporter un fichier de points"), {}, types);
-        if (chosen.isEmpty()) return;
-        const ExportType type = ExportTypeOfPath(chosen).value_or(ExportType::Texte);
-        const QFileInfo info(chosen);
+        if (chosen.path.isEmpty()) return;
+        const ExportType type = chosen.filter >= 1 && chosen.filter <= 7
+                                    ? ExportType(chosen.filter)
+                                    : ExportTypeOfPath(chosen.path).value_or(ExportType::Texte);
+        const QFileInfo info(chosen.path);
         const QString path = info.path() + u'/' + info.completeBaseName() + ExportExtension(type);
         if (QFileInfo::exists(path)) {
             if (AskYesNo(QStringLiteral("Le fichier ") + path +

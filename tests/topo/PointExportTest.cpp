@@ -108,9 +108,9 @@ TEST_F(PointExportTest, TheDialogGivesTheTypesExtensionAndAsksBeforeReplacing) {
     ImportTable table;
     sample(table);
     dir.write("releve.GSI", "old");
-    ui.answerFile(dir.path("releve.gsi"));
+    ui.answerSaveFile(dir.path("releve.txt"), 4);  // "Fichiers LEICA GSI 16"
     ui.answerYesNo(kNo);
-    ui.answerFile(dir.path("releve.gsi"));
+    ui.answerSaveFile(dir.path("releve.txt"), 4);
     ui.answerYesNo(kYes);
     ExportTable(table);
     EXPECT_EQ(ui.questions()[1], QStringLiteral("Le fichier ") + dir.path("releve.GSI") +
