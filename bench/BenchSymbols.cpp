@@ -31,14 +31,14 @@ void WriteLibrary() {
         for (int k = 0; k < 4; ++k) lcBlockAddLine(b, 0, k * 0.25, 1, k * 0.25 + 0.2);
         lcBlockAddCircle(b, 0.5, 0.5, 0.4);
         lcBlockAddRect(b, 0.5, 0.5, 1, 1, 0);
-        lcPropPutInt(b, LC_PROP_BLOCK_KIND, kBaseSymbol);
+        lcPropPutInt(b, LC_PROP_BLOCK_KIND, LC_BLOCK_BASE);
         lcBlockAddBlockRef(model, b, 0.5, -2.5 * i, 1, 0);
         ids << lcPropGetInt(b, LC_PROP_OBJ_ID);
     }
     for (int i = 0; i < kComposites; ++i) {
         const lcHandle c =
             lcDrwAddBlock(drw, QStringLiteral("%1 Composite").arg(1000 + i * 29), 0, 0);
-        lcPropPutInt(c, LC_PROP_BLOCK_KIND, kCompositeSymbol);
+        lcPropPutInt(c, LC_PROP_BLOCK_KIND, LC_BLOCK_COMPOSITE);
         QStringList elements;
         for (int k = 0; k < 3; ++k)
             elements << QStringLiteral("%1|1.00|1.00|%2|0|30")

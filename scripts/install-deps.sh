@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3-ezdxf poppler-utils
   clang-format
+  librecad
 )
 
 missing=()

@@ -204,6 +204,6 @@ void AddBaseSymbols(lcHandle drw) {
         symbol.draw(Pen{block});
         lcPropPutFloat(block, LC_PROP_BLOCK_XEXT, 0.5);
         lcPropPutFloat(block, LC_PROP_BLOCK_YEXT, 1);
-        lcPropPutInt(block, LC_PROP_BLOCK_KIND, kBaseSymbol);
+        lcPropPutInt(block, LC_PROP_BLOCK_KIND, LC_BLOCK_BASE);
     }
 }

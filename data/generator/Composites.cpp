@@ -87,7 +87,7 @@ void AddComposites(lcHandle drw) {
         QList<int> unknown;
         lcPropPutStr(block, LC_PROP_OBJ_DESC, BuildDefinition(drw, RowsOf(composite), unknown));
         Q_ASSERT(unknown.isEmpty());
-        lcPropPutInt(block, LC_PROP_BLOCK_KIND, kCompositeSymbol);
+        lcPropPutInt(block, LC_PROP_BLOCK_KIND, LC_BLOCK_COMPOSITE);
     }
 }
 

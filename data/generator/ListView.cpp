@@ -13,7 +13,7 @@ constexpr double kNameHeight = 0.25;
 
 void AddListView(lcHandle drw) {
     QList<cNamedObject> base;
-    ListBlocks(drw, base, kBaseSymbol);
+    ListBlocks(drw, base, LC_BLOCK_BASE);
     std::sort(base.begin(), base.end(), [](const cNamedObject& a, const cNamedObject& b) {
         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
     });

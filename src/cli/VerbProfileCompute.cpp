@@ -5,6 +5,8 @@
 #include "CliVerbs.h"
 
 #include "app/Tools.h"
+#include "app/UserInterface.h"
+#include "platform/cadengine/OwnedDrawing.h"
 #include "profile/AxeMoteur.h"
 #include "profile/Cprof.h"
 #include "profile/CprofCalcul.h"
@@ -60,7 +62,8 @@ bool LitAxe(TableCalcul& table, AxeMoteur& axes, const QString& numbers, const Q
         return true;
     }
     for (const QString& number : numbers.split(u','))
-        if (!table.setData(table.index(table.LigneSaisie(), TableCalcul::colNo), number.trimmed()))
+        if (!table.setData(table.index(table.LigneSaisie(), TableCalcul::colNo),
+                           TrimBlanks(number)))
             return false;
     return true;
 }
@@ -87,11 +90,19 @@ void Imprime(const cProf& prof, const CalculProfil& calc, bool json) {
 }
 
 /// The profile's header values from its file when there is one; the rows are recomputed.
-void PrepareProfil(cProf& prof, lcHandle drawing, const QString& path, int n) {
+/// A file that is there but cannot be read as a profile is never overwritten: false.
+bool PrepareProfil(cProf& prof, lcHandle drawing, const QString& path, int n) {
     prof.Fic = FichierProfil(QFileInfo(path).absoluteFilePath(), n);
-    if (QFileInfo::exists(prof.Fic)) prof.Lit();
+    if (QFileInfo::exists(prof.Fic)) {
+        const LitResultat result = prof.Lit();
+        if (result != LitResultat::Lu && result != LitResultat::Vide) {
+            ShowInformation(MessageLecture(result, prof.Fic));
+            return false;
+        }
+    }
     prof.Numero = n;
     prof.Nom = lcPropGetStr(drawing, LC_PROP_DRW_DOSNUMBER);
+    return true;
 }
 
 int Calcule(lcHandle drawing, const QString& path, int n, const ParametresProfil& parameters,
@@ -102,7 +113,7 @@ int Calcule(lcHandle drawing, const QString& path, int n, const ParametresProfil
     if (store.LoadPoints() != LecturePoints::Lu || store.Count() == 0)
         return FailWith(QStringLiteral("Pas de points Topo"));
     cProf prof;
-    PrepareProfil(prof, drawing, path, n);
+    if (!PrepareProfil(prof, drawing, path, n)) return kExitFailure;
     prof.Format = parameters.Page;
     AxeMoteur axes(drawing);
     prof.Axe = axes.PolyligneDeCle(n);
@@ -138,11 +149,9 @@ int RunProfileCompute(const QStringList& args) {
 
     const CliEngine engine;
     if (!engine.started()) return kExitFailure;
-    const lcHandle drawing = lcCreateDrawing();
-    if (!drawing || !lcDrwLoad(drawing, path))
+    const OwnedDrawing drawing;
+    if (!drawing.get() || !lcDrwLoad(drawing, path))
         return FailWith(
             QStringLiteral("Impossible d'ouvrir le dessin %1 : %2").arg(path, lcGetErrorStr()));
-    const int result = Calcule(drawing, path, n, parameters, numbers, key, json);
-    lcDeleteDrawing(drawing);
-    return result;
+    return Calcule(drawing, path, n, parameters, numbers, key, json);
 }

@@ -44,7 +44,7 @@ QJsonObject Summary(const cProfDessin& sheet) {
         texts[QString::number(entry)] = count;
     for (const BilanEtape& step : sheet.Bilan()) steps[step.etape] = step.entites;
     const double w = sheet.LargeurFeuille(), h = sheet.HauteurFeuille();
-    const double unitsPerCm = 10 * render::kLayoutUnitsPerMm;
+    const double unitsPerCm = 10 * lcPropGetFloat(sheet.Layout(), LC_PROP_VIEW_PAPERSCALE);
     return {{"layout", sheet.NomLayout()},
             {"width", w},
             {"height", h},

@@ -3,6 +3,7 @@
 
 #include "app/Tools.h"
 #include "drawing/Cent.h"
+#include "drawing/CentXData.h"
 
 #include <QPointF>
 
@@ -29,6 +30,16 @@ void DissolveSymbolGroup(lcHandle ent) {
     const lcHandle drw = lcPropGetHandle(ent, LC_PROP_ENT_DRW);
     for (int id : SymbolGroupIDs(ent)) cEnt(lcDrwGetEntByID(drw, id)).RemoveXData(kSymbolGroupKey);
     cEnt(ent).RemoveXData(kSymbolGroupKey);
+}
+
+QString RenumberSymbolGroup(const QString& xdata, const std::function<int(int)>& newId) {
+    cXData data(xdata);
+    if (!data.Has(kSymbolGroupKey)) return xdata;
+    QString list;
+    for (const QString& id : data.Get(kSymbolGroupKey).split(u'|', Qt::SkipEmptyParts))
+        list += QString::number(newId(id.toInt())) + u'|';
+    data.Set(kSymbolGroupKey, list);
+    return data.Text();
 }
 
 namespace {

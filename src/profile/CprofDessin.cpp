@@ -119,6 +119,7 @@ bool cProfDessin::PrepareLayout() {
     }
     // A layout drawn before holds the sheet of that time: it takes the size of this one.
     lcViewSetPaperSize(m_layout, w, h);
+    lcPropPutFloat(m_layout, LC_PROP_VIEW_PAPERSCALE, v.unitsPerCm / 10);
     lcPropPutInt(m_layout, LC_PROP_VIEW_PROFILE, m_prof.Numero);
     lcPropPutInt(m_layout, LC_PROP_VIEW_AXISID,
                  lcPropGetInt(static_cast<lcHandle>(m_prof.Axe), LC_PROP_ENT_ID));

@@ -1,5 +1,5 @@
 // The profile file: "KOR PROFIL 1", the header keys, then one "P:" line per row with its
-// eight fields separated by "|". Text in Windows-1252 with CR LF line ends.
+// eight fields separated by "|". Text files as TextFile.h writes them, with CR LF line ends.
 #include "Cprof.h"
 
 #include "app/TextFile.h"

@@ -6,8 +6,9 @@
 // [bottom, top] of the page, that is P in [A - (top - y7) × kz, A - (bottom - y7) × kz].
 //
 // The first plane P0 lies a bottom margin and one step under the lowest checked row, on the
-// multiple of 10 m below (rounded down, so that negative altitudes keep their margin too). Further planes are candidates P0 + k × step (k ≥ 0). The profile is cut
-// into runs of rows, each under one plane, with the fewest runs:
+// multiple of 10 m below (rounded down, so that negative altitudes keep their margin too). Further
+// planes are candidates P0 + k × step (k ≥ 0). The profile is cut into runs of rows, each under one
+// plane, with the fewest runs:
 //  - a run may end only at a change row that "Modif PC sur" allows: an angle (0), an angle
 //    or a pylon (1), any row (2); the next plane row is placed 0.001 m after it;
 //  - the change row is drawn under both planes (the ground line jumps there), so it must

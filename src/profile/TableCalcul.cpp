@@ -22,7 +22,7 @@ QString TexteExact(double value) {
 
 /// A cell's number: none for an empty text, false when the text is not a finite number.
 bool LitNombre(const QString& text, std::optional<double>& value) {
-    const QString t = text.trimmed();
+    const QString t = TrimBlanks(text);
     if (t.isEmpty()) {
         value.reset();
         return true;
@@ -110,7 +110,7 @@ bool TableCalcul::setData(const QModelIndex& index, const QVariant& value, int r
 }
 
 bool TableCalcul::EditeNumero(SommetAxe& row, const QString& text) {
-    const gPoint* point = m_points.FindByName(text.trimmed());
+    const gPoint* point = m_points.FindByName(TrimBlanks(text));
     if (!point) {
         ShowInformation(QStringLiteral("Point inconnu") + text);
         return false;

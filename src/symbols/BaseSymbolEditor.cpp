@@ -2,6 +2,7 @@
 #include "BaseSymbolEditor.h"
 
 #include "app/AppContext.h"
+#include "app/Tools.h"
 #include "drawing/Flayer.h"
 #include "symbols/SymbolLibrary.h"
 
@@ -25,12 +26,8 @@ bool IsFrameOrLocked(lcHandle e) {
 }
 }  // namespace
 
-BaseSymbolEditor::BaseSymbolEditor() : m_drw(lcCreateDrawing()) {
+BaseSymbolEditor::BaseSymbolEditor() {
     EnsureTextStyle(m_drw, QStringLiteral("Arial"), QStringLiteral("Arial"));
-}
-
-BaseSymbolEditor::~BaseSymbolEditor() {
-    lcDeleteDrawing(m_drw);
 }
 
 lcHandle BaseSymbolEditor::Model() const {
@@ -40,7 +37,7 @@ lcHandle BaseSymbolEditor::Model() const {
 void BaseSymbolEditor::drawFrame() {
     const lcHandle model = Model();
     const lcHandle current = lcPropGetHandle(m_drw, LC_PROP_DRW_LAYER);
-    const lcHandle locked = EnsureLayer(m_drw, QStringLiteral("LOCKED"), QStringLiteral("7"));
+    const lcHandle locked = EnsureLayer(m_drw, QStringLiteral("LOCKED"), kForegroundColour);
     lcPropPutBool(locked, LC_PROP_LAYER_LOCKED, true);
     for (double angle : {0.0, std::numbers::pi / 2})
         lcPropPutInt(lcBlockAddXline(model, 0, 0, angle), LC_PROP_ENT_USERINT, kFrameLine);
@@ -73,7 +70,7 @@ void BaseSymbolEditor::Open(lcHandle block, lcHandle ref) {
 
 bool BaseSymbolEditor::Valider(const QList<cNamedObject>& baseSymbols) {
     if (!m_block) return false;
-    const QString wanted = name.trimmed();
+    const QString wanted = TrimBlanks(name);
     for (const cNamedObject& other : baseSymbols)
         if (other.handle != m_block && other.name == wanted) {
             ShowInformation(kDuplicateName);
@@ -108,5 +105,5 @@ void BaseSymbolEditor::copyBack() const {
         lcPropPutFloat(m_block, LC_PROP_BLOCK_XEXT, lcPropGetFloat(m_extentMark, LC_PROP_RECT_X));
         lcPropPutFloat(m_block, LC_PROP_BLOCK_YEXT, lcPropGetFloat(m_extentMark, LC_PROP_RECT_Y));
     }
-    lcPropPutInt(m_block, LC_PROP_BLOCK_KIND, kBaseSymbol);
+    lcPropPutInt(m_block, LC_PROP_BLOCK_KIND, LC_BLOCK_BASE);
 }

@@ -3,15 +3,13 @@
 #pragma once
 
 #include "drawing/CvecObjects.h"
+#include "platform/cadengine/OwnedDrawing.h"
 
 #include <QString>
 
 class BaseSymbolEditor {
 public:
     BaseSymbolEditor();
-    ~BaseSymbolEditor();
-    BaseSymbolEditor(const BaseSymbolEditor&) = delete;
-    BaseSymbolEditor& operator=(const BaseSymbolEditor&) = delete;
 
     /// The editing drawing and its model space.
     lcHandle Drawing() const { return m_drw; }
@@ -36,7 +34,7 @@ private:
     void drawFrame();
     void copyBack() const;
 
-    lcHandle m_drw;
+    const OwnedDrawing m_drw;
     lcHandle m_block = nullptr, m_ref = nullptr;
     lcHandle m_baseMark = nullptr, m_extentMark = nullptr;
 };

@@ -29,14 +29,10 @@ void FitView(lcHandle drw, const QList<lcHandle>& ents) {
 }  // namespace
 
 CompositeEditor::CompositeEditor(lcHandle symbols, QObject* parent)
-    : QObject(parent), m_symbols(symbols), m_preview(lcCreateDrawing()) {
+    : QObject(parent), m_symbols(symbols) {
     EnsureTextStyle(m_preview, QStringLiteral("Arial"), QStringLiteral("Arial"));
     connect(&m_table, &CompositeTable::rowsEdited, this,
             [this] { drawPreview(definitionOfTable(true)); });
-}
-
-CompositeEditor::~CompositeEditor() {
-    lcDeleteDrawing(m_preview);
 }
 
 QStringList CompositeEditor::ScaleChoices() {
@@ -141,8 +137,8 @@ QString CompositeEditor::definitionOfTable(bool tell) const {
 }
 
 bool CompositeEditor::Ok() {
-    if (numero.trimmed().isEmpty() || libelle.trimmed().isEmpty()) {
-        ShowInformation(numero.trimmed().isEmpty()
+    if (TrimBlanks(numero).isEmpty() || TrimBlanks(libelle).isEmpty()) {
+        ShowInformation(TrimBlanks(numero).isEmpty()
                             ? QStringLiteral("Donnez un No au symbole compose")
                             : QStringLiteral("Donnez un Nom au symbole compose"));
         emit focusNumero();
@@ -155,12 +151,12 @@ bool CompositeEditor::Ok() {
         // Never turn a base symbol or a standard block of that name into a composite.
         const int kind = lcPropGetInt(block, LC_PROP_BLOCK_KIND);
         const bool fresh = kind == 0 && lcPropGetInt(block, LC_PROP_BLOCK_NENT) == 0;
-        if (block && kind != kCompositeSymbol && !fresh) {
+        if (block && kind != LC_BLOCK_COMPOSITE && !fresh) {
             ShowInformation(
                 QStringLiteral("Ce nom est déjà donné pour un autre Bloc, changez le nom"));
             return false;
         }
-        lcPropPutInt(block, LC_PROP_BLOCK_KIND, kCompositeSymbol);
+        lcPropPutInt(block, LC_PROP_BLOCK_KIND, LC_BLOCK_COMPOSITE);
         lcPropPutStr(block, LC_PROP_OBJ_DESC, QString());
         const bool listed =
             std::any_of(m_composites.cbegin(), m_composites.cend(),
@@ -169,7 +165,7 @@ bool CompositeEditor::Ok() {
     }
     if (!block) return false;
     lcPropPutStr(block, LC_PROP_OBJ_DESC, definitionOfTable(true));
-    lcPropPutInt(block, LC_PROP_BLOCK_KIND, kCompositeSymbol);
+    lcPropPutInt(block, LC_PROP_BLOCK_KIND, LC_BLOCK_COMPOSITE);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "drawing/CpropSymbol.h"
 #include "drawing/CvecObjects.h"
+#include "platform/cadengine/OwnedDrawing.h"
 
 #include <QObject>
 
@@ -15,7 +16,6 @@ class CompositeEditor : public QObject {
 public:
     /// symbols: the symbols drawing the composites live in.
     explicit CompositeEditor(lcHandle symbols, QObject* parent = nullptr);
-    ~CompositeEditor() override;
 
     /// The scales offered by "Echelle Long " and "Echelle Haut".
     static QStringList ScaleChoices();
@@ -71,7 +71,7 @@ private:
     QString definitionOfTable(bool tell) const;
 
     lcHandle m_symbols;
-    lcHandle m_preview;
+    const OwnedDrawing m_preview;
     QList<cNamedObject> m_composites;
     int m_chosen = -1;
     bool m_new = false;

@@ -83,7 +83,7 @@ bool CompositeTable::setData(const QModelIndex& index, const QVariant& value, in
         if (role != Qt::CheckStateRole) return false;
         row.repetitif = value.toInt() == Qt::Checked;
     } else {
-        const QString text = value.toString().trimmed();
+        const QString text = TrimBlanks(value.toString());
         if (role != Qt::EditRole || !acceptsValue(index.column(), text)) return false;
         *TextCell(row, index.column()) = text;
     }

@@ -175,7 +175,7 @@ void CorrespondenceTable::SetSymbolLists(const SymbolLibrary& library) {
 }
 
 int CorrespondenceTable::FindRowOfCode(QStringView code, int skipRow) const {
-    const QStringView key = code.trimmed().left(2);
+    const QStringView key = TrimBlanks(code).left(2);
     if (skipRow == 0) {
         const auto it = m_rowOfAlpha.constFind(AlphaKey(key));
         if (it != m_rowOfAlpha.cend()) return it.value();
@@ -198,9 +198,9 @@ QString CorrespondenceTable::CodeLabel(QStringView code) const {
 bool CorrespondenceTable::acceptsValue(int column, int gridRow, const QString& text) const {
     if (column == ColAlpha) return FindRowOfCode(text, gridRow) == 0;
     if (column == ColLibelle) {
-        const QString label = text.trimmed();
+        const QString label = TrimBlanks(text);
         for (int r = kFirstDataRow; r <= kLastDataRow; ++r)
-            if (r != gridRow && m_cells[r][ColLibelle].trimmed() == label) return false;
+            if (r != gridRow && TrimBlanks(m_cells[r][ColLibelle]) == label) return false;
         return true;
     }
     if (column == ColDZ || column == ColHaut) return TextToFloat(text, kNoValue) != kNoValue;
@@ -223,7 +223,7 @@ QList<int> CorrespondenceTable::Imprimer() {
         ShowInformation(QStringLiteral("ATTENTION il y a des erreurs ou anomalies ! "));
     QList<int> rows;
     for (int r = kFirstDataRow; r <= kLastDataRow; ++r)
-        if (!m_cells[r][ColAlpha].trimmed().isEmpty()) rows << r;
+        if (!TrimBlanks(m_cells[r][ColAlpha]).isEmpty()) rows << r;
     return rows;
 }
 

@@ -28,7 +28,7 @@ QHash<QString, QString> ItemsByNumber(const QStringList& items) {
 
 QString CorrespondenceTable::checkRow(int gridRow, const QList<QHash<QString, QString>>& known) {
     const QStringList& row = m_cells[gridRow];
-    const QString alpha = row[ColAlpha].trimmed(), label = row[ColLibelle].trimmed();
+    const QString alpha = TrimBlanks(row[ColAlpha]), label = TrimBlanks(row[ColLibelle]);
     if (alpha.isEmpty() && label.isEmpty()) return {};
     const QString& number = row[0];
     QString errors;
@@ -37,7 +37,7 @@ QString CorrespondenceTable::checkRow(int gridRow, const QList<QHash<QString, QS
     for (int i = 0; i < 3; ++i) {
         const int column = kSymbolChecks[i].column;
         const QString cell = row[column];
-        if (cell.trimmed().isEmpty() || cell.trimmed() == u"0") continue;
+        if (TrimBlanks(cell).isEmpty() || TrimBlanks(cell) == u"0") continue;
         const auto item = known[i].constFind(GetField(cell, 1, u' '));
         if (item == known[i].cend())
             errors += number + QString::fromUtf8(kSymbolChecks[i].message);

@@ -6,6 +6,7 @@
 #include "app/AppContext.h"
 #include "app/QuotedFields.h"
 #include "app/TextFile.h"
+#include "app/Tools.h"
 #include "topo/Ccode.h"
 #include "topo/CodeFile.h"
 
@@ -70,7 +71,7 @@ void CorrespondenceTable::LoadCorrespondence() {
     // "0" stands for no symbol: the symbol and what is written beside it are cleared.
     for (int r = kFirstDataRow; r <= kLastDataRow; ++r)
         for (int c : {ColPlani, ColProfil, ColContreProfil})
-            if (m_cells[r][c].trimmed() == u"0") m_cells[r][c].clear(), m_cells[r][c + 1].clear();
+            if (TrimBlanks(m_cells[r][c]) == u"0") m_cells[r][c].clear(), m_cells[r][c + 1].clear();
     rebuildIndex();
     endResetModel();
     report.tell(path);
@@ -93,7 +94,7 @@ bool CorrespondenceTable::WriteCodeFiles() const {
     QStringList lines;
     for (int r = kFirstDataRow; r <= kLastDataRow; ++r) {
         const QStringList& row = m_cells[r];
-        if (row[ColPlani].trimmed().isEmpty()) continue;
+        if (TrimBlanks(row[ColPlani]).isEmpty()) continue;
         // An empty quoted field, then the row number, the Alpha and the label.
         lines << QStringLiteral("\"\",") +
                      JoinQuoted({row[0], row[ColAlpha], row[ColLibelle]}, u',');

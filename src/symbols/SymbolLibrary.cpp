@@ -42,7 +42,7 @@ void CheckDefinition(lcHandle drw, const cNamedObject& composite, QStringList& o
                        .arg(composite.name)
                        .arg(k)
                        .arg(id);
-        else if (lcPropGetInt(block, LC_PROP_BLOCK_KIND) != kBaseSymbol)
+        else if (lcPropGetInt(block, LC_PROP_BLOCK_KIND) != LC_BLOCK_BASE)
             out << QStringLiteral(
                        "Symbole composé '%1' : élément %2, '%3' n'est pas un symbole "
                        "de base")
@@ -53,12 +53,8 @@ void CheckDefinition(lcHandle drw, const cNamedObject& composite, QStringList& o
 }
 }  // namespace
 
-SymbolLibrary::SymbolLibrary() : m_drw(lcCreateDrawing()) {
+SymbolLibrary::SymbolLibrary() {
     clearLists();
-}
-
-SymbolLibrary::~SymbolLibrary() {
-    lcDeleteDrawing(m_drw);
 }
 
 QString SymbolLibrary::FileName() {
@@ -67,7 +63,7 @@ QString SymbolLibrary::FileName() {
 
 int SymbolLibrary::SymbolNumber(const QString& name) {
     bool ok = false;
-    const int n = GetField(name.trimmed(), 1, u' ').toInt(&ok);
+    const int n = GetField(TrimBlanks(name), 1, u' ').toInt(&ok);
     return ok ? n : 0;
 }
 
@@ -129,8 +125,8 @@ bool SymbolLibrary::SaveSymbols() {
 }
 
 void SymbolLibrary::buildLists() {
-    ListBlocks(m_drw, m_base, kBaseSymbol);
-    ListBlocks(m_drw, m_composites, kCompositeSymbol);
+    ListBlocks(m_drw, m_base, LC_BLOCK_BASE);
+    ListBlocks(m_drw, m_composites, LC_BLOCK_COMPOSITE);
     ListBlocks(m_drw, m_standard, 0);
     SortByName(m_base);
     SortByName(m_composites);
@@ -150,11 +146,11 @@ void SymbolLibrary::findAnomalies() {
 }
 
 lcHandle SymbolLibrary::FindSymbol(const QString& nameOrNumber) const {
-    const QString key = nameOrNumber.trimmed();
+    const QString key = TrimBlanks(nameOrNumber);
     if (key.isEmpty()) return nullptr;
     for (const auto* list : {&m_base, &m_composites})
         for (const cNamedObject& s : *list)
-            if (s.name.trimmed().compare(key, Qt::CaseInsensitive) == 0) return s.handle;
+            if (TrimBlanks(s.name).compare(key, Qt::CaseInsensitive) == 0) return s.handle;
     if (const int n = SymbolNumber(key); n != 0)
         for (const cNamedObject& c : m_composites)
             if (SymbolNumber(c.name) == n) return c.handle;

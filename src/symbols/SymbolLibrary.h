@@ -5,6 +5,7 @@
 
 #include "drawing/CpropSymbol.h"
 #include "drawing/CvecObjects.h"
+#include "platform/cadengine/OwnedDrawing.h"
 
 #include <QList>
 #include <QString>
@@ -13,16 +14,9 @@
 /// Where a composite symbol may be used, by its number.
 enum class SymbolRange { Plani = 0, Profil = 1, ContreProfil = 2 };
 
-/// Block kinds (block integer 1020) of the library.
-inline constexpr int kCompositeSymbol = 1;
-inline constexpr int kBaseSymbol = 2;
-
 class SymbolLibrary {
 public:
     SymbolLibrary();
-    ~SymbolLibrary();
-    SymbolLibrary(const SymbolLibrary&) = delete;
-    SymbolLibrary& operator=(const SymbolLibrary&) = delete;
 
     /// "protoSymboles.lcd" of the general folder.
     static QString FileName();
@@ -66,7 +60,7 @@ private:
     void findAnomalies();
     void clearLists();
 
-    lcHandle m_drw;
+    const OwnedDrawing m_drw;
     QList<cNamedObject> m_base, m_composites, m_standard;
     QStringList m_ranges[3];
     QStringList m_anomalies;

@@ -19,6 +19,7 @@ QString SavedDrawing(const TempDir& dir) {
         lcDrwGetObjectByName(drw, LC_OBJ_VIEW, QStringLiteral("Model")), LC_PROP_VIEW_BLOCK);
     lcBlockAddLine(model, 0, 0, 300, 100);
     const lcHandle sheet = lcDrwAddViewPaper(drw, QStringLiteral("PROFIL 1"), 1050, 742.5);
+    lcPropPutFloat(sheet, LC_PROP_VIEW_PAPERSCALE, 2.5);  // 25 units a centimetre
     lcBlockAddText2(lcPropGetHandle(sheet, LC_PROP_VIEW_BLOCK), QStringLiteral("PROFIL : 1"), 10,
                     730, 6, 10, 1, 0, 0);
     const QString path = dir.path(QStringLiteral("ligne.lcd"));

@@ -75,7 +75,8 @@ TEST_F(CliComputeTest, AxisByPolylineGivesTheSameProfileAsItsNumbers) {
 }
 
 TEST_F(CliComputeTest, FailuresExitOneAndLeaveTheProfileFile) {
-    cli.home().write("ligne.P01", "avant");
+    ASSERT_EQ(Compute({"--axis", "A,B,C"}).exitCode, 0);
+    const QByteArray before = cli.home().read("ligne.P01");
     const struct {
         QStringList options;
         const char* message;
@@ -91,8 +92,13 @@ TEST_F(CliComputeTest, FailuresExitOneAndLeaveTheProfileFile) {
         const CliResult r = Compute(c.options);
         EXPECT_EQ(r.exitCode, 1) << c.message;
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
-        EXPECT_EQ(cli.home().read("ligne.P01"), "avant") << c.message;
+        EXPECT_EQ(cli.home().read("ligne.P01"), before) << c.message;
     }
+    cli.home().write("ligne.P01", "avant");
+    const CliResult foreign = Compute({"--axis", "A,B"});
+    EXPECT_EQ(foreign.exitCode, 1);
+    EXPECT_TRUE(foreign.err.contains("n'est pas un fichier profil")) << foreign.err.toStdString();
+    EXPECT_EQ(cli.home().read("ligne.P01"), "avant");
     QFile::remove(cli.home().path("ligne.PTS"));
     const CliResult none = Compute({"--axis", "A,B"});
     EXPECT_EQ(none.exitCode, 1);

@@ -5,6 +5,7 @@
 
 #include "app/AppContext.h"
 #include "app/ScriptedUserInterface.h"
+#include "platform/cadengine/OwnedDrawing.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +13,14 @@
 
 class PrototypeOLVTest : public ::testing::Test {
 protected:
-    PrototypeOLVTest() : drw(lcCreateDrawing()) {
-        context.context().workspace.generalFolder = dir.path();
-    }
-    ~PrototypeOLVTest() override { lcDeleteDrawing(drw); }
+    PrototypeOLVTest() { context.context().workspace.generalFolder = dir.path(); }
 
     ScriptedUserInterface ui;
     ScopedContext context{ui};
     TempDir dir;
     cProf prof;
     cProtoOLV loaded;
-    lcHandle drw;
+    const OwnedDrawing drw;
 };
 
 TEST_F(PrototypeOLVTest, ShippedPrototypeGivesThePlaneLineAndAPlanBand) {

@@ -53,7 +53,7 @@ TEST_F(BaseSymbolEditorTest, ValiderStoresTheDrawingWithTheMarkedPointsButNotThe
     EXPECT_DOUBLE_EQ(lcPropGetFloat(block, LC_PROP_BLOCK_Y), 0.25);
     EXPECT_DOUBLE_EQ(lcPropGetFloat(block, LC_PROP_BLOCK_XEXT), 1);
     EXPECT_DOUBLE_EQ(lcPropGetFloat(block, LC_PROP_BLOCK_YEXT), 0);
-    EXPECT_EQ(lcPropGetInt(block, LC_PROP_BLOCK_KIND), kBaseSymbol);
+    EXPECT_EQ(lcPropGetInt(block, LC_PROP_BLOCK_KIND), LC_BLOCK_BASE);
 }
 
 TEST_F(BaseSymbolEditorTest, ANameAnotherBaseSymbolHasIsRefused) {

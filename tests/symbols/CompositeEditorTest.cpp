@@ -94,7 +94,7 @@ TEST_F(CompositeEditorTest, OkNeedsANumberAndALabelThenStoresTheDefinition) {
     ASSERT_TRUE(editor.Ok());  // a second "Ok" in the new state lists the composite once
     const lcHandle block = lcDrwGetObjectByName(library.Drawing(), LC_OBJ_BLOCK, "1600 Clôture");
     ASSERT_NE(block, nullptr);
-    EXPECT_EQ(lcPropGetInt(block, LC_PROP_BLOCK_KIND), kCompositeSymbol);
+    EXPECT_EQ(lcPropGetInt(block, LC_PROP_BLOCK_KIND), LC_BLOCK_COMPOSITE);
     EXPECT_EQ(lcPropGetStr(block, LC_PROP_OBJ_DESC), arbreId() + "|||1||50");
     EXPECT_EQ(names(editor.Composites()).count("1600 Clôture"), 1);
 }

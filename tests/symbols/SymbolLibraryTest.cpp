@@ -61,16 +61,15 @@ TEST_F(SymbolsTest, MissingOrUnreadableLibraryIsToldAndLeavesEveryListEmpty) {
 }
 
 TEST_F(SymbolsTest, EmptySymbolsAndDefinitionsNamingUnknownOrCompositeBlocksAreTold) {
-    const lcHandle drw = lcCreateDrawing();
+    const OwnedDrawing drw;
     baseSymbol(drw, "VIDE");
     const lcHandle self = lcDrwAddBlock(drw, "1001 Boucle", 0, 0);
-    lcPropPutInt(self, LC_PROP_BLOCK_KIND, kCompositeSymbol);
+    lcPropPutInt(self, LC_PROP_BLOCK_KIND, LC_BLOCK_COMPOSITE);
     lcPropPutStr(
         self, LC_PROP_OBJ_DESC,
         QString::number(lcPropGetInt(self, LC_PROP_OBJ_ID)) + "|1|1|0|0|0\\9999|1|1|0|0|0");
-    lcPropPutInt(lcDrwAddBlock(drw, "1002 Rien", 0, 0), LC_PROP_BLOCK_KIND, kCompositeSymbol);
+    lcPropPutInt(lcDrwAddBlock(drw, "1002 Rien", 0, 0), LC_PROP_BLOCK_KIND, LC_BLOCK_COMPOSITE);
     ASSERT_TRUE(lcDrwSave(drw, SymbolLibrary::FileName()));
-    lcDeleteDrawing(drw);
 
     SymbolLibrary library;
     ASSERT_TRUE(library.LoadSymbols(SymbolLibrary::FileName()));

@@ -157,7 +157,7 @@ lcHandle lcBlockAddText(lcHandle hBlock, const QString& text, double x, double y
 lcHandle lcBlockAddText2(lcHandle hBlock, const QString& text, double x, double y, int align,
                          double height, double widthScale, double angle, double oblique) {
     return Add<Text>(hBlock, [&](Block&, TextG& g) {
-        g.str = text, g.x = x, g.y = y, g.align = std::clamp(align, 0, 8), g.h = height;
+        g.str = text, g.x = x, g.y = y, g.align = std::clamp(align, 0, LC_TA_MIDDLE), g.h = height;
         g.wscale = widthScale > 0 ? widthScale : 1, g.angle = angle, g.oblique = oblique;
         return true;
     });
@@ -166,7 +166,7 @@ lcHandle lcBlockAddText2(lcHandle hBlock, const QString& text, double x, double 
 lcHandle lcBlockAddTextWin2(lcHandle hBlock, const QString& text, double x, double y, int align,
                             double height, double widthScale, double angle) {
     return Add<TextWin>(hBlock, [&](Block&, TextWinG& g) {
-        g.str = text, g.x = x, g.y = y, g.align = std::clamp(align, 0, 8), g.h = height;
+        g.str = text, g.x = x, g.y = y, g.align = std::clamp(align, 0, LC_TA_MIDDLE), g.h = height;
         g.wscale = widthScale > 0 ? widthScale : 1, g.angle = angle;
         return true;
     });
@@ -209,7 +209,7 @@ lcHandle lcBlockAddAttDef(lcHandle hBlock, const QString& tag, const QString& pr
         if (tag.trimmed().isEmpty())
             return Fail(LC_ERR_BAD_ARG, Str(9, "Étiquette d'attribut vide"));
         g.tag = tag.trimmed(), g.prompt = prompt, g.deflt = defaultValue, g.x = x, g.y = y;
-        g.h = height, g.angle = angle, g.align = std::clamp(align, 0, 8);
+        g.h = height, g.angle = angle, g.align = std::clamp(align, 0, LC_TA_MIDDLE);
         return true;
     });
 }

@@ -1,5 +1,5 @@
-// Text widths for extents and measures: the font's advance when a GUI application runs,
-// else a fixed average advance of 0.6 of the height per character.
+// Text widths for extents and measures, per height of the capitals: the font's advance when a
+// GUI application runs, else a fixed average advance of 0.8 of the height per character.
 #include "platform/cadengine/Entities.h"
 
 #include <QFont>
@@ -12,7 +12,7 @@ namespace lc {
 double TextAdvance(const QString& text, const QString& font) {
     if (text.isEmpty()) return 0;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
-        return 0.6 * double(text.size());
+        return 0.8 * double(text.size());
     static QHash<QString, QFontMetricsF*> cache;
     QFontMetricsF*& fm = cache[font];
     if (fm == nullptr) {
@@ -20,7 +20,7 @@ double TextAdvance(const QString& text, const QString& font) {
         f.setPixelSize(100);
         fm = new QFontMetricsF(f);
     }
-    return fm->horizontalAdvance(text) / fm->height();
+    return fm->horizontalAdvance(text) / fm->capHeight();
 }
 
 }  // namespace lc

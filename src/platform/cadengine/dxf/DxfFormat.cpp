@@ -11,6 +11,8 @@
 
 namespace {
 
+XDataIdRenumber gRenumber = nullptr;
+
 bool ReadDxf(lcHandle hDrw, const QString& fileName) {
     dxf::Document doc;
     dxf::ReadReport report;
@@ -19,7 +21,7 @@ bool ReadDxf(lcHandle hDrw, const QString& fileName) {
         return false;
     }
     const bool events = lcEventsEnable(false);  // no AddEntity event per entity of the file
-    dxf::ImportDocument(doc, hDrw, report.skipped);
+    dxf::ImportDocument(doc, hDrw, report.skipped, gRenumber);
     lcEventsEnable(events);
     if (const QString message = report.message(); !message.isEmpty()) ShowInformation(message);
     return true;
@@ -33,6 +35,10 @@ bool WriteDxf(lcHandle hDrw, const QString& fileName) {
 }
 
 }  // namespace
+
+void SetXDataIdRenumber(XDataIdRenumber renumber) {
+    gRenumber = renumber;
+}
 
 bool RegisterDxfFormat() {
     return lcRegisterFileFormat(QStringLiteral(".DXF"), ReadDxf, WriteDxf);

@@ -274,6 +274,12 @@ void DrawFace(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {
     const QPointF c[4] = {
         Pt(e, LC_PROP_FACE_X0, LC_PROP_FACE_Y0), Pt(e, LC_PROP_FACE_X1, LC_PROP_FACE_Y1),
         Pt(e, LC_PROP_FACE_X2, LC_PROP_FACE_Y2), Pt(e, LC_PROP_FACE_X3, LC_PROP_FACE_Y3)};
+    if (lcPropGetBool(e, LC_PROP_FACE_FILLED)) {
+        QPainterPath area;
+        area.addPolygon(frame.toDevice.map(QPolygonF{c[0], c[1], c[2], c[3], c[0]}));
+        pass.canvas.fill(area, style.color);
+        return;
+    }
     const int edge[4] = {LC_PROP_FACE_EDGE0, LC_PROP_FACE_EDGE1, LC_PROP_FACE_EDGE2,
                          LC_PROP_FACE_EDGE3};
     for (int i = 0; i < 4; ++i)
