@@ -99,6 +99,7 @@ void BM_PdfA3Sheet20k(benchmark::State& state) {
     const lcHandle drw = lcCreateDrawing();
     lcDrwNew(drw, {});
     const lcHandle sheet = lcDrwAddViewPaper(drw, QStringLiteral("PROFIL 1"), 1050, 742.5);
+    lcPropPutFloat(sheet, LC_PROP_VIEW_PAPERSCALE, 2.5);  // an A3 page
     Fill(drw, lcPropGetHandle(sheet, LC_PROP_VIEW_BLOCK), 20'000, 1050, 742.5);
     const QString out = QDir::temp().filePath(QStringLiteral("voltrace-bench-a3.pdf"));
     for (auto _ : state) render::ExportPdf(sheet, out, {});

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const lcHandle drw = lcCreateDrawing();
-    dxf::ImportDocument(doc, drw, report.skipped);
+    dxf::ImportDocument(doc, drw, report);
     lcDeleteDrawing(drw);
     return 0;
 }

@@ -157,13 +157,16 @@ bool WriteExport(ImportTable& table, const QString& path, ExportType type, QStri
 void ExportTable(ImportTable& table) {
     const QString types = QLatin1String(kExportFileTypes);
     for (;;) {
-        const SaveChoice chosen =
+        const SaveChoice choice =
             Ui().AskSaveFile(QStringLiteral("Exporter un fichier de points"), {}, types);
-        if (chosen.path.isEmpty()) return;
-        const ExportType type = chosen.filter >= 1 && chosen.filter <= 7
-                                    ? ExportType(chosen.filter)
-                                    : ExportTypeOfPath(chosen.path).value_or(ExportType::Texte);
-        const QFileInfo info(chosen.path);
+        const QString& chosen = choice.path;
+        if (chosen.isEmpty()) return;
+        // The filter the user chose names the type (two types share ".TXT"); the typed
+        // extension only serves when no filter is known.
+        const ExportType type = choice.filter >= 1 && choice.filter <= 7
+                                    ? ExportType(choice.filter)
+                                    : ExportTypeOfPath(chosen).value_or(ExportType::Texte);
+        const QFileInfo info(chosen);
         const QString path = info.path() + u'/' + info.completeBaseName() + ExportExtension(type);
         if (QFileInfo::exists(path)) {
             if (AskYesNo(QStringLiteral("Le fichier ") + path +

@@ -251,7 +251,8 @@ lcHandle lcBlockAddHatch(lcHandle hBlock, const QString& patternName, double sca
         st.boundBlock = nullptr;
         if (g.loops.empty())
             return Fail(LC_ERR_BAD_ARG, Str(11, "Pas de contour fermé pour la hachure"));
-        g.pattern = name, g.file = file, g.scale = scale > 0 ? scale : 1, g.angle = angle;
+        // The name only: the engine's pattern file is found wherever the drawing is opened.
+        g.pattern = name, g.scale = scale > 0 ? scale : 1, g.angle = angle;
         return true;
     });
 }

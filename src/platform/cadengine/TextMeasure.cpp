@@ -1,6 +1,7 @@
 // Text widths for extents and measures, per height of the capitals: the font's advance when a
 // GUI application runs, else a fixed average advance of 0.8 of the height per character.
 #include "platform/cadengine/Entities.h"
+#include "platform/cadengine/FontFamily.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -16,7 +17,7 @@ double TextAdvance(const QString& text, const QString& font) {
     static QHash<QString, QFontMetricsF*> cache;
     QFontMetricsF*& fm = cache[font];
     if (fm == nullptr) {
-        QFont f(font.isEmpty() ? QStringLiteral("Arial") : font);
+        QFont f(FontFamily(font));
         f.setPixelSize(100);
         fm = new QFontMetricsF(f);
     }

@@ -454,10 +454,12 @@ inline constexpr int LC_PROP_IMGREF_Y1 = 3555;
 
 // ---- Hatch ----
 inline constexpr int LC_PROP_HATCH_PATNAME = 3631;  ///< str: pattern name ("SOLID" fills)
-inline constexpr int LC_PROP_HATCH_PATFILE = 3632;  ///< str: pattern file it was read from
-inline constexpr int LC_PROP_HATCH_SCALE = 3633;    ///< float
-inline constexpr int LC_PROP_HATCH_ANGLE = 3634;    ///< float, radians
-inline constexpr int LC_PROP_HATCH_NLOOPS = 3635;   ///< int, read only
+/// str: a pattern file of the hatch's own; empty (as made): the engine's file (global 20), found
+/// wherever the drawing is opened.
+inline constexpr int LC_PROP_HATCH_PATFILE = 3632;
+inline constexpr int LC_PROP_HATCH_SCALE = 3633;   ///< float
+inline constexpr int LC_PROP_HATCH_ANGLE = 3634;   ///< float, radians
+inline constexpr int LC_PROP_HATCH_NLOOPS = 3635;  ///< int, read only
 
 // ---- Face (four corners with an edge-visibility flag each) ----
 inline constexpr int LC_PROP_FACE_X0 = 3921;

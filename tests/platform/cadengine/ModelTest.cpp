@@ -324,6 +324,9 @@ TEST(Model, HatchesTakeTheSelectedBoundaryAndKnownPatterns) {
     EXPECT_EQ(x, 10);
     EXPECT_EQ(lcPropGetStr(h, LC_PROP_HATCH_PATNAME), "ANSI31");
     EXPECT_EQ(lcPropGetFloat(h, LC_PROP_HATCH_SCALE), 10);
+    // The pattern's name only: the drawing opens on another machine or after an install.
+    EXPECT_EQ(lcPropGetStr(h, LC_PROP_HATCH_PATFILE), QString());
+    EXPECT_FALSE(lcDrwSaveMem(d.drw()).contains("hatches.pat"));
 }
 
 TEST(Model, CharacteristicPointsWrittenOneCoordinateAtATime) {

@@ -21,7 +21,7 @@ bool ReadDxf(lcHandle hDrw, const QString& fileName) {
         return false;
     }
     const bool events = lcEventsEnable(false);  // no AddEntity event per entity of the file
-    dxf::ImportDocument(doc, hDrw, report.skipped, gRenumber);
+    dxf::ImportDocument(doc, hDrw, report, gRenumber);
     lcEventsEnable(events);
     if (const QString message = report.message(); !message.isEmpty()) ShowInformation(message);
     return true;

@@ -35,22 +35,28 @@ int Align(const Text& t) {
     return row * 3 + col;
 }
 
-/// Insertion point of a text: the second alignment point when it is aligned.
+/// Insertion point of a text: the second alignment point when it is aligned, but the start of
+/// the base line of an aligned or fit text (read as left on the base line).
 Vec3 Anchor(const Text& t) {
-    return t.hAlign || t.vAlign ? t.align : t.p;
+    const bool between = (t.hAlign == 3 || t.hAlign == 5) && t.vAlign == 0;
+    return (t.hAlign || t.vAlign) && !between ? t.align : t.p;
 }
 
 class Importer {
 public:
-    Importer(const Document& doc, lcHandle drw, QMap<QString, int>& skipped,
-             XDataIdRenumber renumber)
-        : m_doc(doc), m_drw(drw), m_skipped(skipped), m_renumber(renumber) {}
+    Importer(const Document& doc, lcHandle drw, ReadReport& report, XDataIdRenumber renumber)
+        : m_doc(doc),
+          m_drw(drw),
+          m_skipped(report.skipped),
+          m_dropped(report.dropped),
+          m_renumber(renumber) {}
     void run();
 
 private:
     const Document& m_doc;
     lcHandle m_drw;
     QMap<QString, int>& m_skipped;
+    QMap<QString, int>& m_dropped;
     XDataIdRenumber m_renumber;
     QHash<QString, lcHandle> m_blocks;  ///< upper-case document block name -> engine block
     QHash<QString, lcHandle> m_images;
@@ -359,6 +365,11 @@ lcHandle Importer::makePolyline(const Polyline& p, const Common& c, lcHandle int
     }
     double width = p.width;
     for (const Vertex& x : v) width = std::max({width, x.w0, x.w1});  // the engine has one width
+    for (const Vertex& x : v)
+        if ((x.w0 != 0 || x.w1 != 0) && (x.w0 != width || x.w1 != width)) {
+            ++m_dropped[QStringLiteral("largeurs variables de polyligne")];
+            break;
+        }
     const lcHandle pl = lcBlockAddPolyline(into, 0, p.closed, width);
     if (!pl) return nullptr;
     const QStringList zs = c.own.value(own::kZ).split(u'|', Qt::SkipEmptyParts);
@@ -496,9 +507,9 @@ void Importer::remapIds() {
 
 }  // namespace
 
-void ImportDocument(const Document& doc, lcHandle hDrw, QMap<QString, int>& skipped,
+void ImportDocument(const Document& doc, lcHandle hDrw, ReadReport& report,
                     XDataIdRenumber renumber) {
-    Importer(doc, hDrw, skipped, renumber).run();
+    Importer(doc, hDrw, report, renumber).run();
 }
 
 }  // namespace dxf

@@ -4,15 +4,17 @@
 
 #include "platform/cadengine/dxf/DxfDoc.h"
 #include "platform/cadengine/dxf/DxfFormat.h"
+#include "platform/cadengine/dxf/DxfReader.h"
 #include "platform/cadengine/lcApi.h"
 
 #include <QMap>
 
 namespace dxf {
 
-/// Fills a new drawing (as lcDrwNew leaves it). skipped gets the kinds left out and their count;
-/// renumber (when given) rewrites the IDs the entities' extended data hold.
-void ImportDocument(const Document& doc, lcHandle hDrw, QMap<QString, int>& skipped,
+/// Fills a new drawing (as lcDrwNew leaves it). The report gets the kinds left out and the
+/// details the engine cannot hold, with their counts; renumber (when given) rewrites the IDs
+/// the entities' extended data hold.
+void ImportDocument(const Document& doc, lcHandle hDrw, ReadReport& report,
                     XDataIdRenumber renumber = nullptr);
 
 }  // namespace dxf

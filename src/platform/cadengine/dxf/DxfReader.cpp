@@ -51,6 +51,7 @@ public:
 
     void add(Entity e) {
         flushPolyline();
+        noteDropped(e);
         addTo(target(), std::move(e));
     }
     void skip(const QString& kind) { ++m_report.skipped[kind]; }
@@ -108,6 +109,15 @@ private:
     qsizetype m_lwIndex = 0;  ///< next vertex of the LWPOLYLINE being read
 
     QString decode(const std::string& s) const { return DecodeText(s, m_enc); }
+    /// Counts what the record says that the document cannot hold.
+    void noteDropped(const Entity& e) {
+        if (!rec) return;
+        if (rec->real(39) != 0) ++m_report.dropped[QStringLiteral("épaisseur")];
+        if (rec->real(210) != 0 || rec->real(220) != 0)
+            ++m_report.dropped[QStringLiteral("extrusion inclinée")];
+        if (const auto* t = std::get_if<Text>(&e.geom); t && (t->p.z != 0 || t->align.z != 0))
+            ++m_report.dropped[QStringLiteral("altitude de texte")];
+    }
     bool mirrored() const { return rec && rec->real(230, 1) < 0; }
     int target() {
         if (m_block >= 0) return m_block;
@@ -586,17 +596,31 @@ void Walker::resolve() {
 
 }  // namespace
 
-QString ReadReport::message() const {
-    if (skipped.isEmpty()) return {};
+namespace {
+
+/// "kind : count, ..." of a map, and the sum of the counts.
+std::pair<QString, int> Counts(const QMap<QString, int>& counts) {
     int total = 0;
     QStringList kinds;
-    for (auto it = skipped.begin(); it != skipped.end(); ++it) {
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
         total += it.value();
         kinds << QStringLiteral("%1 : %2").arg(it.key()).arg(it.value());
     }
-    return QStringLiteral("%1 entité(s) du fichier DXF non lue(s) (%2)")
-        .arg(total)
-        .arg(kinds.join(QStringLiteral(", ")));
+    return {kinds.join(QStringLiteral(", ")), total};
+}
+
+}  // namespace
+
+QString ReadReport::message() const {
+    QStringList parts;
+    if (const auto [kinds, total] = Counts(skipped); total > 0)
+        parts
+            << QStringLiteral("%1 entité(s) du fichier DXF non lue(s) (%2)").arg(total).arg(kinds);
+    if (!dropped.isEmpty())
+        parts << (parts.isEmpty() ? QStringLiteral("Fichier DXF : détails non repris : %1")
+                                  : QStringLiteral("détails non repris : %1"))
+                     .arg(Counts(dropped).first);
+    return parts.join(QStringLiteral(" ; "));
 }
 
 bool ReadDocument(const QByteArray& bytes, Document& doc, ReadReport& report) {

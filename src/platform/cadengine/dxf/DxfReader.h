@@ -20,7 +20,8 @@ namespace dxf {
 struct ReadReport {
     QString error;               ///< French message when the file could not be read
     QMap<QString, int> skipped;  ///< kind of entity left out -> count
-    /// One French message about what was left out; empty when nothing was.
+    QMap<QString, int> dropped;  ///< detail of entities read without it -> count
+    /// One French message about what was left out or changed; empty when nothing was.
     QString message() const;
 };
 

@@ -1,11 +1,13 @@
 // Drawer of hatches: "SOLID" fills its boundary loops, a named pattern draws the pattern's
-// line families clipped to them, a pattern the file lacks draws the boundary.
+// line families cut to them, a pattern the file lacks draws the boundary.
 #include "platform/cadengine/render/DrawContext.h"
 
 #include "platform/cadengine/Geom.h"
 #include "platform/cadengine/render/HatchPatterns.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace render {
 
@@ -21,10 +23,29 @@ double Dot(QPointF a, QPointF b) {
     return a.x() * b.x() + a.y() * b.y();
 }
 
-/// Draws one family of lines over the box (drawing co-ordinates), each line's dashes
+/// The stretches of the line base + t u that lie inside the loops (odd-even rule), as pairs
+/// of t: the pattern is cut to its boundary here, so every output (SVG too) shows it clipped.
+std::vector<std::pair<double, double>> Inside(const QList<QPolygonF>& loops, QPointF base,
+                                              QPointF u) {
+    const QPointF n(-u.y(), u.x());
+    std::vector<double> ts;
+    for (const QPolygonF& p : loops)
+        for (qsizetype i = 0; i < p.size(); ++i) {
+            const QPointF a = p[i], b = p[(i + 1) % p.size()];
+            const double da = Dot(a - base, n), db = Dot(b - base, n);
+            if ((da < 0) == (db < 0)) continue;  // both on one side (a point on the line: above)
+            ts.push_back(Dot(a + (b - a) * (da / (da - db)) - base, u));
+        }
+    std::sort(ts.begin(), ts.end());
+    std::vector<std::pair<double, double>> out;
+    for (size_t i = 0; i + 1 < ts.size(); i += 2) out.emplace_back(ts[i], ts[i + 1]);
+    return out;
+}
+
+/// Draws one family of lines inside the loops (drawing co-ordinates), each line's dashes
 /// starting at its own base point; false when it would be too dense to draw.
-bool DrawFamily(Pass& pass, const Frame& frame, const QRectF& box, const lc::PatternLine& fam,
-                double scale, double angle, const Style& style) {
+bool DrawFamily(Pass& pass, const Frame& frame, const QList<QPolygonF>& loops,
+                const lc::PatternLine& fam, double scale, double angle, const Style& style) {
     if (std::fabs(fam.dy) < 1e-12) return true;  // a family without spacing draws nothing
     const double a = fam.angle * kPi / 180 + angle;
     const QPointF u(std::cos(a), std::sin(a)), n(-u.y(), u.x());
@@ -33,6 +54,8 @@ bool DrawFamily(Pass& pass, const Frame& frame, const QRectF& box, const lc::Pat
     const double spacing = std::fabs(fam.dy * scale);
     const QPointF step = u * fam.dx * scale + n * fam.dy * scale;
     const double across = Dot(step, n);  // signed spacing
+    QRectF box;
+    for (const QPolygonF& p : loops) box |= p.boundingRect();
     double smin = 1e300, smax = -1e300, tmin = 1e300, tmax = -1e300;
     for (const QPointF& c : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
         smin = std::min(smin, Dot(c - origin, n));
@@ -50,24 +73,27 @@ bool DrawFamily(Pass& pass, const Frame& frame, const QRectF& box, const lc::Pat
     if (spacing * frame.scale < kMinSpacingPixels * pass.canvas.pixel() || pieces > kMaxPieces)
         return false;
     const QTransform& t = frame.toDevice;
-    for (double k = kmin; k <= kmax; ++k) {
-        const QPointF base = origin + step * k;
-        const double along = Dot(base - origin, u);
-        const double from = tmin - along, to = tmax - along;
-        if (period <= 0) {
+    const auto piece = [&](QPointF base, double from, double to) {
+        if (to > from)
             pass.canvas.stroke(QPolygonF{t.map(base + u * from), t.map(base + u * to)}, style,
                                frame.scale);
-            continue;
-        }
-        double pos = std::floor(from / period) * period;
-        for (qsizetype i = 0; pos < to; i = (i + 1) % fam.dashes.size()) {
-            const double d = fam.dashes[i] * scale;
-            if (d >= 0 && pos + d >= from) {
-                const double len = std::max(d, 0.5 * pass.canvas.pixel() / frame.scale);
-                pass.canvas.stroke(QPolygonF{t.map(base + u * pos), t.map(base + u * (pos + len))},
-                                   style, frame.scale);
+    };
+    for (double k = kmin; k <= kmax; ++k) {
+        const QPointF base = origin + step * k;
+        for (const auto& [from, to] : Inside(loops, base, u)) {
+            if (period <= 0) {
+                piece(base, from, to);
+                continue;
             }
-            pos += std::fabs(d);
+            double pos = std::floor(from / period) * period;
+            for (qsizetype i = 0; pos < to; i = (i + 1) % fam.dashes.size()) {
+                const double d = fam.dashes[i] * scale;
+                if (d >= 0 && pos + d >= from) {
+                    const double len = std::max(d, 0.5 * pass.canvas.pixel() / frame.scale);
+                    piece(base, std::max(pos, from), std::min(pos + len, to));
+                }
+                pos += std::fabs(d);
+            }
         }
     }
     return true;
@@ -106,16 +132,13 @@ void DrawHatch(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {
     double scale = lcPropGetFloat(e, LC_PROP_HATCH_SCALE);
     if (!(scale > 0)) scale = 1;
     const double angle = lcPropGetFloat(e, LC_PROP_HATCH_ANGLE);
-    QPainter& painter = pass.canvas.painter();
-    painter.save();
-    painter.setClipPath(device, Qt::IntersectClip);
+    const QList<QPolygonF> rings = loops.toSubpathPolygons();
     for (const lc::PatternLine& fam : pattern->lines) {
-        if (!DrawFamily(pass, frame, loops.boundingRect(), fam, scale, angle, lines)) {
+        if (!DrawFamily(pass, frame, rings, fam, scale, angle, lines)) {
             pass.canvas.fill(device, style.color);
             break;
         }
     }
-    pass.canvas.painter().restore();
 }
 
 }  // namespace render

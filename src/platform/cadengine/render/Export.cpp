@@ -23,6 +23,9 @@ constexpr double kA4Long = 297, kA4Short = 210;
 constexpr double kModelMargin = 0.02;
 /// Resolution of PDF co-ordinates (device units per inch).
 constexpr int kPdfResolution = 1200;
+/// Resolution of SVG co-ordinates: 100 a millimetre, so that whole pixels give the page's
+/// size in millimetres exactly.
+constexpr int kSvgResolution = 2540;
 /// Largest PNG side, pixels.
 constexpr int kMaxPngSide = 30000;
 
@@ -98,7 +101,7 @@ bool ExportPdf(lcHandle view, const QString& path, const ExportSettings&, QStrin
 bool ExportSvg(lcHandle view, const QString& path, const ExportSettings&, QString* error) {
     const ExportPage page = PageOfView(view);
     return WriteAtomically(path, error, [&](QSaveFile& file) -> QString {
-        const double dpi = 96;
+        const double dpi = kSvgResolution;
         const QSizeF px = page.millimetres / 25.4 * dpi;
         QSvgGenerator svg;
         svg.setOutputDevice(&file);

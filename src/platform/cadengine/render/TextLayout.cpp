@@ -1,6 +1,7 @@
 // Text placement with real fonts.
 #include "platform/cadengine/render/TextLayout.h"
 
+#include "platform/cadengine/FontFamily.h"
 #include "platform/cadengine/lcConstants.h"
 
 #include <QFontMetricsF>
@@ -42,7 +43,7 @@ const FontEntry& Entry(const QString& family, bool bold, bool italic) {
         family + QChar(u'|') + QChar(bold ? u'b' : u'-') + QChar(italic ? u'i' : u'-');
     if (auto it = cache.constFind(key); it != cache.constEnd()) return **it;
     SubstituteMetricFonts();
-    QFont font(family.isEmpty() ? QStringLiteral("Arial") : family);
+    QFont font(lc::FontFamily(family));
     font.setPixelSize(kReferencePixels);
     font.setBold(bold);
     font.setItalic(italic);

@@ -255,3 +255,13 @@ TEST(DxfFidelity, EntitiesOnLayerZeroInABlockTakeTheReferencesLayer) {
     EXPECT_EQ(At(image, world, 5, 20), kRed);    // layer 0, ByLayer
     EXPECT_EQ(At(image, world, 5, 25), kGreen);  // ByBlock, the reference green
 }
+
+TEST(DxfFidelity, DetailsLeftOutAreSaidInTheOneMessage) {
+    // A tapered polyline, a line with a thickness, a tilted circle, a text at z = 3.
+    const Fixture f("details.dxf");
+    ASSERT_TRUE(f.loaded());
+    EXPECT_EQ(f.messages(),
+              QStringList{QStringLiteral(
+                  "Fichier DXF : détails non repris : altitude de texte : 1, extrusion inclinée : "
+                  "1, largeurs variables de polyligne : 1, épaisseur : 1")});
+}

@@ -7,9 +7,12 @@
 #include "support/TempDir.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+
+#include "support/ScopedEngineSetting.h"
 
 using namespace render;
 
@@ -74,8 +77,9 @@ TEST_F(RenderFixture, SvgAndPngExportsHaveThePageSize) {
     ASSERT_TRUE(ExportSvg(sheet, svg, {}));
     const QSvgRenderer parsed(svg);
     ASSERT_TRUE(parsed.isValid());
-    EXPECT_NEAR(parsed.viewBoxF().width(), 101.6 / 25.4 * 96, 0.5);
-    EXPECT_NEAR(parsed.viewBoxF().height(), 50.8 / 25.4 * 96, 0.5);
+    const QString text = QString::fromUtf8(dir.read(QStringLiteral("f.svg")));
+    EXPECT_TRUE(text.contains(QStringLiteral("width=\"101.6mm\" height=\"50.8mm\"")))
+        << text.left(400).toStdString();
     ASSERT_TRUE(ExportPng(sheet, png, {100}));
     const QImage image(png);
     EXPECT_EQ(image.size(), QSize(400, 200));
@@ -97,4 +101,51 @@ TEST_F(RenderFixture, AFailedExportSaysWhyInFrenchAndKeepsThePreviousFile) {
     const lcHandle huge = lcDrwAddViewPaper(drw, QStringLiteral("HUGE"), 1e6, 10);
     EXPECT_FALSE(ExportPng(huge, kept, {300}, &error));
     EXPECT_EQ(dir.read(QStringLiteral("kept.png")), QByteArray("previous"));
+}
+
+TEST_F(RenderFixture, SvgShowsHatchesCutToTheirBoundaryAndFontFamilies) {
+    const ScopedEngineSetting patterns(LC_PROP_G_HATCHFILE,
+                                       QStringLiteral(VOLTRACE_SOURCE_DIR "/data/hatches.pat"));
+    const lcHandle sheet = lcDrwAddViewPaper(drw, QStringLiteral("A4"), 297, 210);
+    const lcHandle paper = lcPropGetHandle(sheet, LC_PROP_VIEW_BLOCK);
+    lcHatchBoundStart(paper);  // a triangle: the lower right half of (50, 50)-(150, 150)
+    for (const auto& [x, y] : {std::pair(50, 50), {150, 50}, {150, 150}}) lcHatchBoundPoint(x, y);
+    lcHatchBoundEndLoop();
+    lcHatchBoundEnd();
+    ASSERT_TRUE(lcBlockAddHatch(paper, QStringLiteral("ANSI31"), 1, 0));
+    for (const char* font : {"txt", "arial.ttf", "times.ttf"}) {
+        const lcHandle style = lcDrwAddTextStyle(drw, QLatin1String(font), QLatin1String(font));
+        lcPropPutHandle(lcBlockAddText2(paper, QStringLiteral("P1"), 200, 100, 0, 5, 1, 0, 0),
+                        LC_PROP_TEXT_STYLE, style);
+    }
+    TempDir dir;
+    const QString svg = dir.path(QStringLiteral("a4.svg"));
+    ASSERT_TRUE(ExportSvg(sheet, svg, {}));
+    const QString text = QString::fromUtf8(dir.read(QStringLiteral("a4.svg")));
+    EXPECT_TRUE(text.contains(QStringLiteral("width=\"297mm\" height=\"210mm\"")));
+    QStringList families;
+    for (const auto& m :
+         QRegularExpression(QStringLiteral("font-family=\"([^\"]*)\"")).globalMatch(text))
+        families << m.captured(1);
+    // Family names (the painter's own default among them), never the styles' file names.
+    EXPECT_TRUE(families.contains(QStringLiteral("Arial")));
+    EXPECT_TRUE(families.contains(QStringLiteral("Times New Roman")));
+    for (const QString& f : families)
+        EXPECT_FALSE(f.contains(u'.') || f == u"txt") << f.toStdString();
+    QImage image(297, 210, QImage::Format_RGB32);  // a pixel a millimetre
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QSvgRenderer(svg).render(&painter);
+    painter.end();
+    // Ink in the square (x, y) + 10 of the page (millimetres, y up), pixels a millimetre.
+    const auto ink = [&](int x, int y) {
+        int n = 0;
+        for (int px = x; px < x + 10; ++px)
+            for (int py = 210 - y - 10; py < 210 - y; ++py)
+                n += image.pixelColor(px, py) != QColor(Qt::white);
+        return n;
+    };
+    EXPECT_GT(ink(115, 65), 0);  // inside the triangle
+    EXPECT_EQ(ink(60, 120), 0);  // above its diagonal, inside its box
+    EXPECT_EQ(ink(80, 130), 0);
 }
