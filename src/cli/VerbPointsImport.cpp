@@ -85,7 +85,10 @@ int RunPointsImport(const QStringList& args) {
 
     cTopo store;
     store.PointsFile = target;
-    if (QFileInfo::exists(target) && store.LoadPoints() != LecturePoints::Lu) return kExitFailure;
+    // "Vider le fichier" starts from an empty store: the old file is only replaced.
+    if (*mode != ModeIntegration::ViderLeFichier && QFileInfo::exists(target) &&
+        store.LoadPoints() != LecturePoints::Lu)
+        return kExitFailure;
     std::vector<PointFate> fates;
     fates.reserve(pending.size());
     const IntegrationCounts counts =

@@ -32,6 +32,5 @@ struct IntegrationCounts {
 IntegrationCounts IntegrateImport(cTopo& store, PointList& pending, ModeIntegration mode,
                                   const std::function<void(PointFate)>& onPoint = {});
 
-/// After an integration: the extent computed and the points file written. 1 when written; 0 after
-/// telling the user (empty store or failed write).
+/// After an integration: the extent computed and the points file written (SavePoints).
 EcriturePoints FinishImport(cTopo& store);

@@ -176,6 +176,12 @@ void ImportTable::Reset() {
     endResetModel();
 }
 
+bool ImportTable::Raz() {
+    if (AskYesNo(QStringLiteral("On vide la tableau de Points ?")) != kYes) return false;
+    Reset();
+    return true;
+}
+
 void ImportTable::TitleFirstColumns() {
     QStringList titles = m_titles;
     while (titles.size() < NatureCount) titles.append(QString());

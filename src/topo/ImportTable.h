@@ -60,6 +60,8 @@ public:
     void SetTable(ImportData data);
     /// "RAZ": one empty row, columns 1 to 5 titled "No", "X", "Y", "Z", "Code1".
     void Reset();
+    /// "RAZ" as the button does it, after "On vide la tableau de Points ?": true when emptied.
+    bool Raz();
     /// After a file is read: columns 1 to 5 titled "No", "X", "Y", "Z", "Code1".
     void TitleFirstColumns();
     /// Whether number cells may carry a comma as decimal separator (files whose columns

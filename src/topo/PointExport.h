@@ -22,6 +22,7 @@ std::optional<ExportType> ExportTypeOfPath(const QString& path);
 /// coordinate of the GSI export is not a number or the file cannot be written.
 bool WriteExport(ImportTable& table, const QString& path, ExportType type, QString* error);
 
-/// "Exporter": asks for the file and its type, gives it the type's extension, asks before
-/// replacing an existing file, writes it and shows its path.
+/// "Exporter": asks for the file and its type (the chosen filter; the extension when the
+/// dialog does not tell), gives it the type's extension, asks before replacing an existing
+/// file, writes it and shows its path.
 void ExportTable(ImportTable& table);

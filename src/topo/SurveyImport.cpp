@@ -1,10 +1,13 @@
 // Reading a survey file of any kind the import knows.
 #include "SurveyImport.h"
 
+#include "ImportTable.h"
 #include "LeicaGsi.h"
 #include "SpreadsheetImport.h"
+#include "app/AppContext.h"
 #include "app/TextFile.h"
 #include "app/Tools.h"
+#include "app/UserInterface.h"
 
 #include <QFileInfo>
 #include <charconv>
@@ -103,4 +106,25 @@ bool ReadSurveyFile(const QString& path, const TextCutting& cutting, ImportData&
     }
     if (ok) data = std::move(read);
     return ok;
+}
+
+bool ImportInto(ImportTable& table, const std::function<std::optional<TextCutting>()>& askCutting) {
+    const QString path = Ui().AskOpenFile(QStringLiteral("Import de fichiers de points"), {},
+                                          QLatin1String(kImportFileTypes));
+    if (path.isEmpty()) return false;
+    Ui().SetStatus(QStringLiteral("Cliquez sur le titre de la colonne pour changer sa nature"));
+    const QString extension = QFileInfo(path).suffix().toUpper();
+    std::optional<TextCutting> cutting = TextCutting{};
+    if (extension != u"GSI" && extension != u"XLS" && extension != u"XLSX") cutting = askCutting();
+    if (!cutting) return false;
+    ImportData data;
+    QString error;
+    if (!ReadSurveyFile(path, *cutting, data, &error)) {
+        ShowInformation(error);
+        return false;
+    }
+    if (data.refused) ShowInformation(data.FirstRefusal());
+    table.SetTable(std::move(data));
+    table.TitleFirstColumns();
+    return true;
 }

@@ -108,9 +108,9 @@ TEST_F(PointExportTest, TheDialogGivesTheTypesExtensionAndAsksBeforeReplacing) {
     ImportTable table;
     sample(table);
     dir.write("releve.GSI", "old");
-    ui.answerSaveFile(dir.path("releve.gsi"), 4);  // "Fichiers LEICA GSI 16"
+    ui.answerSaveFile(dir.path("releve.txt"), 4);  // "Fichiers LEICA GSI 16"
     ui.answerYesNo(kNo);
-    ui.answerSaveFile(dir.path("releve.gsi"), 4);
+    ui.answerSaveFile(dir.path("releve.txt"), 4);
     ui.answerYesNo(kYes);
     ExportTable(table);
     EXPECT_EQ(ui.questions()[1], QStringLiteral("Le fichier ") + dir.path("releve.GSI") +
@@ -127,6 +127,31 @@ TEST_F(PointExportTest, TheChosenFilterNamesTheTypeWhenTwoShareAnExtension) {
     ExportTable(table);
     EXPECT_TRUE(dir.read("fixe.TXT").startsWith("No                X           Y"))
         << dir.read("fixe.TXT").data();
+}
+
+TEST_F(PointExportTest, ImporterAsksForTheFileAndTheCutting) {
+    ImportTable table;
+    QString error;
+    ASSERT_TRUE(WriteExport(sample(table), dir.path("out.CSV"), ExportType::Csv, &error));
+    ui.answerFile({});  // cancelled: the table stays
+    EXPECT_FALSE(ImportInto(table, [] { return TextCutting{}; }));
+    ui.answerFile(dir.path("out.CSV"));
+    EXPECT_FALSE(ImportInto(table, [] { return std::optional<TextCutting>(); }));
+    EXPECT_EQ(table.Rows(), 3);
+    ui.answerFile(dir.path("out.CSV"));
+    EXPECT_TRUE(ImportInto(table, [] {
+        return TextCutting{TextCutting::Mode::Delimited, u';', {}, true};
+    }));
+    EXPECT_EQ(table.Rows(), 3);
+    EXPECT_EQ(table.Cell(2, 1), QStringLiteral("P-7"));
+    EXPECT_EQ(ui.statuses().last(),
+              QStringLiteral("Cliquez sur le titre de la colonne pour changer sa nature"));
+    ui.answerYesNo(kNo);
+    EXPECT_FALSE(table.Raz());
+    ui.answerYesNo(kYes);
+    EXPECT_TRUE(table.Raz());
+    EXPECT_EQ(table.Rows(), 1);
+    EXPECT_EQ(table.Columns(), 5);
 }
 
 TEST_F(PointExportTest, DamagedSpreadsheetsAreRefusedWithTheirName) {
