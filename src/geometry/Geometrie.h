@@ -106,6 +106,10 @@ public:
     /// Appends point, unless its name is not empty and already taken: then the offered
     /// point is discarded and null is returned.
     gPoint* Add(std::unique_ptr<gPoint> point);
+    /// Appends points in order as Add would one at a time (a point whose name is taken,
+    /// earlier in points too, is dropped), building the indexes in one go when the list is
+    /// empty: the number of points kept, now the last of the list.
+    int AddAll(std::vector<std::unique_ptr<gPoint>> points);
     /// Creates a point with an empty text at X, Y, Z and adds it.
     gPoint* AddNew(double x, double y, double z);
     /// Takes the point out of the list and the indexes and frees it: its former index, or -1.
@@ -170,6 +174,11 @@ private:
     using XIndex = OrderedIndex<double, XEntry>;
 
     void enterByX(gPoint* point);
+    /// Enters the named points of points in the name index, in order, freeing and taking
+    /// out those whose name is taken.
+    void enterNamesDroppingTaken(std::vector<std::unique_ptr<gPoint>>& points);
+    /// Builds the X index of every point at once; the index must be empty.
+    void buildXIndex();
     void enter(gPoint* point);
     void leave(gPoint* point);
     /// Enters a point whose name, X or Y changed again in both indexes, and widens the extent

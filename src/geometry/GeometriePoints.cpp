@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -67,11 +68,66 @@ gNodes::gNodes() = default;
 
 gNodes::~gNodes() = default;
 
+namespace {
+
+// NaN has no place in an order (and would be lost to removal): such points go last.
+double xKey(double x) {
+    return std::isnan(x) ? std::numeric_limits<double>::infinity() : x;
+}
+
+}  // namespace
+
 void gNodes::enterByX(gPoint* point) {
-    // NaN has no place in an order (and would be lost to removal): such points go last.
-    point->m_indexedX =
-        std::isnan(point->m_x) ? std::numeric_limits<double>::infinity() : point->m_x;
+    point->m_indexedX = xKey(point->m_x);
     m_byX.insert(point->m_indexedX, {point->m_y, point});
+}
+
+void gNodes::enterNamesDroppingTaken(std::vector<std::unique_ptr<gPoint>>& points) {
+    // Each name's slot is asked of memory a few points ahead of its entry.
+    constexpr std::size_t kAhead = 16;
+    const std::size_t n = points.size();
+    m_byName.reserve(m_byName.size() + n);
+    std::array<uint32_t, kAhead> hashes{};
+    const auto prepare = [&](std::size_t i) {
+        const QStringView name = points[i]->NameView();
+        hashes[i % kAhead] = name.isEmpty() ? 0 : m_byName.prepareInsert(name);
+    };
+    for (std::size_t i = 0; i < std::min(n, kAhead); ++i) prepare(i);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const uint32_t hash = hashes[i % kAhead];
+        if (i + kAhead < n) prepare(i + kAhead);
+        gPoint* p = points[i].get();
+        const QStringView name = p->NameView();
+        p->m_named = !name.isEmpty();
+        if (p->m_named && !m_byName.insertUnique(name, hash, p)) {
+            points[i].reset();
+            continue;
+        }
+        points[kept++] = std::move(points[i]);
+    }
+    points.resize(kept);
+}
+
+void gNodes::buildXIndex() {
+    struct Entry {
+        double x, y;
+        uint32_t index;
+    };
+    std::vector<Entry> entries(m_points.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        gPoint* p = m_points[i].get();
+        p->m_indexedX = xKey(p->m_x);
+        entries[i] = {p->m_indexedX, p->m_y, uint32_t(i)};
+    }
+    // Equal X keep the list's order, as one insertion after another would.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.x < b.x || (a.x == b.x && a.index < b.index);
+    });
+    m_byX.assignSorted(entries.size(), [&](std::size_t i) {
+        const Entry& e = entries[i];
+        return std::pair{e.x, XEntry{e.y, m_points[e.index].get()}};
+    });
 }
 
 void gNodes::enter(gPoint* point) {
@@ -102,6 +158,20 @@ gPoint* gNodes::Add(std::unique_ptr<gPoint> point) {
     m_points.push_back(std::move(point));
     p->m_named = !name.isEmpty();
     return p;
+}
+
+int gNodes::AddAll(std::vector<std::unique_ptr<gPoint>> points) {
+    if (!m_points.empty()) {
+        int kept = 0;
+        for (auto& point : points) kept += Add(std::move(point)) != nullptr;
+        return kept;
+    }
+    m_cursor = {};
+    std::erase(points, nullptr);
+    enterNamesDroppingTaken(points);
+    m_points = std::move(points);
+    buildXIndex();
+    return Count();
 }
 
 gPoint* gNodes::AddNew(double x, double y, double z) {
