@@ -75,6 +75,57 @@ double xKey(double x) {
     return std::isnan(x) ? std::numeric_limits<double>::infinity() : x;
 }
 
+/// A point as the X index takes it.
+struct XSorted {
+    double x, y;
+    gPoint* point;
+};
+
+// Sorts small runs in place, equal X keeping their order.
+void insertionSortByX(XSorted* first, XSorted* last) {
+    for (XSorted* it = first + 1; it < last; ++it) {
+        const XSorted entry = *it;
+        XSorted* hole = it;
+        for (; hole != first && entry.x < hole[-1].x; --hole) *hole = hole[-1];
+        *hole = entry;
+    }
+}
+
+// Sorts by X (never NaN), equal X keeping their order: a counting pass spreads the entries
+// over buckets of even width across the finite range of X, then each bucket, small unless X
+// crowds, is sorted on its own.
+std::vector<XSorted> sortedByX(std::vector<XSorted> entries) {
+    const std::size_t n = entries.size();
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    for (const XSorted& e : entries)
+        if (std::isfinite(e.x)) lo = std::min(lo, e.x), hi = std::max(hi, e.x);
+    const std::size_t buckets = std::max<std::size_t>(1, n / 8);
+    double scale = hi > lo ? double(buckets) / (hi - lo) : 0;
+    if (!std::isfinite(scale)) scale = 0;
+    // Monotonic in x, so that buckets follow one another in X order.
+    const auto bucketOf = [&](double x) -> std::size_t {
+        if (!(x > lo)) return 0;
+        if (!(x < hi)) return buckets - 1;
+        return std::min(buckets - 1, std::size_t((x - lo) * scale));
+    };
+    std::vector<std::size_t> starts(buckets + 1, 0);
+    for (const XSorted& e : entries) ++starts[bucketOf(e.x) + 1];
+    for (std::size_t b = 0; b < buckets; ++b) starts[b + 1] += starts[b];
+    std::vector<XSorted> out(n);
+    std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+    for (const XSorted& e : entries) out[next[bucketOf(e.x)]++] = e;
+    for (std::size_t b = 0; b < buckets; ++b) {
+        XSorted* first = out.data() + starts[b];
+        XSorted* last = out.data() + starts[b + 1];
+        if (last - first <= 32)
+            insertionSortByX(first, last);
+        else
+            std::stable_sort(first, last,
+                             [](const XSorted& a, const XSorted& c) { return a.x < c.x; });
+    }
+    return out;
+}
+
 }  // namespace
 
 void gNodes::enterByX(gPoint* point) {
@@ -110,23 +161,16 @@ void gNodes::enterNamesDroppingTaken(std::vector<std::unique_ptr<gPoint>>& point
 }
 
 void gNodes::buildXIndex() {
-    struct Entry {
-        double x, y;
-        uint32_t index;
-    };
-    std::vector<Entry> entries(m_points.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        gPoint* p = m_points[i].get();
+    std::vector<XSorted> entries;
+    entries.reserve(m_points.size());
+    for (const auto& p : m_points) {
         p->m_indexedX = xKey(p->m_x);
-        entries[i] = {p->m_indexedX, p->m_y, uint32_t(i)};
+        entries.push_back({p->m_indexedX, p->m_y, p.get()});
     }
     // Equal X keep the list's order, as one insertion after another would.
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.x < b.x || (a.x == b.x && a.index < b.index);
-    });
+    entries = sortedByX(std::move(entries));
     m_byX.assignSorted(entries.size(), [&](std::size_t i) {
-        const Entry& e = entries[i];
-        return std::pair{e.x, XEntry{e.y, m_points[e.index].get()}};
+        return std::pair{entries[i].x, XEntry{entries[i].y, entries[i].point}};
     });
 }
 
