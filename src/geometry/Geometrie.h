@@ -34,7 +34,8 @@ class gNodes;
 /// A point with coordinates, eight integer slots for its owner and a text of fields
 /// separated by "|" whose first field is the point's name. Name, X and Y are what a point
 /// list indexes: they are set at construction and change only through the list (gNodes::Move
-/// and gNodes::Rename), so that its indexes cannot go stale.
+/// and gNodes::Rename), so that its indexes cannot go stale and a point is found in them under
+/// its own X and name.
 class gPoint {
 public:
     gPoint() = default;
@@ -72,8 +73,6 @@ private:
 
     double m_x = 0, m_y = 0;
     QString m_text;
-    double m_indexedX = 0;  ///< the X under which the owning list indexed the point
-    bool m_named = false;   ///< whether the owning list indexed the point under a name
 };
 
 /// A bare position, such as the centre of an extent.
@@ -181,9 +180,6 @@ private:
     void buildXIndex();
     void enter(gPoint* point);
     void leave(gPoint* point);
-    /// Enters a point whose name, X or Y changed again in both indexes, and widens the extent
-    /// with it.
-    void Reindex(gPoint* point);
     /// Widens the extent with one point, by the rule of ComputeExtent.
     void widen(const gPoint& point);
     void centre();

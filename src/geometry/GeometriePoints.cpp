@@ -129,8 +129,7 @@ std::vector<XSorted> sortedByX(std::vector<XSorted> entries) {
 }  // namespace
 
 void gNodes::enterByX(gPoint* point) {
-    point->m_indexedX = xKey(point->m_x);
-    m_byX.insert(point->m_indexedX, {point->m_y, point});
+    m_byX.insert(xKey(point->m_x), {point->m_y, point});
 }
 
 void gNodes::enterNamesDroppingTaken(std::vector<std::unique_ptr<gPoint>>& points) {
@@ -150,8 +149,7 @@ void gNodes::enterNamesDroppingTaken(std::vector<std::unique_ptr<gPoint>>& point
         if (i + kAhead < n) prepare(i + kAhead);
         gPoint* p = points[i].get();
         const QStringView name = p->NameView();
-        p->m_named = !name.isEmpty();
-        if (p->m_named && !m_byName.insertUnique(name, hash, p)) {
+        if (!name.isEmpty() && !m_byName.insertUnique(name, hash, p)) {
             points[i].reset();
             continue;
         }
@@ -164,8 +162,7 @@ void gNodes::buildXIndex() {
     std::vector<XSorted> entries;
     entries.reserve(m_points.size());
     for (const auto& p : m_points) {
-        p->m_indexedX = xKey(p->m_x);
-        entries.push_back({p->m_indexedX, p->m_y, p.get()});
+        entries.push_back({xKey(p->m_x), p->m_y, p.get()});
     }
     // Equal X keep the list's order, as one insertion after another would.
     entries = sortedByX(std::move(entries));
@@ -177,14 +174,14 @@ void gNodes::buildXIndex() {
 void gNodes::enter(gPoint* point) {
     enterByX(point);
     const QStringView name = point->NameView();
-    point->m_named = !name.isEmpty();
-    if (point->m_named) m_byName.insert(name, point);
+    if (!name.isEmpty()) m_byName.insert(name, point);
 }
 
 void gNodes::leave(gPoint* point) {
     m_cursor = {};
-    m_byX.erase(point->m_indexedX, {0, point});
-    if (point->m_named) m_byName.erase(point->NameView(), point);
+    m_byX.erase(xKey(point->m_x), {0, point});
+    const QStringView name = point->NameView();
+    if (!name.isEmpty()) m_byName.erase(name, point);
 }
 
 gPoint* gNodes::Add(std::unique_ptr<gPoint> point) {
@@ -196,11 +193,10 @@ gPoint* gNodes::Add(std::unique_ptr<gPoint> point) {
     const uint32_t hash = name.isEmpty() ? 0 : m_byName.prepareInsert(name);
     enterByX(p);
     if (!name.isEmpty() && !m_byName.insertUnique(name, hash, p)) {
-        m_byX.erase(p->m_indexedX, {0, p});
+        m_byX.erase(xKey(p->m_x), {0, p});
         return nullptr;
     }
     m_points.push_back(std::move(point));
-    p->m_named = !name.isEmpty();
     return p;
 }
 
@@ -278,9 +274,13 @@ int gNodes::NamesInXOrder(std::vector<NamedPoint>& names, bool skipNoAltitude) c
 }
 
 void gNodes::Move(gPoint* point, double x, double y) {
+    // Out of the indexes under the old place, into them under the new one.
+    leave(point);
     point->m_x = x;
     point->m_y = y;
-    Reindex(point);
+    enter(point);
+    widen(*point);
+    centre();
 }
 
 bool gNodes::Rename(gPoint* point, const QString& name) {
@@ -290,13 +290,6 @@ bool gNodes::Rename(gPoint* point, const QString& name) {
     point->m_text = point->WithField(1, name);
     enter(point);
     return true;
-}
-
-void gNodes::Reindex(gPoint* point) {
-    leave(point);
-    enter(point);
-    widen(*point);
-    centre();
 }
 
 void gNodes::widen(const gPoint& point) {
