@@ -95,6 +95,9 @@ void insertionSortByX(XSorted* first, XSorted* last) {
 // over buckets of even width across the finite range of X, then each bucket, small unless X
 // crowds, is sorted on its own.
 std::vector<XSorted> sortedByX(std::vector<XSorted> entries) {
+    const auto byX = [](const XSorted& a, const XSorted& b) { return a.x < b.x; };
+    // Files in survey order come sorted: no second array then.
+    if (std::is_sorted(entries.begin(), entries.end(), byX)) return entries;
     const std::size_t n = entries.size();
     double lo = std::numeric_limits<double>::infinity(), hi = -lo;
     for (const XSorted& e : entries)
@@ -120,8 +123,7 @@ std::vector<XSorted> sortedByX(std::vector<XSorted> entries) {
         if (last - first <= 32)
             insertionSortByX(first, last);
         else
-            std::stable_sort(first, last,
-                             [](const XSorted& a, const XSorted& c) { return a.x < c.x; });
+            std::stable_sort(first, last, byX);
     }
     return out;
 }

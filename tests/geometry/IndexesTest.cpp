@@ -122,7 +122,8 @@ TEST(OrderedIndex, BuiltFromSortedEntriesMatchesInsertionsAndStaysEditable) {
 
 TEST(Nodes, AddingAllAtOnceMatchesAddingOneByOne) {
     // Equal X, taken names (empty ones are free), a missing point and an unordered X, with
-    // X spread evenly, crowded on one value, at the extremes of doubles or within a few ulps.
+    // X spread evenly, crowded on one value, at the extremes of doubles, within a few ulps or
+    // in order.
     std::mt19937 rng(3);
     std::uniform_int_distribution<int> along(0, 400), across(0, 5), name(0, 4000);
     const double inf = std::numeric_limits<double>::infinity();
@@ -132,6 +133,7 @@ TEST(Nodes, AddingAllAtOnceMatchesAddingOneByOne) {
         [&](int i) { return i % 3 == 0 ? 7.0 : double(along(rng)); },
         [&](int i) { return extremes[i % 8]; },
         [&](int) { return 1 + along(rng) * 1e-16; },
+        [&](int i) { return double(i / 4); },  // already in X order
     };
     for (const auto& spread : spreads) {
         std::vector<std::tuple<double, double, QString>> rows;
