@@ -10,7 +10,7 @@ packages=(
   libxlsxwriter-dev libfreexl-dev libsimpleini-dev libicu-dev
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth python3-ezdxf poppler-utils
+  xvfb xauth python3-ezdxf python3-numpy poppler-utils
   clang-format
   librecad
 )

@@ -68,7 +68,9 @@ int RunPoints(const QStringList& args) {
     if ((!info && action != QStringLiteral("check")) || (info && !output.isEmpty()) ||
         (!info && json))
         return UsageError();
-    cTopo store;
+    // The process ends with the verb: the store is left to the system, which takes its memory
+    // back at once rather than point by point.
+    cTopo& store = *new cTopo;
     if (!loadStore(store, rest[1])) return kExitFailure;
     return info ? runInfo(store, json) : runCheck(store, output);
 }

@@ -34,7 +34,8 @@ class gNodes;
 /// A point with coordinates, eight integer slots for its owner and a text of fields
 /// separated by "|" whose first field is the point's name. Name, X and Y are what a point
 /// list indexes: they are set at construction and change only through the list (gNodes::Move
-/// and gNodes::Rename), so that its indexes cannot go stale.
+/// and gNodes::Rename), so that its indexes cannot go stale and a point is found in them under
+/// its own X and name.
 class gPoint {
 public:
     gPoint() = default;
@@ -72,8 +73,6 @@ private:
 
     double m_x = 0, m_y = 0;
     QString m_text;
-    double m_indexedX = 0;  ///< the X under which the owning list indexed the point
-    bool m_named = false;   ///< whether the owning list indexed the point under a name
 };
 
 /// A bare position, such as the centre of an extent.
@@ -106,6 +105,10 @@ public:
     /// Appends point, unless its name is not empty and already taken: then the offered
     /// point is discarded and null is returned.
     gPoint* Add(std::unique_ptr<gPoint> point);
+    /// Appends points in order as Add would one at a time (a point whose name is taken,
+    /// earlier in points too, is dropped), building the indexes in one go when the list is
+    /// empty: the number of points kept, now the last of the list.
+    int AddAll(std::vector<std::unique_ptr<gPoint>> points);
     /// Creates a point with an empty text at X, Y, Z and adds it.
     gPoint* AddNew(double x, double y, double z);
     /// Takes the point out of the list and the indexes and frees it: its former index, or -1.
@@ -170,11 +173,13 @@ private:
     using XIndex = OrderedIndex<double, XEntry>;
 
     void enterByX(gPoint* point);
+    /// Enters the named points of points in the name index, in order, freeing and taking
+    /// out those whose name is taken.
+    void enterNamesDroppingTaken(std::vector<std::unique_ptr<gPoint>>& points);
+    /// Builds the X index of every point at once; the index must be empty.
+    void buildXIndex();
     void enter(gPoint* point);
     void leave(gPoint* point);
-    /// Enters a point whose name, X or Y changed again in both indexes, and widens the extent
-    /// with it.
-    void Reindex(gPoint* point);
     /// Widens the extent with one point, by the rule of ComputeExtent.
     void widen(const gPoint& point);
     void centre();

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -67,24 +68,122 @@ gNodes::gNodes() = default;
 
 gNodes::~gNodes() = default;
 
+namespace {
+
+// NaN has no place in an order (and would be lost to removal): such points go last.
+double xKey(double x) {
+    return std::isnan(x) ? std::numeric_limits<double>::infinity() : x;
+}
+
+/// A point as the X index takes it.
+struct XSorted {
+    double x, y;
+    gPoint* point;
+};
+
+// Sorts small runs in place, equal X keeping their order.
+void insertionSortByX(XSorted* first, XSorted* last) {
+    for (XSorted* it = first + 1; it < last; ++it) {
+        const XSorted entry = *it;
+        XSorted* hole = it;
+        for (; hole != first && entry.x < hole[-1].x; --hole) *hole = hole[-1];
+        *hole = entry;
+    }
+}
+
+// Sorts by X (never NaN), equal X keeping their order: a counting pass spreads the entries
+// over buckets of even width across the finite range of X, then each bucket, small unless X
+// crowds, is sorted on its own.
+std::vector<XSorted> sortedByX(std::vector<XSorted> entries) {
+    const auto byX = [](const XSorted& a, const XSorted& b) { return a.x < b.x; };
+    // Files in survey order come sorted: no second array then.
+    if (std::is_sorted(entries.begin(), entries.end(), byX)) return entries;
+    const std::size_t n = entries.size();
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    for (const XSorted& e : entries)
+        if (std::isfinite(e.x)) lo = std::min(lo, e.x), hi = std::max(hi, e.x);
+    const std::size_t buckets = std::max<std::size_t>(1, n / 8);
+    double scale = hi > lo ? double(buckets) / (hi - lo) : 0;
+    if (!std::isfinite(scale)) scale = 0;
+    // Monotonic in x, so that buckets follow one another in X order.
+    const auto bucketOf = [&](double x) -> std::size_t {
+        if (!(x > lo)) return 0;
+        if (!(x < hi)) return buckets - 1;
+        return std::min(buckets - 1, std::size_t((x - lo) * scale));
+    };
+    std::vector<std::size_t> starts(buckets + 1, 0);
+    for (const XSorted& e : entries) ++starts[bucketOf(e.x) + 1];
+    for (std::size_t b = 0; b < buckets; ++b) starts[b + 1] += starts[b];
+    std::vector<XSorted> out(n);
+    std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+    for (const XSorted& e : entries) out[next[bucketOf(e.x)]++] = e;
+    for (std::size_t b = 0; b < buckets; ++b) {
+        XSorted* first = out.data() + starts[b];
+        XSorted* last = out.data() + starts[b + 1];
+        if (last - first <= 32)
+            insertionSortByX(first, last);
+        else
+            std::stable_sort(first, last, byX);
+    }
+    return out;
+}
+
+}  // namespace
+
 void gNodes::enterByX(gPoint* point) {
-    // NaN has no place in an order (and would be lost to removal): such points go last.
-    point->m_indexedX =
-        std::isnan(point->m_x) ? std::numeric_limits<double>::infinity() : point->m_x;
-    m_byX.insert(point->m_indexedX, {point->m_y, point});
+    m_byX.insert(xKey(point->m_x), {point->m_y, point});
+}
+
+void gNodes::enterNamesDroppingTaken(std::vector<std::unique_ptr<gPoint>>& points) {
+    // Each name's slot is asked of memory a few points ahead of its entry.
+    constexpr std::size_t kAhead = 16;
+    const std::size_t n = points.size();
+    m_byName.reserve(m_byName.size() + n);
+    std::array<uint32_t, kAhead> hashes{};
+    const auto prepare = [&](std::size_t i) {
+        const QStringView name = points[i]->NameView();
+        hashes[i % kAhead] = name.isEmpty() ? 0 : m_byName.prepareInsert(name);
+    };
+    for (std::size_t i = 0; i < std::min(n, kAhead); ++i) prepare(i);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const uint32_t hash = hashes[i % kAhead];
+        if (i + kAhead < n) prepare(i + kAhead);
+        gPoint* p = points[i].get();
+        const QStringView name = p->NameView();
+        if (!name.isEmpty() && !m_byName.insertUnique(name, hash, p)) {
+            points[i].reset();
+            continue;
+        }
+        points[kept++] = std::move(points[i]);
+    }
+    points.resize(kept);
+}
+
+void gNodes::buildXIndex() {
+    std::vector<XSorted> entries;
+    entries.reserve(m_points.size());
+    for (const auto& p : m_points) {
+        entries.push_back({xKey(p->m_x), p->m_y, p.get()});
+    }
+    // Equal X keep the list's order, as one insertion after another would.
+    entries = sortedByX(std::move(entries));
+    m_byX.assignSorted(entries.size(), [&](std::size_t i) {
+        return std::pair{entries[i].x, XEntry{entries[i].y, entries[i].point}};
+    });
 }
 
 void gNodes::enter(gPoint* point) {
     enterByX(point);
     const QStringView name = point->NameView();
-    point->m_named = !name.isEmpty();
-    if (point->m_named) m_byName.insert(name, point);
+    if (!name.isEmpty()) m_byName.insert(name, point);
 }
 
 void gNodes::leave(gPoint* point) {
     m_cursor = {};
-    m_byX.erase(point->m_indexedX, {0, point});
-    if (point->m_named) m_byName.erase(point->NameView(), point);
+    m_byX.erase(xKey(point->m_x), {0, point});
+    const QStringView name = point->NameView();
+    if (!name.isEmpty()) m_byName.erase(name, point);
 }
 
 gPoint* gNodes::Add(std::unique_ptr<gPoint> point) {
@@ -96,12 +195,25 @@ gPoint* gNodes::Add(std::unique_ptr<gPoint> point) {
     const uint32_t hash = name.isEmpty() ? 0 : m_byName.prepareInsert(name);
     enterByX(p);
     if (!name.isEmpty() && !m_byName.insertUnique(name, hash, p)) {
-        m_byX.erase(p->m_indexedX, {0, p});
+        m_byX.erase(xKey(p->m_x), {0, p});
         return nullptr;
     }
     m_points.push_back(std::move(point));
-    p->m_named = !name.isEmpty();
     return p;
+}
+
+int gNodes::AddAll(std::vector<std::unique_ptr<gPoint>> points) {
+    if (!m_points.empty()) {
+        int kept = 0;
+        for (auto& point : points) kept += Add(std::move(point)) != nullptr;
+        return kept;
+    }
+    m_cursor = {};
+    std::erase(points, nullptr);
+    enterNamesDroppingTaken(points);
+    m_points = std::move(points);
+    buildXIndex();
+    return Count();
 }
 
 gPoint* gNodes::AddNew(double x, double y, double z) {
@@ -164,9 +276,13 @@ int gNodes::NamesInXOrder(std::vector<NamedPoint>& names, bool skipNoAltitude) c
 }
 
 void gNodes::Move(gPoint* point, double x, double y) {
+    // Out of the indexes under the old place, into them under the new one.
+    leave(point);
     point->m_x = x;
     point->m_y = y;
-    Reindex(point);
+    enter(point);
+    widen(*point);
+    centre();
 }
 
 bool gNodes::Rename(gPoint* point, const QString& name) {
@@ -176,13 +292,6 @@ bool gNodes::Rename(gPoint* point, const QString& name) {
     point->m_text = point->WithField(1, name);
     enter(point);
     return true;
-}
-
-void gNodes::Reindex(gPoint* point) {
-    leave(point);
-    enter(point);
-    widen(*point);
-    centre();
 }
 
 void gNodes::widen(const gPoint& point) {

@@ -117,6 +117,34 @@ public:
         ++m_size;
     }
 
+    /// Replaces the entries with count entries, entry(i) giving the i-th as a pair of key and
+    /// value: they come in key order, equal keys in the order they are to keep. Builds the
+    /// tree bottom-up, every node filled evenly.
+    template <typename Entry>
+    void assignSorted(std::size_t count, Entry&& entry) {
+        clear();
+        if (count == 0) return;
+        std::vector<Node*> level;
+        std::vector<Key> firstKeys;
+        Leaf* previous = nullptr;
+        forEachGroup(count, kLeafSize, [&](std::size_t begin, int size) {
+            auto* leaf = new Leaf;
+            for (int i = 0; i < size; ++i) {
+                auto [key, value] = entry(begin + std::size_t(i));
+                leaf->keys[i] = key;
+                leaf->values[i] = value;
+            }
+            leaf->count = size;
+            (previous ? previous->next : m_first) = leaf;
+            previous = leaf;
+            level.push_back(leaf);
+            firstKeys.push_back(leaf->keys[0]);
+        });
+        while (level.size() > 1) raiseLevel(level, firstKeys);
+        m_root = level.front();
+        m_size = count;
+    }
+
     /// Removes the entry of key that holds value; false when there is none.
     bool erase(const Key& key, Value value) {
         for (Iterator it = lowerBound(key); !it.atEnd() && !(key < it.key()); ++it) {
@@ -205,6 +233,38 @@ private:
         ++target->count;
         if (right) upKey = right->keys[0];
         return right;
+    }
+
+    // Cuts count items into the fewest groups of at most capacity, of sizes differing by one
+    // at most, and hands each to take(first item, size).
+    template <typename Take>
+    static void forEachGroup(std::size_t count, int capacity, Take&& take) {
+        const std::size_t groups = (count + std::size_t(capacity) - 1) / std::size_t(capacity);
+        const std::size_t base = count / groups, extra = count % groups;
+        std::size_t begin = 0;
+        for (std::size_t g = 0; g < groups; ++g) {
+            const std::size_t size = base + (g < extra ? 1 : 0);
+            take(begin, int(size));
+            begin += size;
+        }
+    }
+
+    // Replaces nodes (with the first key below each) by the inner nodes above them.
+    static void raiseLevel(std::vector<Node*>& nodes, std::vector<Key>& firstKeys) {
+        std::vector<Node*> parents;
+        std::vector<Key> parentKeys;
+        forEachGroup(nodes.size(), kInnerSize, [&](std::size_t begin, int size) {
+            auto* inner = new Inner;
+            for (int i = 0; i < size; ++i) {
+                inner->children[i] = nodes[begin + std::size_t(i)];
+                if (i > 0) inner->separators[i - 1] = firstKeys[begin + std::size_t(i)];
+            }
+            inner->count = size;
+            parents.push_back(inner);
+            parentKeys.push_back(firstKeys[begin]);
+        });
+        nodes.swap(parents);
+        firstKeys.swap(parentKeys);
     }
 
     static void destroy(Node* node) {

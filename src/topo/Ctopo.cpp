@@ -60,8 +60,9 @@ LecturePoints cTopo::LoadPoints() {
         return LecturePoints::NonLu;
     }
     Clear();
-    Reserve(points.size());
-    for (auto& point : points) AddPoint(std::move(point));
+    const int kept = AddAll(std::move(points));
+    if (m_windows && m_windows->PointWindowShowing())
+        for (int i = Count() - kept; i < Count(); ++i) m_windows->AppendPointRow(At(i));
     Ui().SetStatus(QString::number(Count()) + QStringLiteral(" points"));
     return LecturePoints::Lu;
 }

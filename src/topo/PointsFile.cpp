@@ -6,7 +6,6 @@
 #include "app/Tools.h"
 
 #include <QFile>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -30,29 +29,35 @@ public:
     void parseBlock(const char* begin, const char* end) {
         const char* p = begin;
         while (p < end) {
+            // One pass finds the line's end and the bars that end fields 1 to 7.
+            const char* bars[7];
+            int barCount = 0;
             const char* q = p;
-            while (q < end && *q != '\n' && *q != '\r') ++q;
-            parseLine(p, q);
+            for (; q < end; ++q) {
+                const char c = *q;
+                if (c == '|') {
+                    if (barCount < 7) bars[barCount++] = q;
+                } else if (c == '\n' || c == '\r') {
+                    break;
+                }
+            }
+            parseLine(p, q, bars, barCount);
             if (q == end) break;
             p = q + ((*q == '\r' && q + 1 < end && q[1] == '\n') ? 2 : 1);
         }
     }
 
 private:
-    void parseLine(const char* begin, const char* end) {
-        // Fields 1 to 7 end at a "|"; field 8, the comment, runs to the end of the line.
+    // Fields 1 to 7 end at a "|"; field 8, the comment, runs to the end of the line; fields
+    // past the last bar are missing.
+    void parseLine(const char* begin, const char* end, const char* const* bars, int barCount) {
         struct Span {
             const char* b = nullptr;
             const char* e = nullptr;
         };
         Span f[8];
-        const char* p = begin;
-        for (int n = 0; n < 8 && p; ++n) {
-            const char* bar =
-                n < 7 ? static_cast<const char*>(std::memchr(p, '|', size_t(end - p))) : nullptr;
-            f[n] = {p, bar ? bar : end};
-            p = bar ? bar + 1 : nullptr;
-        }
+        for (int n = 0; n <= barCount; ++n)
+            f[n] = {n == 0 ? begin : bars[n - 1] + 1, n < barCount ? bars[n] : end};
         m_text.assign(f[0].b, f[0].e);
         for (int n = 4; n < 8; ++n) {
             m_text += '|';
