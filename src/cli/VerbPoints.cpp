@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <cmath>
+
 namespace {
 
 // Loads path into store; false after telling why.
@@ -23,9 +25,14 @@ bool loadStore(cTopo& store, const QString& path) {
     return store.LoadPoints() == 1;
 }
 
+/// Whether a bound of the extent is a value: an empty store keeps the extent's sentinels, and
+/// coordinates at or beyond them stand for no value.
+bool IsValue(double bound) {
+    return std::fabs(bound) < kNoValue;
+}
+
 int runInfo(cTopo& store, bool json) {
     const gExtent e = store.GetExtent();
-    const bool any = e.Count > 0;
     const struct {
         const char* key;
         double value;
@@ -34,14 +41,13 @@ int runInfo(cTopo& store, bool json) {
     if (json) {
         QJsonObject o{{"count", e.Count}};
         for (const auto& b : bounds)
-            o[QLatin1String(b.key)] = any ? QJsonValue(b.value) : QJsonValue();
+            o[QLatin1String(b.key)] = IsValue(b.value) ? QJsonValue(b.value) : QJsonValue();
         PrintLine(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented)).trimmed());
         return kExitOk;
     }
     PrintLine(QStringLiteral("count\t") + QString::number(e.Count));
-    if (any)
-        for (const auto& b : bounds)
-            PrintLine(QLatin1String(b.key) + u'\t' + FormatGeneral(b.value));
+    for (const auto& b : bounds)
+        if (IsValue(b.value)) PrintLine(QLatin1String(b.key) + u'\t' + FormatGeneral(b.value));
     return kExitOk;
 }
 

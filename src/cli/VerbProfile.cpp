@@ -1,6 +1,7 @@
 // "profile": prints a profile file, and imports a TARVENIS profile into a profile file.
 #include "CliVerbs.h"
 
+#include "app/FileAccess.h"
 #include "app/Tools.h"
 #include "app/UserInterface.h"
 #include "profile/Cprof.h"
@@ -16,8 +17,14 @@ namespace {
 
 QString LitFailureMessage(int result, const QString& path) {
     switch (result) {
-        case 1:
-            return QStringLiteral("Fichier ") + path + QStringLiteral(" inconnu !!!");
+        case 1: {
+            if (!QFileInfo::exists(path))
+                return QStringLiteral("Fichier ") + path + QStringLiteral(" inconnu !!!");
+            QFile file;
+            QString reason;  // why it does not open; empty when it failed later
+            OpenRegularFile(file, path, reason);
+            return ReadFailureMessage(path, reason);
+        }
         case 2:
             return QStringLiteral("Le fichier ") + path + QStringLiteral(" est vide");
         default:

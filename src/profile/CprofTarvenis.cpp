@@ -2,9 +2,9 @@
 // a record whose first byte is 255.
 #include "Cprof.h"
 
+#include "app/FileAccess.h"
 #include "app/UserInterface.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -66,13 +66,18 @@ TarvenisResult ReadRecords(const QByteArray& data, std::vector<std::unique_ptr<c
 
 int cProf::ImporteTarvenis(const QString& path) {
     Vide();
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo::exists(path)) {
         ShowInformation(QStringLiteral("Fichier ") + path + QStringLiteral(" inconnu"));
         return kMissing;
     }
+    QByteArray bytes;
+    QString reason;
+    if (!ReadWholeFile(path, bytes, reason)) {
+        ShowInformation(ReadFailureMessage(path, reason));
+        return kMissing;
+    }
     std::vector<std::unique_ptr<cLProf>> rows;
-    const TarvenisResult result = ReadRecords(file.readAll(), rows);
+    const TarvenisResult result = ReadRecords(bytes, rows);
     if (result == kNotAProfile)
         ShowInformation(QStringLiteral("Ce n'est pas un fichier Profil ABANDON"));
     if (result == kReadError) ShowInformation(QStringLiteral("Erreur de lecture du fichier"));

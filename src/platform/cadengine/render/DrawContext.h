@@ -21,6 +21,9 @@ struct Pass {
     QRectF deviceRect;
     /// Attribute definitions of each block by upper-case tag, filled on first use.
     QHash<lcHandle, QHash<QString, lcHandle>> attDefs;
+    /// Entities met so far; past options.maxEntities the pass is cut and draws no more.
+    qint64 entities = 0;
+    bool cut = false;
 };
 
 /// One level of block references.
