@@ -47,6 +47,7 @@ bool DrawFamily(Pass& pass, const Frame& frame, const QRectF& box, const lc::Pat
         (kmax - kmin + 1) * (period > 0 ? (tmax - tmin) / period * double(fam.dashes.size()) : 1);
     if (spacing * frame.scale < kMinSpacingPixels * pass.canvas.pixel() || pieces > kMaxPieces)
         return false;
+    if (!Spend(pass, qint64(pieces))) return true;
     const QTransform& t = frame.toDevice;
     for (double k = kmin; k <= kmax; ++k) {
         const QPointF base = origin + step * k;

@@ -94,12 +94,14 @@ Frame TopFrame(const QTransform& worldToDevice) {
     return f;
 }
 
+bool Spend(Pass& pass, qint64 work) {
+    if (!pass.cut) pass.entities += work;
+    pass.cut = pass.cut || pass.entities > pass.options.maxEntities;
+    return !pass.cut;
+}
+
 void DrawEntity(Pass& pass, const Frame& frame, lcHandle ent) {
-    if (pass.cut) return;
-    if (++pass.entities > pass.options.maxEntities) {
-        pass.cut = true;
-        return;
-    }
+    if (!Spend(pass, 1)) return;
     if (!pass.styles.drawn(ent)) return;
     using Drawer = void (*)(Pass&, const Frame&, lcHandle, const Style&);
     Drawer draw = nullptr;
