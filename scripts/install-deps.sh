@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3-ezdxf poppler-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()
