@@ -2,6 +2,7 @@
 // corridor, numbers P0000000..., three-decimal coordinates, codes on most points. The
 // lines come in random order (the X index gains nothing from the file order) or in survey
 // order (the surveyor walks along the corridor, so X mostly grows).
+#include "BenchSupport.h"
 #include "app/AppContext.h"
 #include "topo/Ctopo.h"
 
@@ -9,13 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <malloc.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <random>
 #include <string>
@@ -62,41 +57,13 @@ QString pointsFile(bool surveyOrder) {
     return path;
 }
 
-// A /proc/self/status value in kB.
-long statusKb(const char* name) {
-    long kb = 0;
-    if (FILE* f = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        const size_t length = std::strlen(name);
-        while (std::fgets(line, sizeof line, f))
-            if (std::strncmp(line, name, length) == 0) kb = std::atol(line + length);
-        std::fclose(f);
-    }
-    return kb;
-}
-
-// How far the resident memory of a fresh process rises, at its peak, while it loads path:
-// measured in a child, whose high-water mark starts at what it inherits.
+// How far the resident memory of a fresh process rises, at its peak, while it loads path.
 double loadPeakRiseMB(const QString& path) {
-    int pipeFd[2];
-    if (pipe(pipeFd) != 0) return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        malloc_trim(0);
-        const long before = statusKb("VmRSS:");
+    return peakRiseMB([&path] {
         cTopo store;
         store.PointsFile = path;
         store.LoadPoints();
-        const long rise = statusKb("VmHWM:") - before;
-        if (write(pipeFd[1], &rise, sizeof rise) != sizeof rise) _exit(1);
-        _exit(0);
-    }
-    long rise = -1000;
-    if (read(pipeFd[0], &rise, sizeof rise) != sizeof rise) rise = -1000;
-    waitpid(child, nullptr, 0);
-    close(pipeFd[0]);
-    close(pipeFd[1]);
-    return double(rise) / 1e3;
+    });
 }
 
 void BM_LoadPoints(benchmark::State& state) {

@@ -20,6 +20,8 @@ declare -A seeds=(
     [fuzz_code_file]="data/general/Standard.CD*"
     [fuzz_settings_file]="tests/data/settings/*.ini data/demo/*.ini"
     [fuzz_render]="tests/data/lcd/*.LCD tests/data/dxf/*.dxf"
+    [fuzz_gsi_reader]="tests/data/topo/import/*.gsi"
+    [fuzz_csv_reader]="tests/data/topo/import/*.csv"
 )
 harnesses=("$@")
 [ ${#harnesses[@]} -gt 0 ] || mapfile -t harnesses < <(printf '%s\n' "${!seeds[@]}" | sort)

@@ -6,11 +6,13 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
-  libdxflib-dev libproj-dev proj-data libfreeimage-dev
+  libdxflib-dev libproj-dev proj-data proj-bin libfreeimage-dev
   libxlsxwriter-dev libfreexl-dev libsimpleini-dev libicu-dev
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3-ezdxf poppler-utils
+  clang-format
+  librecad
   clang libclang-rt-14-dev
 )
 

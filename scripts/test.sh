@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds VOLTRACE and runs every test; fails when a test fails.
+# Builds VOLTRACE and runs every test; fails when a test fails or a C++ file is not formatted.
 # --sanitize: the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, leak
 # detection on, in its own folder (build-asan/); further arguments go to ctest, e.g.
 #   bash scripts/test.sh --sanitize -R 'Cli|Lcd'
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/check-format.sh
 if [ "${1:-}" = "--sanitize" ]; then
     shift
     export VOLTRACE_BUILD_DIR="${VOLTRACE_SANITIZE_DIR:-build-asan}"

@@ -13,6 +13,8 @@ class cLTopo;
 class cV;
 class TFGlobal;
 class LayerWindowModel;
+class SymbolWindowModel;
+class CorrespondenceTable;
 
 /// Identity and workspace values, set at start-up and read-only afterwards.
 struct Workspace {
@@ -32,6 +34,8 @@ struct AppContext {
     QList<ccVec*> documents;                  ///< the open drawing documents, in creation order
     LayerWindowModel* layerWindow = nullptr;  ///< the model of the one layer window
     cLTopo* LTopo = nullptr;  ///< the point stores; the main window creates and owns them
+    SymbolWindowModel* FSymboles = nullptr;  ///< the symbol window's model (main window owns it)
+    CorrespondenceTable* FCorr = nullptr;    ///< the correspondence table (main window owns it)
 };
 
 /// The current context. A default one with a batch user interface exists before start-up.

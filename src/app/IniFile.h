@@ -1,6 +1,6 @@
 // A Windows initialisation file edited key by key: other keys, sections and comments stay
-// as they were. Read through the text-file helper (Windows-1252 or a byte-order mark) and
-// written back atomically in Windows-1252 with CR LF.
+// as they were. Read and written back atomically through the text-file helper (Windows-1252,
+// or UTF-8 with a byte-order mark when a character does not fit it; CR LF).
 #pragma once
 
 #include <QString>

@@ -2,8 +2,13 @@
 #include "QtUserInterface.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -51,9 +56,12 @@ QString QtUserInterface::AskOpenFile(const QString& title, const QString& folder
     return QFileDialog::getOpenFileName(m_parent, title, folder, QtFileFilter(filter));
 }
 
-QString QtUserInterface::AskSaveFile(const QString& title, const QString& path,
-                                     const QString& filter) {
-    return QFileDialog::getSaveFileName(m_parent, title, path, QtFileFilter(filter));
+SaveChoice QtUserInterface::AskSaveFile(const QString& title, const QString& path,
+                                        const QString& filter) {
+    const QString filters = QtFileFilter(filter);
+    QString selected;
+    const QString chosen = QFileDialog::getSaveFileName(m_parent, title, path, filters, &selected);
+    return {chosen, int(filters.split(QStringLiteral(";;")).indexOf(selected)) + 1};
 }
 
 std::optional<double> QtUserInterface::AskNumber(const QString& title, const QString& prompt,
@@ -69,6 +77,29 @@ std::optional<QString> QtUserInterface::AskText(const QString& title, const QStr
     bool ok = false;
     const QString v = QInputDialog::getText(m_parent, title, prompt, QLineEdit::Normal, value, &ok);
     return ok ? std::optional<QString>(v) : std::nullopt;
+}
+
+std::optional<QStringList> QtUserInterface::AskFields(const QString& title,
+                                                      const QString& instruction,
+                                                      const QStringList& labels,
+                                                      const QStringList& values) {
+    QDialog dialog(m_parent);
+    dialog.setWindowTitle(title);
+    auto* form = new QFormLayout(&dialog);
+    form->addRow(new QLabel(instruction));
+    QList<QLineEdit*> edits;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        edits << new QLineEdit(values.value(i));
+        form->addRow(labels[i], edits.last());
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    QStringList out;
+    for (const QLineEdit* edit : edits) out << edit->text();
+    return out;
 }
 
 void QtUserInterface::SetStatus(const QString& text) {

@@ -22,9 +22,13 @@ public:
                   int defaultChoice) override;
     QString AskOpenFile(const QString& title, const QString& folder,
                         const QString& filter) override;
-    QString AskSaveFile(const QString& title, const QString& path, const QString& filter) override;
+    SaveChoice AskSaveFile(const QString& title, const QString& path,
+                           const QString& filter) override;
     std::optional<double> AskNumber(const QString& title, const QString& prompt, double value,
                                     int decimals) override;
+    std::optional<QStringList> AskFields(const QString& title, const QString& instruction,
+                                         const QStringList& labels,
+                                         const QStringList& values) override;
     std::optional<QString> AskText(const QString& title, const QString& prompt,
                                    const QString& value) override;
     void SetStatus(const QString& text) override;

@@ -35,8 +35,9 @@ QString ScriptedUserInterface::AskOpenFile(const QString& title, const QString&,
     return next<QString>(title).value_or(QString());
 }
 
-QString ScriptedUserInterface::AskSaveFile(const QString& title, const QString&, const QString&) {
-    return next<QString>(title).value_or(QString());
+SaveChoice ScriptedUserInterface::AskSaveFile(const QString& title, const QString&,
+                                              const QString&) {
+    return next<SaveChoice>(title).value_or(SaveChoice{});
 }
 
 std::optional<double> ScriptedUserInterface::AskNumber(const QString&, const QString& prompt,
@@ -49,4 +50,12 @@ std::optional<QString> ScriptedUserInterface::AskText(const QString&, const QStr
                                                       const QString& value) {
     const auto answer = next<std::optional<QString>>(prompt);
     return answer ? *answer : std::optional<QString>(value);
+}
+
+std::optional<QStringList> ScriptedUserInterface::AskFields(const QString&,
+                                                            const QString& instruction,
+                                                            const QStringList&,
+                                                            const QStringList& values) {
+    const auto answer = next<std::optional<QStringList>>(instruction);
+    return answer ? *answer : std::optional<QStringList>(values);
 }

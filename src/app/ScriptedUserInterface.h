@@ -14,8 +14,13 @@ public:
     void answerYesNo(int answer) { m_answers.push_back(answer); }
     void answerChoice(int index) { m_answers.push_back(index); }
     void answerFile(const QString& path) { m_answers.push_back(path); }
+    /// The answer of a save dialog: path (empty: cancelled) and the filter chosen, from 1.
+    void answerSaveFile(const QString& path, int filter) {
+        m_answers.push_back(SaveChoice{path, filter});
+    }
     void answerNumber(std::optional<double> value) { m_answers.push_back(value); }
     void answerText(std::optional<QString> value) { m_answers.push_back(value); }
+    void answerFields(std::optional<QStringList> values) { m_answers.push_back(values); }
 
     const QStringList& messages() const { return m_messages; }
     const QStringList& questions() const { return m_questions; }
@@ -30,16 +35,21 @@ public:
                   int defaultChoice) override;
     QString AskOpenFile(const QString& title, const QString& folder,
                         const QString& filter) override;
-    QString AskSaveFile(const QString& title, const QString& path, const QString& filter) override;
+    SaveChoice AskSaveFile(const QString& title, const QString& path,
+                           const QString& filter) override;
     std::optional<double> AskNumber(const QString& title, const QString& prompt, double value,
                                     int decimals) override;
     std::optional<QString> AskText(const QString& title, const QString& prompt,
                                    const QString& value) override;
+    std::optional<QStringList> AskFields(const QString& title, const QString& instruction,
+                                         const QStringList& labels,
+                                         const QStringList& values) override;
     void SetStatus(const QString& text) override { m_statuses << text; }
     void SetProgress(int, int) override {}
 
 private:
-    using Answer = std::variant<int, QString, std::optional<double>, std::optional<QString>>;
+    using Answer = std::variant<int, QString, SaveChoice, std::optional<double>,
+                                std::optional<QString>, std::optional<QStringList>>;
     template <typename T>
     std::optional<T> next(const QString& question);
 

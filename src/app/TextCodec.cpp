@@ -1,4 +1,4 @@
-// Windows-1252 conversions and byte-order-mark detection.
+// Windows-1252 and UTF-8 conversions and byte-order-mark detection.
 #include "TextCodec.h"
 
 #include <QStringDecoder>
@@ -35,11 +35,22 @@ QString DecodeCp1252(const char* data, qsizetype size) {
     return text;
 }
 
-void AppendCp1252(QByteArray& out, QStringView text) {
+bool AppendCp1252(QByteArray& out, QStringView text) {
     const qsizetype start = out.size();
     out.resize(start + text.size());
     char* p = out.data() + start;
-    for (qsizetype i = 0; i < text.size(); ++i) p[i] = encodeOne(text[i].unicode());
+    bool fits = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        p[i] = encodeOne(c);
+        if (p[i] == '?' && c != u'?') fits = false;
+    }
+    return fits;
+}
+
+bool AppendUtf8(QByteArray& out, QStringView text) {
+    out += text.toUtf8();
+    return true;
 }
 
 QByteArray EncodeCp1252(QStringView text) {
@@ -48,14 +59,16 @@ QByteArray EncodeCp1252(QStringView text) {
     return bytes;
 }
 
-bool FitsCp1252(QStringView text) {
-    for (const QChar c : text)
-        if (c != u'?' && encodeOne(c.unicode()) == '?') return false;
-    return true;
+QByteArray EncodeTextBytes(QStringView text) {
+    QByteArray bytes;
+    if (AppendCp1252(bytes, text)) return bytes;
+    bytes = kUtf8Mark;
+    AppendUtf8(bytes, text);
+    return bytes;
 }
 
 QString DecodeTextBytes(const QByteArray& bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith(kUtf8Mark)) return QString::fromUtf8(bytes.mid(3));
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
                                                             : QStringDecoder::Utf16BE);

@@ -1,4 +1,5 @@
-// Windows-1252, the 8-bit code page of every text file the system reads and writes.
+// The encodings of the system's text files: Windows-1252 when every character has a byte in
+// it, else UTF-8 after a byte-order mark, so that no character is lost.
 #pragma once
 
 #include <QByteArray>
@@ -12,10 +13,17 @@ inline QString DecodeCp1252(const QByteArray& bytes) {
 
 /// Encodes text in Windows-1252; characters outside it become '?'.
 QByteArray EncodeCp1252(QStringView text);
-/// Appends the Windows-1252 form of text to out, as EncodeCp1252 does.
-void AppendCp1252(QByteArray& out, QStringView text);
-/// True when every character of text has a Windows-1252 byte.
-bool FitsCp1252(QStringView text);
+/// Appends the Windows-1252 form of text to out, as EncodeCp1252 does: false when a
+/// character had no byte and was written as '?'.
+bool AppendCp1252(QByteArray& out, QStringView text);
+/// Appends the UTF-8 form of text to out; true.
+bool AppendUtf8(QByteArray& out, QStringView text);
+
+/// The bytes of a whole text file: Windows-1252 when text fits it, else UTF-8 after a
+/// byte-order mark.
+QByteArray EncodeTextBytes(QStringView text);
+/// The byte-order mark of UTF-8.
+inline constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 /// Decodes a whole text file's bytes: UTF-8 or UTF-16 when a byte-order mark says so,
 /// Windows-1252 otherwise.

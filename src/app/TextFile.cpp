@@ -54,11 +54,11 @@ bool ReadTextLines(const QString& path, QStringList& lines, QString* reason) {
 bool WriteTextLines(const QString& path, const QStringList& lines, QString* error) {
     qsizetype total = 0;
     for (const QString& line : lines) total += line.size() + 2;
-    QByteArray bytes;
-    bytes.reserve(total);
+    QString text;
+    text.reserve(total);
     for (const QString& line : lines) {
-        bytes += EncodeCp1252(line);
-        bytes += "\r\n";
+        text += line;
+        text += QStringLiteral("\r\n");
     }
-    return WriteFileAtomically(path, bytes, error);
+    return WriteFileAtomically(path, EncodeTextBytes(text), error);
 }

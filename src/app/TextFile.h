@@ -1,5 +1,6 @@
 // Whole text files as lists of lines: Windows-1252 (or a byte-order-marked Unicode form) on
-// reading, Windows-1252 with CR LF after every line on writing, replaced atomically.
+// reading; on writing CR LF after every line, Windows-1252 when every character fits it and
+// UTF-8 after a byte-order mark otherwise, the file replaced atomically.
 #pragma once
 
 #include "FileAccess.h"
@@ -14,7 +15,7 @@ bool ReadTextLines(const QString& path, QStringList& lines, QString* reason = nu
 /// Reads the whole file as one text, decoded as ReadTextLines does.
 bool ReadTextFile(const QString& path, QString& text, QString* reason = nullptr);
 
-/// Writes the lines, each followed by CR LF, in Windows-1252. The file is replaced only when
-/// the whole write succeeded: on failure the previous file stays intact and error (when
-/// given) holds the reason.
+/// Writes the lines, each followed by CR LF, encoded by EncodeTextBytes. The file is replaced
+/// only when the whole write succeeded: on failure the previous file stays intact and error
+/// (when given) holds the reason.
 bool WriteTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);

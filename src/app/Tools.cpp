@@ -10,22 +10,32 @@ bool IsNoAltitude(double z) {
     return z == 0.0 || z == kNoAltitude;
 }
 
+QStringView TrimBlanks(QStringView text) {
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && IsTrimmed(text[begin])) ++begin;
+    while (end > begin && IsTrimmed(text[end - 1])) --end;
+    return text.sliced(begin, end - begin);
+}
+
+QString WithExtension(const QString& path, const QString& extension) {
+    const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const QString base = dot > slash ? path.left(dot) : path;
+    if (path.sliced(base.size()).compare(extension, Qt::CaseInsensitive) == 0) return path;
+    return base + extension;
+}
+
 namespace {
 
-// Field n of a text where every run of blanks separates fields.
-QString blankField(const QString& text, int n, bool rest) {
+// Field n of a text trimmed first, where every run of blanks separates fields.
+QString blankField(const QString& whole, int n, bool rest) {
+    const QStringView text = TrimBlanks(QStringView(whole));
     const qsizetype len = text.size();
     qsizetype i = 0;
-    while (i < len && text[i] == u' ') ++i;
     for (int field = 1; i < len; ++field) {
         qsizetype end = i;
         while (end < len && text[end] != u' ') ++end;
-        if (field == n) {
-            if (!rest) return text.mid(i, end - i);
-            qsizetype last = len;
-            while (last > i && text[last - 1] == u' ') --last;
-            return text.mid(i, last - i);
-        }
+        if (field == n) return (rest ? text.sliced(i) : text.sliced(i, end - i)).toString();
         i = end;
         while (i < len && text[i] == u' ') ++i;
     }

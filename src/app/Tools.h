@@ -11,6 +11,23 @@ inline constexpr double kNoAltitude = 9999.999;
 /// True when the altitude is one of the two "no altitude" sentinels.
 bool IsNoAltitude(double z);
 
+/// True for the characters that trimming takes away: the blank and the control characters
+/// below it. The no-break space and the other Unicode spaces are text.
+inline bool IsTrimmed(QChar c) {
+    return c.unicode() <= u' ';
+}
+/// text without the characters IsTrimmed takes at either end: the one trimming rule of
+/// names, codes and fields.
+QStringView TrimBlanks(QStringView text);
+inline QString TrimBlanks(const QString& text) {
+    return TrimBlanks(QStringView(text)).toString();
+}
+
+/// path with the extension of its file name (from its last ".") replaced by extension (".LCD"),
+/// or extension added when it has none; kept as it is when it already ends with extension in
+/// any case.
+QString WithExtension(const QString& path, const QString& extension);
+
 /// The n-th field (from 1) of text cut at separator. A single blank as separator trims the
 /// text first and makes every run of blanks one separator; any other separator encloses an
 /// empty field between two separators in a row. Out-of-range fields give an empty text.

@@ -11,6 +11,13 @@
 inline constexpr int kYes = 1;
 inline constexpr int kNo = 2;
 
+/// The answer of a save dialog: the path typed (empty when cancelled) and the filter chosen,
+/// counted from 1 in the order of the dialog's filter (0 when unknown).
+struct SaveChoice {
+    QString path;
+    int filter = 0;
+};
+
 class UserInterface {
 public:
     virtual ~UserInterface() = default;
@@ -26,15 +33,19 @@ public:
     /// Qt's "Label (*.x);;..." form.
     virtual QString AskOpenFile(const QString& title, const QString& folder,
                                 const QString& filter) = 0;
-    /// A file to write; an empty text when cancelled.
-    virtual QString AskSaveFile(const QString& title, const QString& path,
-                                const QString& filter) = 0;
+    /// A file to write, with the filter the user chose: the type of the file is the filter's.
+    virtual SaveChoice AskSaveFile(const QString& title, const QString& path,
+                                   const QString& filter) = 0;
     /// A number; none when cancelled.
     virtual std::optional<double> AskNumber(const QString& title, const QString& prompt,
                                             double value, int decimals) = 0;
     /// A line of text; none when cancelled.
     virtual std::optional<QString> AskText(const QString& title, const QString& prompt,
                                            const QString& value) = 0;
+    /// A task dialog of labelled text fields: their values, or none when cancelled.
+    virtual std::optional<QStringList> AskFields(const QString& title, const QString& instruction,
+                                                 const QStringList& labels,
+                                                 const QStringList& values) = 0;
     /// The status line, shown at once (long work calls it between steps).
     virtual void SetStatus(const QString& text) = 0;
     /// Progress of long work: position out of maximum; maximum 0 hides it.
@@ -51,12 +62,16 @@ public:
         return def;
     }
     QString AskOpenFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString AskSaveFile(const QString&, const QString&, const QString&) override { return {}; }
+    SaveChoice AskSaveFile(const QString&, const QString&, const QString&) override { return {}; }
     std::optional<double> AskNumber(const QString&, const QString&, double v, int) override {
         return v;
     }
     std::optional<QString> AskText(const QString&, const QString&, const QString& v) override {
         return v;
+    }
+    std::optional<QStringList> AskFields(const QString&, const QString&, const QStringList&,
+                                         const QStringList& values) override {
+        return values;
     }
     void SetStatus(const QString&) override {}
     void SetProgress(int, int) override {}

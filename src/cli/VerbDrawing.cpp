@@ -2,7 +2,7 @@
 #include "CliEngine.h"
 #include "CliVerbs.h"
 
-#include "platform/cadengine/lcApi.h"
+#include "platform/cadengine/OwnedDrawing.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,9 +32,9 @@ QString BlockKind(lcHandle block, lcHandle modelSpace) {
     if (block == modelSpace) return QStringLiteral("model");
     if (lcPropGetBool(block, LC_PROP_BLOCK_LAYOUT)) return QStringLiteral("paper");
     switch (lcPropGetInt(block, LC_PROP_BLOCK_KIND)) {
-        case 1:
+        case LC_BLOCK_COMPOSITE:
             return QStringLiteral("composite");
-        case 2:
+        case LC_BLOCK_BASE:
             return QStringLiteral("base");
         default:
             return QStringLiteral("standard");
@@ -121,7 +121,7 @@ int RunDrawing(const QStringList& args) {
     if (!CheckDrawingPaths(pos.mid(1))) return kExitFailure;
     const CliEngine engine;
     if (!engine.started()) return kExitFailure;
-    const lcHandle drw = lcCreateDrawing();
+    const OwnedDrawing drw;
     if (!lcDrwLoad(drw, pos[1])) return FailWith(lcGetErrorStr());
     const QJsonObject info = Describe(drw);
     if (json)

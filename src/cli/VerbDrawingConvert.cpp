@@ -3,7 +3,7 @@
 #include "CliVerbs.h"
 
 #include "CliEngine.h"
-#include "platform/cadengine/lcApi.h"
+#include "platform/cadengine/OwnedDrawing.h"
 
 int RunDrawingConvert(const QStringList& args) {
     CliArgs cli(args);
@@ -12,7 +12,7 @@ int RunDrawingConvert(const QStringList& args) {
     if (!CheckDrawingPaths(pos)) return kExitFailure;
     const CliEngine engine;
     if (!engine.started()) return kExitFailure;
-    const lcHandle drw = lcCreateDrawing();
+    const OwnedDrawing drw;
     if (!lcDrwLoad(drw, pos[0]) || !lcDrwSave(drw, pos[1], false)) return FailWith(lcGetErrorStr());
     return kExitOk;
 }

@@ -3,7 +3,7 @@
 #include "CliVerbs.h"
 
 #include "drawing/CvecObjects.h"
-#include "platform/cadengine/lcApi.h"
+#include "platform/cadengine/OwnedDrawing.h"
 #include "platform/cadengine/render/Export.h"
 
 int RunDrawingRender(const QStringList& args) {
@@ -20,26 +20,23 @@ int RunDrawingRender(const QStringList& args) {
     if (!dpiText.isEmpty()) settings.dpi = dpiText.toInt(&dpiOk);
     const int outputs = int(!pdf.isEmpty()) + int(!svg.isEmpty()) + int(!png.isEmpty());
     if (cli.bad() || rest.size() != 1 || model == !viewName.isEmpty() || outputs != 1 || !dpiOk ||
-        settings.dpi < 10 || settings.dpi > 2400)
+        settings.dpi < render::kMinDpi || settings.dpi > render::kMaxDpi)
         return UsageError();
     if (!CheckDrawingPaths(rest)) return kExitFailure;
 
     const CliEngine engine;
     if (!engine.started()) return kExitFailure;
     const QString file = rest.first();
-    const lcHandle drw = lcCreateDrawing();
-    if (!drw || !lcDrwLoad(drw, file))
+    const OwnedDrawing drw;
+    if (!drw.get() || !lcDrwLoad(drw, file))
         return FailWith(
             QStringLiteral("Impossible d'ouvrir le dessin %1 : %2").arg(file, lcGetErrorStr()));
     const lcHandle view = model ? FindView(drw) : lcDrwGetObjectByName(drw, LC_OBJ_VIEW, viewName);
-    if (!view) {
-        lcDeleteDrawing(drw);
+    if (!view)
         return FailWith(QStringLiteral("Vue %1 inconnue dans le dessin %2").arg(viewName, file));
-    }
     QString error;
     const bool ok = !pdf.isEmpty()   ? render::ExportPdf(view, pdf, settings, &error)
                     : !svg.isEmpty() ? render::ExportSvg(view, svg, settings, &error)
                                      : render::ExportPng(view, png, settings, &error);
-    lcDeleteDrawing(drw);
     return ok ? kExitOk : FailWith(error);
 }

@@ -22,7 +22,7 @@ bool loadStore(cTopo& store, const QString& path) {
         return false;
     }
     store.PointsFile = path;
-    return store.LoadPoints() == 1;
+    return store.LoadPoints() == LecturePoints::Lu;
 }
 
 /// Whether a bound of the extent is a value: an empty store keeps the extent's sentinels, and
@@ -33,28 +33,33 @@ bool IsValue(double bound) {
 
 int runInfo(cTopo& store, bool json) {
     const gExtent e = store.GetExtent();
+    // A range is known once a point widened it: no points, or no altitudes, leave it empty.
+    const bool xy = e.Count > 0, z = e.ZMin <= e.ZMax;
     const struct {
         const char* key;
         double value;
-    } bounds[] = {{"xmin", e.XMin}, {"xmax", e.XMax}, {"ymin", e.YMin},
-                  {"ymax", e.YMax}, {"zmin", e.ZMin}, {"zmax", e.ZMax}};
+        bool known;
+    } bounds[] = {{"xmin", e.XMin, xy}, {"xmax", e.XMax, xy}, {"ymin", e.YMin, xy},
+                  {"ymax", e.YMax, xy}, {"zmin", e.ZMin, z},  {"zmax", e.ZMax, z}};
     if (json) {
         QJsonObject o{{"count", e.Count}};
         for (const auto& b : bounds)
-            o[QLatin1String(b.key)] = IsValue(b.value) ? QJsonValue(b.value) : QJsonValue();
+            o[QLatin1String(b.key)] =
+                b.known && IsValue(b.value) ? QJsonValue(b.value) : QJsonValue();
         PrintLine(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented)).trimmed());
         return kExitOk;
     }
     PrintLine(QStringLiteral("count\t") + QString::number(e.Count));
     for (const auto& b : bounds)
-        if (IsValue(b.value)) PrintLine(QLatin1String(b.key) + u'\t' + FormatGeneral(b.value));
+        if (b.known && IsValue(b.value))
+            PrintLine(QLatin1String(b.key) + u'\t' + FormatGeneral(b.value));
     return kExitOk;
 }
 
 int runCheck(cTopo& store, const QString& output) {
     if (!output.isEmpty()) {
         store.PointsFile = output;
-        if (store.SavePoints() != 1) return kExitFailure;
+        if (store.SavePoints() != EcriturePoints::Ecrit) return kExitFailure;
     }
     PrintLine(QString::number(store.Count()) + QStringLiteral(" points"));
     return kExitOk;

@@ -1,7 +1,6 @@
 // "profile": prints a profile file, and imports a TARVENIS profile into a profile file.
 #include "CliVerbs.h"
 
-#include "app/FileAccess.h"
 #include "app/Tools.h"
 #include "app/UserInterface.h"
 #include "profile/Cprof.h"
@@ -13,26 +12,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
-namespace {
-
-QString LitFailureMessage(int result, const QString& path) {
-    switch (result) {
-        case 1: {
-            if (!QFileInfo::exists(path))
-                return QStringLiteral("Fichier ") + path + QStringLiteral(" inconnu !!!");
-            QFile file;
-            QString reason;  // why it does not open; empty when it failed later
-            OpenRegularFile(file, path, reason);
-            return ReadFailureMessage(path, reason);
-        }
-        case 2:
-            return QStringLiteral("Le fichier ") + path + QStringLiteral(" est vide");
-        default:
-            return QStringLiteral("Le fichier ") + path +
-                   QStringLiteral(" n'est pas un fichier profil");
-    }
-}
-
+/// A row as "profile show --json" prints it.
 QJsonObject RowObject(const cLProf& row) {
     return {{"nom", row.Nom},
             {"type", row.Type},
@@ -43,6 +23,11 @@ QJsonObject RowObject(const cLProf& row) {
             {"code3", row.Code3},
             {"commentaire", row.Commentaire}};
 }
+
+int RunProfileDraw(const QStringList& args);
+int RunProfileCompute(const QStringList& args);
+
+namespace {
 
 void PrintJson(const cProf& prof) {
     QJsonArray rows;
@@ -74,8 +59,8 @@ int Show(const QStringList& args) {
     if (files.size() != 1 || cli.bad()) return UsageError();
     cProf prof;
     prof.Fic = files.front();
-    if (const int result = prof.Lit(); result != 0) {
-        ShowInformation(LitFailureMessage(result, prof.Fic));
+    if (const LitResultat result = prof.Lit(); result != LitResultat::Lu) {
+        ShowInformation(MessageLecture(result, prof.Fic));
         return kExitFailure;
     }
     if (json)
@@ -91,7 +76,7 @@ int ImportTarvenis(const QStringList& args) {
     const QStringList sources = cli.positional();
     if (sources.size() != 1 || target.isEmpty() || cli.bad()) return UsageError();
     cProf prof;
-    if (prof.ImporteTarvenis(sources.front()) != 0) return kExitFailure;
+    if (prof.ImporteTarvenis(sources.front()) != ImportResultat::Lu) return kExitFailure;
     prof.Fic = QFileInfo(target).absoluteFilePath();
     static const QRegularExpression numbered(QStringLiteral("^P(\\d\\d)$"),
                                              QRegularExpression::CaseInsensitiveOption);
@@ -109,5 +94,7 @@ int RunProfile(const QStringList& args) {
     const QString sub = args.front();
     if (sub == QStringLiteral("show")) return Show(args.mid(1));
     if (sub == QStringLiteral("tarvenis")) return ImportTarvenis(args.mid(1));
+    if (sub == QStringLiteral("draw")) return RunProfileDraw(args.mid(1));
+    if (sub == QStringLiteral("compute")) return RunProfileCompute(args.mid(1));
     return UsageError();
 }

@@ -25,7 +25,7 @@ void UsePrivateRuntimeFolder() {
 int RunCommand() {
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) return UsageError();
-    const QString verb = args.takeFirst();
+    const QString verb = args.first();
     if (verb == QStringLiteral("--version")) {
         PrintLine(ProductName() + u' ' + VersionText());
         return kExitOk;
@@ -36,8 +36,15 @@ int RunCommand() {
     }
     App().locale = QLocale::system();
     PrepareWorkspace(ProductName());
-    for (const CliVerb& v : CliVerbs())
-        if (verb == QString::fromUtf8(v.name)) return v.run(args);
+    // The verb of most words that begins the arguments: "points import" before "points".
+    const CliVerb* chosen = nullptr;
+    qsizetype words = 0;
+    for (const CliVerb& v : CliVerbs()) {
+        const QStringList name = QString::fromUtf8(v.name).split(u' ');
+        if (name.size() > words && args.mid(0, name.size()) == name)
+            chosen = &v, words = name.size();
+    }
+    if (chosen) return chosen->run(args.mid(words));
     return UsageError(QStringLiteral("Commande inconnue : ") + verb);
 }
 

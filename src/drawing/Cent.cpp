@@ -153,28 +153,31 @@ bool PointsAgree(const QList<cEntPoint>& mine, const QList<cEntPoint>& theirs, d
 }
 }  // namespace
 
-double cEnt::MatchShape(lcHandle other, double& dx, double& dy, double tol,
-                        bool offsetGiven) const {
+ResultatForme cEnt::MatchShape(lcHandle other, double& dx, double& dy, double tol,
+                               bool offsetGiven) const {
     const QList<double> mySizes = Sizes();
-    if (mySizes.isEmpty()) return -10;
-    if (!Ok()) return -1;
+    if (mySizes.isEmpty()) return ResultatForme::NonGere;
+    if (!Ok()) return ResultatForme::AutreType;
     const auto theirs = CreateEntity(other);
-    if (!theirs || theirs->TypeCode() != TypeCode()) return -1;
+    if (!theirs || theirs->TypeCode() != TypeCode()) return ResultatForme::AutreType;
     const QList<cEntPoint> myPoints = Points();
     QList<cEntPoint> theirPoints = theirs->Points();
-    if (theirPoints.size() != myPoints.size()) return -2;
+    if (theirPoints.size() != myPoints.size()) return ResultatForme::PointDifferent;
     if (!SizesAgree(mySizes, theirs->Sizes(), tol)) return SizeMismatch();
-    if (PointsAgree(myPoints, theirPoints, dx, dy, tol, offsetGiven)) return 1;
-    if (!MatchesReversed()) return -2;
+    if (PointsAgree(myPoints, theirPoints, dx, dy, tol, offsetGiven))
+        return ResultatForme::Identique;
+    if (!MatchesReversed()) return ResultatForme::PointDifferent;
     std::reverse(theirPoints.begin(), theirPoints.end());
-    return PointsAgree(myPoints, theirPoints, dx, dy, tol, offsetGiven) ? 1 : -4;
+    return PointsAgree(myPoints, theirPoints, dx, dy, tol, offsetGiven)
+               ? ResultatForme::Identique
+               : ResultatForme::OrdreDifferent;
 }
 
-int cEnt::SameSize(lcHandle other, double tol) const {
+ResultatForme cEnt::SameSize(lcHandle other, double tol) const {
     const QList<double> mySizes = Sizes();
-    if (mySizes.isEmpty()) return -10;
-    if (!Ok()) return -1;
+    if (mySizes.isEmpty()) return ResultatForme::NonGere;
+    if (!Ok()) return ResultatForme::AutreType;
     const auto theirs = CreateEntity(other);
-    if (!theirs || theirs->TypeCode() != TypeCode()) return -1;
-    return SizesAgree(mySizes, theirs->Sizes(), tol) ? 1 : SizeMismatch();
+    if (!theirs || theirs->TypeCode() != TypeCode()) return ResultatForme::AutreType;
+    return SizesAgree(mySizes, theirs->Sizes(), tol) ? ResultatForme::Identique : SizeMismatch();
 }

@@ -23,6 +23,16 @@ struct cEntPoint {
     int extra = 0;
 };
 
+/// Results of cEnt::MatchShape and cEnt::SameSize.
+enum class ResultatForme : int {
+    Identique = 1,          ///< every point and size agrees
+    AutreType = -1,         ///< the other entity is of another type
+    PointDifferent = -2,    ///< a point differs (an arc: also its radius, length or chord)
+    TailleDifferente = -3,  ///< a size differs
+    OrdreDifferent = -4,    ///< the sizes agree but no order of the points does
+    NonGere = -10,          ///< the class does not compare shapes
+};
+
 /// The engine float properties of one characteristic point; z is 0 when the point has none.
 struct cPointProps {
     int x, y, z;
@@ -70,14 +80,12 @@ public:
     /// colour text of its layer.
     virtual void CopyBaseFrom(lcHandle src);
     /// Compares the shape of other with this one, other shifted by (dx, dy) (computed from the
-    /// first points and returned when offsetGiven is false). 1 when they agree within tol;
-    /// -1 other type; -2 a point differs; -3 a size differs; -4 no order of the points
-    /// matches; -10 not supported by the class.
-    virtual double MatchShape(lcHandle other, double& dx, double& dy, double tol,
-                              bool offsetGiven) const;
-    /// 1 when other has the same size within tol; -1 other type; -2 or -3 a size differs;
-    /// -10 not supported by the class.
-    virtual int SameSize(lcHandle other, double tol) const;
+    /// first points and returned when offsetGiven is false).
+    virtual ResultatForme MatchShape(lcHandle other, double& dx, double& dy, double tol,
+                                     bool offsetGiven) const;
+    /// Whether other has the same size within tol (a differing size: TailleDifferente, or
+    /// PointDifferent for an arc).
+    virtual ResultatForme SameSize(lcHandle other, double tol) const;
 
     /// Engine type code (LC_ENT_*), 0 for a null handle.
     int TypeCode() const;
@@ -101,7 +109,7 @@ protected:
     /// Size measures compared by MatchShape and SameSize; empty: comparison not supported.
     virtual QList<double> Sizes() const { return {}; }
     /// Answer of MatchShape and SameSize when a size differs.
-    virtual int SizeMismatch() const { return -3; }
+    virtual ResultatForme SizeMismatch() const { return ResultatForme::TailleDifferente; }
     /// True for the classes whose points carry an elevation that SetZ and ShiftZ change.
     virtual bool HasElevation() const { return false; }
     /// True when the points may also match in reverse order (lines, polylines).

@@ -13,8 +13,8 @@ public:
 
     /// Keys asked for are trimmed and compared exactly with the stored keys.
     bool Has(const QString& key) const;
-    /// The value of the first item of that key (the text after its first "="); empty when
-    /// absent.
+    /// The value of the first item of that key: the text after its first "=", up to a second
+    /// "=" (a value cannot hold one); empty when absent.
     QString Get(const QString& key) const;
     /// Drops the items of that key and the empty items, then appends key=value.
     void Set(const QString& key, const QString& value);

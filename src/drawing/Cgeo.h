@@ -125,7 +125,7 @@ protected:
     QList<double> Sizes() const override {
         return {Float(LC_PROP_ARC_R), Length(), Float(LC_PROP_ARC_CHORD)};
     }
-    int SizeMismatch() const override { return -2; }
+    ResultatForme SizeMismatch() const override { return ResultatForme::PointDifferent; }
 };
 
 class cEllipse : public cEnt {

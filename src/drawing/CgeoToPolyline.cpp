@@ -1,9 +1,8 @@
 // Conversion of lines, arcs, circles and rectangles to polylines.
 #include "drawing/Cgeo.h"
 
-#include <QtMath>
-
 #include <cmath>
+#include <numbers>
 
 lcHandle AddPolyline(lcHandle block, const QList<cPlineVertex>& vertices, bool closed,
                      lcHandle baseFrom) {
@@ -35,7 +34,7 @@ double ArcBulge(QPointF start, QPointF end, QPointF centre, double r, double swe
     const double cross = (end.x() - start.x()) * (centre.y() - start.y()) -
                          (end.y() - start.y()) * (centre.x() - start.x());
     const double d = std::abs(cross) / chord;
-    const double sagitta = std::abs(sweep) > M_PI ? r + d : r - d;
+    const double sagitta = std::abs(sweep) > std::numbers::pi ? r + d : r - d;
     return sagitta / chord * 2 * (sweep < 0 ? -1 : 1);
 }
 }  // namespace

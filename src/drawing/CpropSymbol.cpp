@@ -3,6 +3,7 @@
 
 #include "app/Tools.h"
 #include "drawing/Cent.h"
+#include "drawing/CentXData.h"
 
 #include <QPointF>
 
@@ -29,6 +30,16 @@ void DissolveSymbolGroup(lcHandle ent) {
     const lcHandle drw = lcPropGetHandle(ent, LC_PROP_ENT_DRW);
     for (int id : SymbolGroupIDs(ent)) cEnt(lcDrwGetEntByID(drw, id)).RemoveXData(kSymbolGroupKey);
     cEnt(ent).RemoveXData(kSymbolGroupKey);
+}
+
+QString RenumberSymbolGroup(const QString& xdata, const std::function<int(int)>& newId) {
+    cXData data(xdata);
+    if (!data.Has(kSymbolGroupKey)) return xdata;
+    QString list;
+    for (const QString& id : data.Get(kSymbolGroupKey).split(u'|', Qt::SkipEmptyParts))
+        list += QString::number(newId(id.toInt())) + u'|';
+    data.Set(kSymbolGroupKey, list);
+    return data.Text();
 }
 
 namespace {
@@ -80,6 +91,8 @@ public:
             Insert(block, at, extent, el.px != 0 ? el.px * m_p : w, el.py != 0 ? el.py * m_q : h);
             return;
         }
+        // Repeated references take w as they are, like a single one: w already carries sy, and
+        // the running point moves by the scale given, so the pieces join end to end.
         const double py = el.py == 0 ? 1 : el.py;
         const int n = h > 0 ? std::max(1, int(std::lround(m_q * py / h))) : 1;
         for (int i = 0; i < n; ++i) Insert(block, at, extent, el.px != 0 ? m_p : w, m_q * py / n);

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 /// The entity IDs listed by the group entry of an entity, in order.
 QList<int> SymbolGroupIDs(lcHandle ent);
 /// Binds the entities into one group: each gets integer 3009 = 4 and the group entry
@@ -14,6 +16,9 @@ QList<int> SymbolGroupIDs(lcHandle ent);
 void MakeSymbolGroup(const QList<lcHandle>& members);
 /// Removes the group entry from every member of the group of ent.
 void DissolveSymbolGroup(lcHandle ent);
+/// The extended data with the IDs of its group entry passed through newId: what a drawing
+/// read from a DXF file needs, its entities having new IDs (registered with the engine).
+QString RenumberSymbolGroup(const QString& xdata, const std::function<int(int)>& newId);
 
 /// Scale factors of a composite placement: sx and sy scale the symbol's frame, lengthFactor
 /// and heightFactor its length and height; z is the elevation of the references.

@@ -2,10 +2,9 @@
 // their direction.
 #include "drawing/Cprop.h"
 
-#include <QtMath>
-
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace {
 constexpr std::array<cPointProps, 3> kText{{{LC_PROP_TEXT_X, LC_PROP_TEXT_Y, 0},
@@ -24,7 +23,7 @@ bool TransformDirected(const PointFunction& f, cEntPoint& p, double& angle, doub
     double ex = x1, ey = y1, ez = p.z;
     f(x1, y1, p.z, ex, ey, ez);
     angle = std::atan2(ey - ny, ex - nx);
-    if (angle < 0) angle += 2 * M_PI;
+    if (angle < 0) angle += 2 * std::numbers::pi;
     scale = std::hypot(ex - nx, ey - ny);
     p.x = nx, p.y = ny, p.z = nz;
     return true;

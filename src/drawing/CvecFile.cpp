@@ -3,6 +3,8 @@
 #include "drawing/Cvec.h"
 
 #include "app/AppContext.h"
+#include "app/Tools.h"
+#include "platform/cadengine/OwnedDrawing.h"
 
 #include <QFileInfo>
 
@@ -65,15 +67,16 @@ bool ccVec::FileOperation(int operation) {
 // ---- Save as ----
 
 namespace {
+// The formats in the order of the save filter.
 enum class SaveFormat { Lcd, Dwg, Dxf };
+constexpr const char* kSaveExtensions[] = {".LCD", ".DWG", ".DXF"};
 
-/// The name as the user gave it when it ends with a drawing extension, else with ".LCD".
-QString WithDrawingExtension(const QString& name, SaveFormat& format) {
-    const QString suffix = QFileInfo(name).suffix().toUpper();
-    format = suffix == u"DWG"   ? SaveFormat::Dwg
-             : suffix == u"DXF" ? SaveFormat::Dxf
-                                : SaveFormat::Lcd;
-    return suffix == u"LCD" || format != SaveFormat::Lcd ? name : name + QStringLiteral(".LCD");
+/// The name chosen with the extension of the filter chosen (the native one when the dialog
+/// could not tell), and the format of that filter.
+QString WithFilterExtension(const SaveChoice& choice, SaveFormat& format) {
+    const int filter = choice.filter >= 1 && choice.filter <= 3 ? choice.filter : 1;
+    format = SaveFormat(filter - 1);
+    return WithExtension(choice.path, QLatin1String(kSaveExtensions[filter - 1]));
 }
 
 /// A name chosen by the user that may be written (an existing file only with consent);
@@ -81,10 +84,10 @@ QString WithDrawingExtension(const QString& name, SaveFormat& format) {
 QString AskSaveName(lcHandle drw, SaveFormat& format) {
     const QString start = lcPropGetStr(drw, LC_PROP_DRW_FILENAME);
     for (;;) {
-        const QString chosen =
+        const SaveChoice chosen =
             Ui().AskSaveFile(QStringLiteral("Sauvegarder sous"), start, kSaveFilter);
-        if (chosen.isEmpty()) return {};
-        const QString path = WithDrawingExtension(chosen, format);
+        if (chosen.path.isEmpty()) return {};
+        const QString path = WithFilterExtension(chosen, format);
         if (!QFileInfo::exists(path) ||
             AskYesNo(QStringLiteral("Le Fichier ") + path +
                      QStringLiteral(" existe\nOn le remplace ?")) == kYes)
@@ -95,10 +98,9 @@ QString AskSaveName(lcHandle drw, SaveFormat& format) {
 /// Writes a foreign format from an in-memory copy of the drawing, so that the writer never
 /// changes the document's own drawing; falls back to saving the drawing itself.
 bool SaveForeign(lcHandle drw, const QString& path) {
-    bool ok = false;
-    const lcHandle copy = lcCreateDrawing();
-    if (copy && lcDrwLoadMem(copy, lcDrwSaveMem(drw))) ok = lcDrwSave(copy, path, true, nullptr);
-    lcDeleteDrawing(copy);
+    const OwnedDrawing copy;
+    const bool ok =
+        copy.get() && lcDrwLoadMem(copy, lcDrwSaveMem(drw)) && lcDrwSave(copy, path, true, nullptr);
     return ok || lcDrwSave(drw, path, true, nullptr);
 }
 }  // namespace

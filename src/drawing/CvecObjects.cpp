@@ -20,7 +20,9 @@ void ListBlocks(lcHandle drw, QList<cNamedObject>& list, int filter) {
         if (lcPropGetBool(b, LC_PROP_BLOCK_LAYOUT) || lcPropGetBool(b, LC_PROP_BLOCK_HIDDEN))
             continue;
         const int kind = lcPropGetInt(b, LC_PROP_BLOCK_KIND);
-        const bool wanted = filter == 1 || filter == 2 ? kind == filter : kind != 1 && kind != 2;
+        const bool symbol = kind == LC_BLOCK_COMPOSITE || kind == LC_BLOCK_BASE;
+        const bool wanted =
+            filter == LC_BLOCK_COMPOSITE || filter == LC_BLOCK_BASE ? kind == filter : !symbol;
         if (wanted) list << cNamedObject{lcPropGetStr(b, LC_PROP_OBJ_NAME), b};
     }
 }

@@ -18,7 +18,8 @@ lcHandle EnsureBlock(lcHandle drw, const QString& name, double x, double y);
 /// The text style of that name, or a new one of that font; made current.
 lcHandle EnsureTextStyle(lcHandle drw, const QString& name, const QString& fontName);
 /// Appends the blocks a user may pick (neither the model space, a paper block nor an internal
-/// block): filter 1 composite symbols, 2 base symbols, any other value the other blocks.
+/// block): filter LC_BLOCK_COMPOSITE or LC_BLOCK_BASE the symbols of that kind, any other
+/// value the other blocks.
 void ListBlocks(lcHandle drw, QList<cNamedObject>& list, int filter);
 /// The number of entities over all blocks of the drawing.
 int CountEntities(lcHandle drw);

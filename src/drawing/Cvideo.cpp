@@ -2,6 +2,7 @@
 #include "drawing/Cvideo.h"
 
 #include "app/UserInterface.h"
+#include "drawing/CpropSymbol.h"
 #include "platform/cadengine/dxf/DxfFormat.h"
 #include "platform/cadengine/lcApi.h"
 
@@ -18,6 +19,7 @@ bool StartEngine(const QString& programFolder) {
         return false;
     }
     RegisterDxfFormat();
+    SetXDataIdRenumber(RenumberSymbolGroup);
     const QString strings = programFolder + QStringLiteral("Languages/french.lng");
     if (QFileInfo::exists(strings))
         lcStrFileLoad(strings);

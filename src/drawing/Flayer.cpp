@@ -39,19 +39,10 @@ bool EmptyLayer(lcHandle layer) {
     return layer && lcLayerClear(layer, nullptr);
 }
 
-int ColourValue(const QColor& colour) {
-    return colour.blue() * 65536 + colour.green() * 256 + colour.red();
-}
-
-QColor ColourFromValue(int value) {
-    if (value < 0) return {};
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
 QColor LayerColour(lcHandle layer) {
     const QString text = lcPropGetStr(layer, LC_PROP_LAYER_COLOR);
-    if (text == u"7")
-        return ColourFromValue(
+    if (text == kForegroundColour)
+        return lcColorToQColor(
             lcPropGetInt(lcPropGetHandle(layer, LC_PROP_LAYER_DRW), LC_PROP_DRW_COLORFORE));
-    return ColourFromValue(lcColorToVal(text));
+    return lcColorToQColor(lcColorToVal(text));
 }

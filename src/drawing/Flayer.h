@@ -17,11 +17,10 @@ int CountOnLayer(lcHandle layer, lcHandle block);
 bool DeleteLayer(lcHandle layer);
 /// Erases every entity of the layer; false when the engine refuses.
 bool EmptyLayer(lcHandle layer);
-/// The colour a layer shows: colour text "7" is the drawing's foreground colour; invalid
+/// Colour text of a new layer: palette colour 7, drawn in the drawing's foreground colour.
+inline const QString kForegroundColour = QStringLiteral("7");
+/// The colour a layer shows: kForegroundColour is the drawing's foreground colour; invalid
 /// when the text is no colour.
 QColor LayerColour(lcHandle layer);
-/// A colour as the engine's integer value (blue * 65536 + green * 256 + red), and back.
-int ColourValue(const QColor& colour);
-QColor ColourFromValue(int value);
 /// The drawing of the current document V, or null.
 lcHandle CurrentDrawing();

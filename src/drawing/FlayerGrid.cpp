@@ -136,11 +136,14 @@ bool LayerGrid::setData(const QModelIndex& index, const QVariant& value, int rol
     const lcHandle layer = Layer(index.row());
     if (role != Qt::EditRole || index.column() != colName || !layer) return false;
     const QString name = value.toString();
-    if (ShowsName(name)) {
+    // A name the table shows, or one the engine takes for another layer's (it ignores case
+    // and trims), is refused; so is any name the engine refuses.
+    const lcHandle holder = lcDrwGetObjectByName(m_drw, LC_OBJ_LAYER, name);
+    if (ShowsName(name) || (holder && holder != layer) ||
+        !lcPropPutStr(layer, LC_PROP_LAYER_NAME, name)) {
         ShowInformation(QStringLiteral("Ce nom existe déjà"));
         return false;
     }
-    if (!lcPropPutStr(layer, LC_PROP_LAYER_NAME, name)) return false;
     RowChanged(index.row());
     return true;
 }
@@ -195,7 +198,7 @@ QString LayerGrid::FreeLayerName() const {
 
 int LayerGrid::Add() {
     const QString name = FreeLayerName();
-    const lcHandle layer = EnsureLayer(m_drw, name, QStringLiteral("7"));
+    const lcHandle layer = EnsureLayer(m_drw, name, kForegroundColour);
     if (!layer) {
         ShowInformation(QStringLiteral("Impossible de créer le Layer : ") + name);
         return -1;
@@ -233,7 +236,7 @@ bool LayerGrid::Empty(int row) {
 void LayerGrid::SetColour(int row, const QColor& colour) {
     const lcHandle layer = Layer(row);
     if (!layer || !colour.isValid()) return;
-    lcPropPutInt(layer, LC_PROP_LAYER_COLORVAL, ColourValue(colour));
+    lcPropPutInt(layer, LC_PROP_LAYER_COLORVAL, lcColorFromQColor(colour));
     RowChanged(row);
     lcDrwRegenViews(m_drw, layer);
     emit redrawRequested();

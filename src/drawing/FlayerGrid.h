@@ -40,8 +40,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    /// Renames a layer (column "Nom"); a name another row already shows is refused with
-    /// "Ce nom existe déjà".
+    /// Renames a layer (column "Nom"); a name a row already shows, a name the engine holds for
+    /// another layer (lcNameKey) or one it refuses is refused with "Ce nom existe déjà".
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     /// Fills the rows from the layers of the current document, in engine order.

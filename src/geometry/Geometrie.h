@@ -10,6 +10,7 @@
 #include "OrderedIndex.h"
 
 #include <memory>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -31,26 +32,32 @@ bool Between(double a, double b, double c);
 class gNodes;
 
 /// A point with coordinates, eight integer slots for its owner and a text of fields
-/// separated by "|" whose first field is the point's name.
+/// separated by "|" whose first field is the point's name. Name, X and Y are what a point
+/// list indexes: they are set at construction and change only through the list (gNodes::Move
+/// and gNodes::Rename), so that its indexes cannot go stale.
 class gPoint {
 public:
     gPoint() = default;
     gPoint(double x, double y, double z, QString text = {})
-        : X(x), Y(y), Z(z), Text(std::move(text)) {}
+        : Z(z), m_x(x), m_y(y), m_text(std::move(text)) {}
     gPoint(const gPoint&) = default;
     gPoint(gPoint&&) = default;
-    gPoint& operator=(const gPoint&) = default;
-    gPoint& operator=(gPoint&&) = default;
+    /// A listed point must not be overwritten behind its list's back.
+    gPoint& operator=(const gPoint&) = delete;
+    gPoint& operator=(gPoint&&) = delete;
     /// Lists free their points through gPoint*: derived records (code entries) need this.
     virtual ~gPoint() = default;
 
-    double X = 0, Y = 0, Z = 0;
+    double X() const { return m_x; }
+    double Y() const { return m_y; }
+    double Z = 0;
     int32_t Slot[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-    QString Text;
+    const QString& Text() const { return m_text; }
 
     /// Field n (from 1): fields 1 to 5 trimmed, field 6 as stored, missing fields empty.
     QString Field(int n) const;
-    /// Rebuilds the text as six fields with field n set to value (n from 1 to 6).
+    /// Rebuilds the text as six fields with field n set to value, for n from 2 to 6; the name
+    /// (field 1) changes through gNodes::Rename.
     void SetField(int n, const QString& value);
     /// Field 1, trimmed.
     QString Name() const { return NameView().toString(); }
@@ -60,8 +67,18 @@ public:
 
 private:
     friend class gNodes;
+    /// The text rebuilt as six fields with field n (1 to 6) set to value.
+    QString WithField(int n, const QString& value) const;
+
+    double m_x = 0, m_y = 0;
+    QString m_text;
     double m_indexedX = 0;  ///< the X under which the owning list indexed the point
     bool m_named = false;   ///< whether the owning list indexed the point under a name
+};
+
+/// A bare position, such as the centre of an extent.
+struct gXYZ {
+    double X = 0, Y = 0, Z = 0;
 };
 
 /// One entry of NamesInXOrder: a name with its point.
@@ -126,14 +143,21 @@ public:
     /// 0 or 9999.999 are left out. Returns 1.
     int NamesInXOrder(std::vector<NamedPoint>& names, bool skipNoAltitude) const;
 
-    /// Enters a point whose name, X or Y changed again in both indexes, and widens the extent.
-    void Reindex(gPoint* point);
+    /// Moves a point of the list to X, Y: it is entered again in the X index and widens the
+    /// extent.
+    void Move(gPoint* point, double x, double y);
+    /// Gives a point of the list the name (field 1 of its text, as given): false, the point
+    /// unchanged, when the trimmed name is not empty and belongs to another point.
+    bool Rename(gPoint* point, const QString& name);
     void RebuildIndexes();
+    /// The extent of every point: X and Y of all, Z of those whose Z is not 0 (no altitude);
+    /// the centre is the middle of each range, 0 for an empty range.
     void ComputeExtent();
     gExtent GetExtent();
 
     double XMin = 9e99, XMax = -9e99, YMin = 9e99, YMax = -9e99, ZMin = 9e99, ZMax = -9e99;
-    gPoint Centre;
+    /// The middle of the extent, as computed last.
+    gXYZ Centre;
 
 private:
     /// An X index entry carries the point's Y too, so that a nearest-point search over the
@@ -148,8 +172,14 @@ private:
     void enterByX(gPoint* point);
     void enter(gPoint* point);
     void leave(gPoint* point);
+    /// Enters a point whose name, X or Y changed again in both indexes, and widens the extent
+    /// with it.
+    void Reindex(gPoint* point);
+    /// Widens the extent with one point, by the rule of ComputeExtent.
+    void widen(const gPoint& point);
+    void centre();
 
-    std::vector<gPoint*> m_points;
+    std::vector<std::unique_ptr<gPoint>> m_points;
     XIndex m_byX;
     NameIndex m_byName;
     XIndex::Iterator m_cursor;
@@ -200,11 +230,12 @@ int IntersectSegments(gXY a1, gXY a2, gXY b1, gXY b2, double& x, double& y);
 double SignedDistanceToLine(gXY a, gXY b, gXY p);
 
 /// Turns point about centre in plane 1 (XY), 2 (XZ) or 3 (YZ), counter-clockwise from the
-/// plane's first axis to its second; other planes leave it unchanged.
-void Rotate(gPoint& point, int plane, double angle, double cx, double cy, double cz);
+/// plane's first axis to its second; other planes leave it unchanged. A point of a list
+/// moves to the result through gNodes::Move.
+gXYZ Rotate(const gXYZ& point, int plane, double angle, double cx, double cy, double cz);
 
 /// Grads to radians.
-inline constexpr double kGradToRad = 3.141592653589793 * 0.005;
+inline constexpr double kGradToRad = std::numbers::pi * 0.005;
 /// A bearing in grads as the counter-clockwise angle from the X axis, in radians.
 inline double BearingToAngle(double grads) {
     return (100 - grads) * kGradToRad;

@@ -2,9 +2,10 @@
 #include "Geometrie.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = std::numbers::pi;
 
 bool sameXY(double x, double y, gXY p) {
     return Compare(p.X, x) == 0 && Compare(p.Y, y) == 0;
@@ -73,25 +74,27 @@ double SignedDistanceToLine(gXY a, gXY b, gXY p) {
     return -(dx * (p.Y - a.Y) - dy * (p.X - a.X)) / length;
 }
 
-void Rotate(gPoint& point, int plane, double angle, double cx, double cy, double cz) {
+gXYZ Rotate(const gXYZ& point, int plane, double angle, double cx, double cy, double cz) {
+    gXYZ turned = point;
     double *u, *v, cu, cv;
     switch (plane) {
         case 1:
-            u = &point.X, v = &point.Y, cu = cx, cv = cy;
+            u = &turned.X, v = &turned.Y, cu = cx, cv = cy;
             break;
         case 2:
-            u = &point.X, v = &point.Z, cu = cx, cv = cz;
+            u = &turned.X, v = &turned.Z, cu = cx, cv = cz;
             break;
         case 3:
-            u = &point.Y, v = &point.Z, cu = cy, cv = cz;
+            u = &turned.Y, v = &turned.Z, cu = cy, cv = cz;
             break;
         default:
-            return;
+            return turned;
     }
     const double c = std::cos(angle), s = std::sin(angle);
     const double du = *u - cu, dv = *v - cv;
     *u = cu + c * du - s * dv;
     *v = cv + s * du + c * dv;
+    return turned;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -30,15 +30,15 @@ bool Between(double a, double b, double c) {
 // ---------------------------------------------------------------------------------------
 
 QString gPoint::Field(int n) const {
-    if (n == 6) return GetField(Text, 6, u'|');
+    if (n == 6) return GetField(m_text, 6, u'|');
     return FieldView(n).toString();
 }
 
 QStringView gPoint::FieldView(int n) const {
     // Runs in every name look-up: a plain scan of short fields.
     if (n < 1) return {};
-    const QChar* begin = Text.constData();
-    const QChar* const stop = begin + Text.size();
+    const QChar* begin = m_text.constData();
+    const QChar* const stop = begin + m_text.size();
     for (int field = 1; field < n; ++field) {
         while (begin != stop && *begin != u'|') ++begin;
         if (begin == stop) return {};
@@ -46,30 +46,32 @@ QStringView gPoint::FieldView(int n) const {
     }
     const QChar* end = begin;
     while (end != stop && *end != u'|') ++end;
-    while (begin != end && begin->isSpace()) ++begin;
-    while (end != begin && end[-1].isSpace()) --end;
+    while (begin != end && IsTrimmed(*begin)) ++begin;
+    while (end != begin && IsTrimmed(end[-1])) --end;
     return QStringView(begin, end);
 }
 
-void gPoint::SetField(int n, const QString& value) {
-    if (n < 1 || n > 6) return;
+QString gPoint::WithField(int n, const QString& value) const {
     QStringList fields;
     for (int i = 1; i <= 6; ++i) fields << (i == n ? value : Field(i));
-    Text = fields.join(u'|');
+    return fields.join(u'|');
+}
+
+void gPoint::SetField(int n, const QString& value) {
+    if (n >= 2 && n <= 6) m_text = WithField(n, value);
 }
 
 // ---------------------------------------------------------------------------------------
 
 gNodes::gNodes() = default;
 
-gNodes::~gNodes() {
-    Clear();
-}
+gNodes::~gNodes() = default;
 
 void gNodes::enterByX(gPoint* point) {
     // NaN has no place in an order (and would be lost to removal): such points go last.
-    point->m_indexedX = std::isnan(point->X) ? std::numeric_limits<double>::infinity() : point->X;
-    m_byX.insert(point->m_indexedX, {point->Y, point});
+    point->m_indexedX =
+        std::isnan(point->m_x) ? std::numeric_limits<double>::infinity() : point->m_x;
+    m_byX.insert(point->m_indexedX, {point->m_y, point});
 }
 
 void gNodes::enter(gPoint* point) {
@@ -97,8 +99,7 @@ gPoint* gNodes::Add(std::unique_ptr<gPoint> point) {
         m_byX.erase(p->m_indexedX, {0, p});
         return nullptr;
     }
-    point.release();
-    m_points.push_back(p);
+    m_points.push_back(std::move(point));
     p->m_named = !name.isEmpty();
     return p;
 }
@@ -112,30 +113,28 @@ int gNodes::Remove(gPoint* point) {
     if (index < 0) return -1;
     leave(point);
     m_points.erase(m_points.begin() + index);
-    delete point;
     return index;
 }
 
 void gNodes::RemoveLast() {
-    if (!m_points.empty()) Remove(m_points.back());
+    if (!m_points.empty()) Remove(m_points.back().get());
 }
 
 void gNodes::Clear() {
     m_byX.clear();
     m_byName.clear();
     m_cursor = {};
-    for (gPoint* p : m_points) delete p;
     m_points.clear();
 }
 
 gPoint* gNodes::At(int index) const {
-    return index >= 0 && index < Count() ? m_points[std::size_t(index)] : nullptr;
+    return index >= 0 && index < Count() ? m_points[std::size_t(index)].get() : nullptr;
 }
 
 int gNodes::IndexOf(const gPoint* point) const {
     // Recently added points are the usual target: search from the end.
     for (auto it = m_points.rbegin(); it != m_points.rend(); ++it)
-        if (*it == point) return int(m_points.rend() - it - 1);
+        if (it->get() == point) return int(m_points.rend() - it - 1);
     return -1;
 }
 
@@ -164,46 +163,56 @@ int gNodes::NamesInXOrder(std::vector<NamedPoint>& names, bool skipNoAltitude) c
     return 1;
 }
 
+void gNodes::Move(gPoint* point, double x, double y) {
+    point->m_x = x;
+    point->m_y = y;
+    Reindex(point);
+}
+
+bool gNodes::Rename(gPoint* point, const QString& name) {
+    const gPoint* holder = FindByName(TrimBlanks(QStringView(name)));
+    if (holder && holder != point) return false;
+    leave(point);
+    point->m_text = point->WithField(1, name);
+    enter(point);
+    return true;
+}
+
 void gNodes::Reindex(gPoint* point) {
     leave(point);
     enter(point);
-    XMin = std::min(XMin, point->X);
-    XMax = std::max(XMax, point->X);
-    YMin = std::min(YMin, point->Y);
-    YMax = std::max(YMax, point->Y);
-    if (point->Z != 0) {
-        ZMin = std::min(ZMin, point->Z);
-        ZMax = std::max(ZMax, point->Z);
+    widen(*point);
+    centre();
+}
+
+void gNodes::widen(const gPoint& point) {
+    XMin = std::min(XMin, point.m_x);
+    XMax = std::max(XMax, point.m_x);
+    YMin = std::min(YMin, point.m_y);
+    YMax = std::max(YMax, point.m_y);
+    if (point.Z != 0) {
+        ZMin = std::min(ZMin, point.Z);
+        ZMax = std::max(ZMax, point.Z);
     }
-    Centre.X = (XMin + XMax) / 2;
-    Centre.Y = (YMin + YMax) / 2;
+}
+
+void gNodes::centre() {
+    const auto middle = [](double min, double max) { return min <= max ? (min + max) / 2 : 0; };
+    Centre = {middle(XMin, XMax), middle(YMin, YMax), middle(ZMin, ZMax)};
 }
 
 void gNodes::RebuildIndexes() {
     m_byX.clear();
     m_byName.clear();
     m_cursor = {};
-    for (gPoint* p : m_points) enter(p);
+    for (const auto& p : m_points) enter(p.get());
 }
 
 void gNodes::ComputeExtent() {
     XMin = YMin = ZMin = 9e99;
     XMax = YMax = ZMax = -9e99;
-    for (const gPoint* p : m_points) {
-        XMin = std::min(XMin, p->X);
-        XMax = std::max(XMax, p->X);
-        YMin = std::min(YMin, p->Y);
-        YMax = std::max(YMax, p->Y);
-        ZMin = std::min(ZMin, p->Z);
-        ZMax = std::max(ZMax, p->Z);
-    }
-    if (m_points.empty()) {
-        Centre.X = Centre.Y = Centre.Z = 0;
-        return;
-    }
-    Centre.X = (XMin + XMax) / 2;
-    Centre.Y = (YMin + YMax) / 2;
-    Centre.Z = (ZMin + ZMax) / 2;
+    for (const auto& p : m_points) widen(*p);
+    centre();
 }
 
 gExtent gNodes::GetExtent() {

@@ -91,6 +91,10 @@ void cProf::PrendLignes(std::vector<std::unique_ptr<cLProf>> rows) {
     m_lignes = std::move(rows);
 }
 
+int cProf::RetireType(int type) {
+    return int(std::erase_if(m_lignes, [type](const auto& row) { return row->Type == type; }));
+}
+
 void cProf::Vide() {
     m_lignes.clear();
     Noeuds.Vide();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CprofNoeuds.h"
+#include "CprofValeurs.h"
 #include "ProfileSurroundings.h"
 
 #include <QString>
@@ -28,6 +29,17 @@ enum TypePoint {
     tpHaie = 23,  ///< hedge, 2 m high
     tpLimite = 24,
 };
+
+/// Result of cProf::Lit.
+enum class LitResultat : int { Lu = 0, Absent = 1, Vide = 2, PasUnProfil = 3 };
+/// Result of cProf::ImporteTarvenis.
+enum class ImportResultat : int { Lu = 0, Absent = 1, PasUnProfil = 2, ErreurLecture = 3 };
+/// What cProf::Montre shows: the "Gestion" tab (also for any other number), the "Calcul
+/// profil" tab or the "Visualisation" tab, each after a choice of profile.
+enum class ModeMontre : int { Gestion = 1, Calcul = 2, Visualisation = 3 };
+
+/// The message telling the user why the profile file path could not be read.
+QString MessageLecture(LitResultat result, const QString& path);
 
 /// The label of a type code as the profile window lists it ("3 - Pylone"), or
 /// "** inconnu " for a code that is not used.
@@ -69,6 +81,7 @@ public:
     double Format = 0;           ///< page height, cm
     EngineHandle Axe = nullptr;  ///< the axis polyline, whose entity key is Numero
     cLDProf Noeuds;
+    ValeursDessin Valeurs;  ///< scale and layout of the sheet (InitDessin)
 
     cProf();
     ~cProf();
@@ -89,6 +102,10 @@ public:
                    double distance);
     /// Frees every row and every drawing node.
     void Vide();
+    /// Replaces the rows by rows, ordered as adding them one by one would.
+    void PrendLignes(std::vector<std::unique_ptr<cLProf>> rows);
+    /// Removes and frees every row of that type; returns how many went.
+    int RetireType(int type);
 
     /// Number of rows of type 2.
     int NbAngles() const;
@@ -101,44 +118,43 @@ public:
 
     // Files -----------------------------------------------------------------------------
 
-    /// Reads Fic into the emptied profile: 0 read, 1 no such file, 2 empty file, 3 not a
-    /// profile file. Shows no message.
-    int Lit();
+    /// Reads Fic into the emptied profile. Shows no message.
+    LitResultat Lit();
     /// Writes the profile to Fic, replacing the file atomically. False, after telling the
     /// user, when the file cannot be written.
     bool Ecrit();
-    /// Reads a TARVENIS profile file into the emptied profile: 0 read, 1 missing file, 2 not a
-    /// profile, 3 read error; the user is told of each failure and the profile stays empty.
-    int ImporteTarvenis(const QString& path);
+    /// Reads a TARVENIS profile file into the emptied profile; the user is told of each
+    /// failure and the profile stays empty.
+    ImportResultat ImporteTarvenis(const QString& path);
 
     // Opening ---------------------------------------------------------------------------
 
     /// The window the profile drives; none in batch use.
     void SetFenetre(ProfileWindow* window) { m_fenetre = window; }
+    ProfileWindow* Fenetre() const { return m_fenetre; }
     /// How the profile finds the current drawing (null when there is none).
     void SetDessinCourant(std::function<ProfileDrawing*()> current) {
         m_dessinCourant = std::move(current);
     }
 
     /// Opens profile n of the current drawing, creating its file when missing, and shows the
-    /// window when show is set. False without a current drawing or when the file cannot be
-    /// written.
+    /// window when show is set. False without a current drawing, when the file cannot be
+    /// written, or when it exists but is not a profile file: then the user is told, the file
+    /// is left as it was and the profile is closed (Fic empty).
     bool Ouvre(int n, bool show);
     /// Takes as axis the polyline of the current drawing whose key is Numero, if any.
     void RetrouveAxe();
     /// Lets the user choose a profile in the selection dialog and opens it: 1, or 0 when
     /// cancelled or when the number is not one of 1 to 99.
     int Choisit(bool show = true);
-    /// Shows the window: mode 2 on "Calcul profil" after a choice, mode 3 on "Visualisation"
-    /// after a choice, other modes on "Gestion" (choosing first when no profile is open).
-    void Montre(int mode);
+    /// Shows the window on the tab of mode, after a choice of profile ("Gestion" chooses only
+    /// when no profile is open).
+    void Montre(ModeMontre mode);
 
 private:
     ProfileDrawing* DessinCourant() const;
     /// Asks to save the edited table of the open profile, and saves it on yes.
     void ProposeEnregistrement();
-    /// Replaces the rows by rows, ordered as adding them one by one would.
-    void PrendLignes(std::vector<std::unique_ptr<cLProf>> rows);
 
     std::vector<std::unique_ptr<cLProf>> m_lignes;
     ProfileWindow* m_fenetre = nullptr;

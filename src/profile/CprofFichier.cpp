@@ -1,5 +1,5 @@
 // The profile file: "KOR PROFIL 1", the header keys, then one "P:" line per row with its
-// eight fields separated by "|". Text in Windows-1252 with CR LF line ends.
+// eight fields separated by "|". Text files as TextFile.h writes them, with CR LF line ends.
 #include "Cprof.h"
 
 #include "app/TextFile.h"
@@ -7,17 +7,16 @@
 #include "app/UserInterface.h"
 
 #include <QFileInfo>
-#include <algorithm>
 
 namespace {
 
 const QString kMagic = QStringLiteral("KOR PROFIL 1");
 
-/// Reads a profile file whole: 0 with its lines, or the result codes 1 to 3 of cProf::Lit.
-int ReadProfileLines(const QString& path, QStringList& lines) {
-    if (!QFileInfo(path).isFile() || !ReadTextLines(path, lines)) return 1;
-    if (lines.isEmpty()) return 2;
-    return lines.front().contains(kMagic) ? 0 : 3;
+/// Reads a profile file whole: Lu with its lines, or why not.
+LitResultat ReadProfileLines(const QString& path, QStringList& lines) {
+    if (!QFileInfo(path).isFile() || !ReadTextLines(path, lines)) return LitResultat::Absent;
+    if (lines.isEmpty()) return LitResultat::Vide;
+    return lines.front().contains(kMagic) ? LitResultat::Lu : LitResultat::PasUnProfil;
 }
 
 /// The row of the text after "P:": number, type, distance, altitude, offset or angle, code 2,
@@ -53,23 +52,36 @@ QString RowLine(const cLProf& row) {
            u'|' + row.Commentaire;
 }
 
-/// Drawing files keep their folder; only the extension after the last "." of the name goes.
-QString WithoutExtension(const QString& path) {
-    const qsizetype dot = path.lastIndexOf(u'.');
-    const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-    return dot > slash ? path.left(dot) : path;
-}
-
 }  // namespace
 
 QString FichierProfil(const QString& drawingPath, int n) {
-    return WithoutExtension(drawingPath) + QStringLiteral(".P") +
-           QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    return WithExtension(
+        drawingPath, QStringLiteral(".P") + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+}
+
+QString MessageLecture(LitResultat result, const QString& path) {
+    switch (result) {
+        case LitResultat::Lu:
+            return {};
+        case LitResultat::Absent: {
+            if (!QFileInfo::exists(path))
+                return QStringLiteral("Fichier ") + path + QStringLiteral(" inconnu !!!");
+            QFile file;
+            QString reason;  // why it does not open; empty when it failed later
+            OpenRegularFile(file, path, reason);
+            return ReadFailureMessage(path, reason);
+        }
+        case LitResultat::Vide:
+            return QStringLiteral("Le fichier ") + path + QStringLiteral(" est vide");
+        case LitResultat::PasUnProfil:
+            break;
+    }
+    return QStringLiteral("Le fichier ") + path + QStringLiteral(" n'est pas un fichier profil");
 }
 
 QString LitCle(const QString& path, const QString& key) {
     QStringList lines;
-    if (ReadProfileLines(path, lines) != 0) return {};
+    if (ReadProfileLines(path, lines) != LitResultat::Lu) return {};
     for (qsizetype i = lines.size() - 1; i > 0; --i) {
         const QString& line = lines[i];
         const qsizetype colon = line.indexOf(u':');
@@ -78,10 +90,11 @@ QString LitCle(const QString& path, const QString& key) {
     return {};
 }
 
-int cProf::Lit() {
+LitResultat cProf::Lit() {
     Vide();
     QStringList lines;
-    if (const int result = ReadProfileLines(Fic, lines); result != 0) return result;
+    if (const LitResultat result = ReadProfileLines(Fic, lines); result != LitResultat::Lu)
+        return result;
     std::vector<std::unique_ptr<cLProf>> rows;
     rows.reserve(size_t(lines.size()));
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -112,7 +125,7 @@ int cProf::Lit() {
         }
     }
     PrendLignes(std::move(rows));
-    return 0;
+    return LitResultat::Lu;
 }
 
 bool cProf::Ecrit() {

@@ -26,6 +26,8 @@ public:
     /// Creates a node at the end of the list and returns it.
     cDProf* Nouveau() { return m_nodes.emplace_back(std::make_unique<cDProf>()).get(); }
     int Count() const { return int(m_nodes.size()); }
+    /// Node i in creation order.
+    cDProf* At(int i) const { return m_nodes[size_t(i)].get(); }
     /// Frees every node.
     void Vide() { m_nodes.clear(); }
 

@@ -43,7 +43,13 @@ bool cProf::Ouvre(int n, bool show) {
         Vide();
         if (!Ecrit()) return false;
     }
-    Lit();
+    // A file that is there but is no profile (an empty one excepted) is never written over:
+    // the profile is closed instead.
+    if (const LitResultat read = Lit(); read != LitResultat::Lu && read != LitResultat::Vide) {
+        ShowInformation(MessageLecture(read, Fic));
+        Fic.clear();
+        return false;
+    }
     RetrouveAxe();
     if (m_fenetre) {
         m_fenetre->RemplitTable();
@@ -73,7 +79,7 @@ int cProf::Choisit(bool show) {
     return Ouvre(n, show) ? 1 : 0;
 }
 
-void cProf::Montre(int mode) {
+void cProf::Montre(ModeMontre mode) {
     if (!m_fenetre) return;
     if (const ProfileDrawing* drawing = DessinCourant();
         drawing && Nom != drawing->DossierNumber()) {
@@ -85,10 +91,10 @@ void cProf::Montre(int mode) {
     m_fenetre->ListeProfils();
     m_fenetre->RemplitTable();
     using Tab = ProfileWindow::Tab;
-    if (mode == 2) {
+    if (mode == ModeMontre::Calcul) {
         ProposeEnregistrement();
         if (Choisit(false)) m_fenetre->Montre(Tab::CalculProfil);
-    } else if (mode == 3) {
+    } else if (mode == ModeMontre::Visualisation) {
         if (Choisit(false)) m_fenetre->Montre(Tab::Visualisation);
     } else if (!Fic.isEmpty() || Choisit(false)) {
         m_fenetre->Montre(Tab::Gestion);

@@ -14,8 +14,6 @@ constexpr qsizetype kRecordSize = 17;
 constexpr uchar kEndMark = 255;
 constexpr uchar kContinuationMark = 253;
 
-enum TarvenisResult { kRead = 0, kMissing = 1, kNotAProfile = 2, kReadError = 3 };
-
 bool IsPointType(int type) {
     return type < 10 || (type >= tpBordRoute && type <= tpLimite);
 }
@@ -43,8 +41,8 @@ std::unique_ptr<cLProf> RowOf(const uchar* r) {
     return row;
 }
 
-/// Reads the records of data into rows: kRead, kNotAProfile or kReadError.
-TarvenisResult ReadRecords(const QByteArray& data, std::vector<std::unique_ptr<cLProf>>& rows) {
+/// Reads the records of data into rows: Lu, PasUnProfil or ErreurLecture.
+ImportResultat ReadRecords(const QByteArray& data, std::vector<std::unique_ptr<cLProf>>& rows) {
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
     qsizetype pos = kHeaderSize;
     const auto next = [&]() -> const uchar* {
@@ -54,33 +52,34 @@ TarvenisResult ReadRecords(const QByteArray& data, std::vector<std::unique_ptr<c
     };
     const uchar* r = next();
     while (r && r[0] != kEndMark) {
-        if (!IsPointType(r[4])) return kNotAProfile;
+        if (!IsPointType(r[4])) return ImportResultat::PasUnProfil;
         rows.push_back(RowOf(r));
         if (r[16] == kContinuationMark) pos += 1 + kRecordSize;
         r = next();
     }
-    return r ? kRead : kReadError;
+    return r ? ImportResultat::Lu : ImportResultat::ErreurLecture;
 }
 
 }  // namespace
 
-int cProf::ImporteTarvenis(const QString& path) {
+ImportResultat cProf::ImporteTarvenis(const QString& path) {
     Vide();
     if (!QFileInfo::exists(path)) {
         ShowInformation(QStringLiteral("Fichier ") + path + QStringLiteral(" inconnu"));
-        return kMissing;
+        return ImportResultat::Absent;
     }
     QByteArray bytes;
     QString reason;
     if (!ReadWholeFile(path, bytes, reason)) {
         ShowInformation(ReadFailureMessage(path, reason));
-        return kMissing;
+        return ImportResultat::Absent;
     }
     std::vector<std::unique_ptr<cLProf>> rows;
-    const TarvenisResult result = ReadRecords(bytes, rows);
-    if (result == kNotAProfile)
+    const ImportResultat result = ReadRecords(bytes, rows);
+    if (result == ImportResultat::PasUnProfil)
         ShowInformation(QStringLiteral("Ce n'est pas un fichier Profil ABANDON"));
-    if (result == kReadError) ShowInformation(QStringLiteral("Erreur de lecture du fichier"));
-    if (result == kRead) PrendLignes(std::move(rows));
+    if (result == ImportResultat::ErreurLecture)
+        ShowInformation(QStringLiteral("Erreur de lecture du fichier"));
+    if (result == ImportResultat::Lu) PrendLignes(std::move(rows));
     return result;
 }

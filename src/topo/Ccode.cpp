@@ -37,7 +37,7 @@ int cCode::LoadCodeTable(int table) {
 }
 
 cUnCode* cCode::FindCode(QStringView code) const {
-    return static_cast<cUnCode*>(FindByName(code.trimmed()));
+    return static_cast<cUnCode*>(FindByName(TrimBlanks(code)));
 }
 
 bool cCode::HasHidden() const {

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 using CodeRow = std::array<QString, 4>;
@@ -20,3 +21,5 @@ bool ReadCodeFile(const QString& path, QList<CodeRow>& rows);
 /// Writes the rows in Windows-1252, or in UTF-8 with a byte-order mark when some character
 /// has no Windows-1252 byte, CR LF after every line; the file is replaced atomically.
 bool WriteCodeFile(const QString& path, const QList<CodeRow>& rows, QString* error);
+/// Writes lines already in the layout with the same encoding rule as WriteCodeFile.
+bool WriteCodeLines(const QString& path, const QStringList& lines, QString* error);

@@ -5,6 +5,7 @@
 #include "app/AppContext.h"
 #include "app/TableExport.h"
 #include "app/TextFile.h"
+#include "app/Tools.h"
 
 #include <QFileInfo>
 
@@ -26,20 +27,17 @@ constexpr ExportType kExportTypes[] = {
     {".HTM", ".HTML", ExportKind::Html},
 };
 
-const ExportType& exportTypeOf(const QString& path) {
-    const QString suffix = u'.' + QFileInfo(path).suffix();
+/// The type of the filter chosen (from 1); for a dialog that could not tell, the type of the
+/// typed extension, else the first.
+const ExportType& exportTypeOf(const SaveChoice& choice) {
+    if (choice.filter >= 1 && choice.filter <= int(std::size(kExportTypes)))
+        return kExportTypes[choice.filter - 1];
+    const QString suffix = u'.' + QFileInfo(choice.path).suffix();
     for (const ExportType& type : kExportTypes)
         if (suffix.compare(QLatin1String(type.extension), Qt::CaseInsensitive) == 0 ||
             suffix.compare(QLatin1String(type.alias), Qt::CaseInsensitive) == 0)
             return type;
     return kExportTypes[0];
-}
-
-// path with its extension replaced by the type's.
-QString withExtension(const QString& path, const ExportType& type) {
-    const QFileInfo info(path);
-    const QString base = info.suffix().isEmpty() ? path : path.chopped(info.suffix().size() + 1);
-    return base + QLatin1String(type.extension);
 }
 
 TextTable textTable(const QList<CodeRow>& rows) {
@@ -139,13 +137,13 @@ bool CodeWindowModel::Ok() {
 }
 
 bool CodeWindowModel::Export() {
-    const QString chosen = Ui().AskSaveFile(QStringLiteral("Enregistrement d'une Table de CODES"),
-                                            m_fileName, kExportFilter);
-    if (chosen.isEmpty()) return false;
+    const SaveChoice chosen = Ui().AskSaveFile(
+        QStringLiteral("Enregistrement d'une Table de CODES"), m_fileName, kExportFilter);
+    if (chosen.path.isEmpty()) return false;
     const ExportType& type = exportTypeOf(chosen);
-    const QString path = withExtension(chosen, type);
+    const QString path = WithExtension(chosen.path, QLatin1String(type.extension));
     // The dialog asked about the name it gave; a name we changed may hide another file.
-    if (path != chosen && QFileInfo::exists(path) &&
+    if (path != chosen.path && QFileInfo::exists(path) &&
         AskYesNo(QStringLiteral("Le fichier %1 existe déjà.\nOn le remplace ?").arg(path)) != kYes)
         return false;
     QString error;

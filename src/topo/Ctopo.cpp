@@ -4,6 +4,7 @@
 #include "PointsFile.h"
 #include "app/AppContext.h"
 #include "app/TextFile.h"
+#include "app/Tools.h"
 
 #include <QFileInfo>
 
@@ -44,10 +45,10 @@ gPoint* cTopo::NearestVisible(double x, double y, double tolerance) const {
     return NearestWhere(x, y, tolerance, [this](const gPoint& p) { return IsPointVisible(p); });
 }
 
-int cTopo::LoadPoints() {
+LecturePoints cTopo::LoadPoints() {
     if (!QFileInfo::exists(PointsFile)) {
         Clear();
-        return 0;
+        return LecturePoints::NonLu;
     }
     Ui().SetStatus(QStringLiteral("Lecture des points Topo"));
     // Read everything before touching the store, so that a failed read leaves it as it was.
@@ -56,26 +57,26 @@ int cTopo::LoadPoints() {
     if (!ReadPointsFile(PointsFile, points, error)) {
         Ui().SetStatus({});
         ShowInformation(ReadFailureMessage(PointsFile, error));
-        return 0;
+        return LecturePoints::NonLu;
     }
     Clear();
     Reserve(points.size());
     for (auto& point : points) AddPoint(std::move(point));
     Ui().SetStatus(QString::number(Count()) + QStringLiteral(" points"));
-    return 1;
+    return LecturePoints::Lu;
 }
 
-int cTopo::SavePoints() {
+EcriturePoints cTopo::SavePoints() {
     if (Count() == 0) {
         ShowInformation(QStringLiteral("Fichier des points vide !"));
-        return 0;
+        return EcriturePoints::NonEcrit;
     }
     QString error;
     if (!WriteFileAtomically(PointsFile, PointsFileBytes(*this), &error)) {
         ShowInformation(WriteFailureMessage(PointsFile, error));
-        return 0;
+        return EcriturePoints::NonEcrit;
     }
-    return 1;
+    return EcriturePoints::Ecrit;
 }
 
 void cTopo::SetWindows(std::unique_ptr<cTopoWindows> windows) {
@@ -108,6 +109,6 @@ cTopo* cLTopo::StoreAt(int index) const {
 
 bool cLTopo::PointFromPrompt(const QString& typed, const cTopo* store, gPoint*& point) {
     if (!typed.startsWith(u':')) return false;
-    point = store ? store->FindByName(typed.mid(1).trimmed()) : nullptr;
+    point = store ? store->FindByName(TrimBlanks(QStringView(typed).mid(1))) : nullptr;
     return true;
 }

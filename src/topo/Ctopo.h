@@ -11,6 +11,11 @@
 
 class cV;
 
+/// Result of cTopo::LoadPoints.
+enum class LecturePoints : int { NonLu = 0, Lu = 1 };
+/// Result of cTopo::SavePoints.
+enum class EcriturePoints : int { NonEcrit = 0, Ecrit = 1 };
+
 /// What the windows of a store do for it. The application plugs in its windows; a store
 /// without them (batch, tests) simply has none showing.
 class cTopoWindows {
@@ -59,12 +64,13 @@ public:
     /// As Nearest, skipping the points that their codes hide.
     gPoint* NearestVisible(double x, double y, double tolerance) const;
 
-    /// Replaces the points by those of the points file: 1 when it was read, 0 when it does
-    /// not exist or cannot be read (then the user is told and the points stay as they were).
-    int LoadPoints();
-    /// Writes the points file in list order: 1 when written; 0 for an empty store or a
-    /// failed write, after telling the user (the file on disk is then left as it was).
-    int SavePoints();
+    /// Replaces the points by those of the points file. NonLu when the file does not exist
+    /// (the store is then emptied, silently) or cannot be read (the user is told and the
+    /// points stay as they were).
+    LecturePoints LoadPoints();
+    /// Writes the points file in list order. NonEcrit for an empty store or a failed write,
+    /// after telling the user; the file on disk is then left as it was.
+    EcriturePoints SavePoints();
 
     void SetWindows(std::unique_ptr<cTopoWindows> windows);
     void ShowPointWindow();

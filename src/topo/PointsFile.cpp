@@ -81,7 +81,7 @@ PointList ParsePointsBytes(const QByteArray& bytes) {
     if (startsWithUtf16Mark(bytes)) {
         const QByteArray utf8 = DecodeTextBytes(bytes).toUtf8();
         LineParser(decodeUtf8, points).parseBlock(utf8.constData(), utf8.constData() + utf8.size());
-    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
+    } else if (bytes.startsWith(kUtf8Mark)) {
         LineParser(decodeUtf8, points)
             .parseBlock(bytes.constData() + 3, bytes.constData() + bytes.size());
     } else {
@@ -105,7 +105,7 @@ bool ReadOpenPointsFile(QFile& file, PointList& points, QString& error) {
         return true;
     }
     Decoder decode = decodeCp1252;
-    if (head.startsWith("\xEF\xBB\xBF")) {
+    if (head.startsWith(kUtf8Mark)) {
         file.skip(3);
         decode = decodeUtf8;
     }
@@ -144,22 +144,37 @@ bool ReadPointsFile(const QString& path, PointList& points, QString& error) {
     }
 }
 
-QByteArray PointsFileBytes(const gNodes& points) {
-    QByteArray out;
-    out.reserve(qsizetype(points.Count()) * 64);
+namespace {
+
+/// Appends the lines of points to out with append, the text encoder: false when some text
+/// did not fit the encoding.
+bool AppendPointLines(QByteArray& out, const gNodes& points,
+                      bool (*append)(QByteArray&, QStringView)) {
+    out.reserve(out.size() + qsizetype(points.Count()) * 64);
     char number[kGeneralFormSize];
+    bool fits = true;
     for (int i = 0; i < points.Count(); ++i) {
         const gPoint* p = points.At(i);
-        AppendCp1252(out, p->FieldView(1));
-        for (const double v : {p->X, p->Y, p->Z}) {
+        fits &= append(out, p->FieldView(1));
+        for (const double v : {p->X(), p->Y(), p->Z}) {
             out += '|';
             out.append(number, FormatGeneral(v, number));
         }
         for (int n = 2; n <= 5; ++n) {
             out += '|';
-            AppendCp1252(out, p->FieldView(n));
+            fits &= append(out, p->FieldView(n));
         }
         out += "\r\n";
     }
+    return fits;
+}
+
+}  // namespace
+
+QByteArray PointsFileBytes(const gNodes& points) {
+    QByteArray out;
+    if (AppendPointLines(out, points, AppendCp1252)) return out;
+    out = kUtf8Mark;
+    AppendPointLines(out, points, AppendUtf8);
     return out;
 }

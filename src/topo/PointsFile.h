@@ -1,6 +1,7 @@
 // The points file (".PTS"): one point a line, "number|X|Y|Z|code 1|code 2|code 3|comment".
-// Read in Windows-1252 unless a byte-order mark says UTF-8 or UTF-16; written in
-// Windows-1252 with CR LF after every line.
+// Read in Windows-1252 unless a byte-order mark says UTF-8 or UTF-16; written with CR LF after
+// every line, in Windows-1252 when every text fits it and in UTF-8 after a byte-order mark
+// otherwise.
 #pragma once
 
 #include "geometry/Geometrie.h"
@@ -22,5 +23,5 @@ bool ReadPointsFile(const QString& path, PointList& points, QString& error);
 PointList ParsePointsBytes(const QByteArray& bytes);
 
 /// The file bytes of points in list order: trimmed number, X, Y, Z in the general form,
-/// trimmed codes and comment; the extra text is not written.
+/// trimmed codes and comment; the extra text is not written. Encoded as the file header says.
 QByteArray PointsFileBytes(const gNodes& points);

@@ -31,6 +31,14 @@ TEST_F(SettingsFixture, WritingAKeyKeepsTheOtherKeysSectionsAndComments) {
     EXPECT_EQ(LitTexte("NOUVEAU", "Nom", ""), QStringLiteral("Élément"));
 }
 
+TEST_F(SettingsFixture, ATextOutsideWindows1252IsKeptByWritingTheFileInUtf8) {
+    dir.write("Tarvenis.ini", "[PROFIL]\r\nLibelle=Trac\xE9\r\n");
+    ASSERT_TRUE(EcritTexte("PROFIL", "Point", QStringLiteral("PΩ")));
+    EXPECT_TRUE(dir.read("Tarvenis.ini").startsWith("\xEF\xBB\xBF[PROFIL]\r\n"));
+    EXPECT_EQ(LitTexte("PROFIL", "Point", ""), QStringLiteral("PΩ"));
+    EXPECT_EQ(LitTexte("PROFIL", "Libelle", ""), QStringLiteral("Tracé"));
+}
+
 TEST_F(SettingsFixture, ValuesThatDoNotReadGiveTheDefault) {
     dir.write("Tarvenis.ini", "[PROFIL]\r\nIncrement=abc\r\nModifPC=x1\r\n");
     EXPECT_EQ(LitReel("PROFIL", "Increment", 10), 10);

@@ -43,10 +43,24 @@ TEST(TextFile, ReadsEveryLineEndAndByteOrderMark) {
     EXPECT_FALSE(ReadTextLines(dir.path("missing.txt"), lines));
 }
 
-TEST(TextFile, WritesCp1252WithCrLfAfterEveryLine) {
+TEST(TextFile, WritesCp1252WhenEveryCharacterFitsElseUtf8AndReadsItBackUnchanged) {
     TempDir dir;
-    ASSERT_TRUE(WriteTextLines(dir.path("out.txt"), {QStringLiteral("Pylône"), ""}));
-    EXPECT_EQ(dir.read("out.txt"), QByteArray("Pyl\xF4ne\r\n\r\n"));
+    const struct {
+        QStringList lines;
+        QByteArray bytes;
+    } cases[] = {
+        {{QStringLiteral("Pylône"), ""}, "Pyl\xF4ne\r\n\r\n"},
+        {{"a?", "b"}, "a?\r\nb\r\n"},
+        {{QStringLiteral("PΩ"), QStringLiteral("Pλ é")},
+         "\xEF\xBB\xBFP\xCE\xA9\r\nP\xCE\xBB \xC3\xA9\r\n"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WriteTextLines(dir.path("out.txt"), c.lines));
+        EXPECT_EQ(dir.read("out.txt"), c.bytes);
+        QStringList back;
+        ASSERT_TRUE(ReadTextLines(dir.path("out.txt"), back));
+        EXPECT_EQ(back, c.lines);
+    }
 }
 
 TEST(TextFile, InterruptedWriteLeavesThePreviousFileIntact) {

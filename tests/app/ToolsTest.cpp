@@ -22,10 +22,19 @@ TEST(GetField, CutsByBlankRunsOrBySeparator) {
         {"a;b", 0, ';', ""},
         {"a;b", -1, ';', ""},
         {" a |b", 1, '|', " a "},
+        {"\ta b\t", 2, ' ', "b"},              // tabs at the ends are trimmed too
+        {"\xC2\xA0a b", 1, ' ', "\xC2\xA0a"},  // a no-break space is text
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetField(QString::fromUtf8(c.text), c.n, QChar(c.sep)), QString::fromUtf8(c.want))
             << c.text << " field " << c.n;
+}
+
+TEST(TrimBlanks, TakesTheBlankAndTheControlsBelowItOnly) {
+    EXPECT_EQ(TrimBlanks(QStringLiteral("\t\r\n P1 \x01")), "P1");
+    EXPECT_EQ(TrimBlanks(QStringLiteral("P1\u00A0")), QStringLiteral("P1\u00A0"));
+    EXPECT_EQ(TrimBlanks(QStringLiteral("\u2003P1")), QStringLiteral("\u2003P1"));
+    EXPECT_EQ(TrimBlanks(QStringLiteral("  ")), "");
 }
 
 TEST(GetFieldsFrom, KeepsSeparatorsOfTheRest) {
@@ -40,6 +49,7 @@ TEST(GetFieldsFrom, KeepsSeparatorsOfTheRest) {
         {"a;b;c", 4, ';', ""},
         {"  a  b  c  ", 1, ' ', "a  b  c"},
         {"  a  b  c  ", 2, ' ', "b  c"},
+        {"\r a b\t", 1, ' ', "a b"},
         {"a b", 3, ' ', ""},
         {"", 1, ';', ""},
     };

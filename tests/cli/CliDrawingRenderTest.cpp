@@ -1,7 +1,7 @@
 // "drawing render": a saved drawing painted to PDF, SVG and PNG from the command line.
 #include "CliRunner.h"
 
-#include "platform/cadengine/lcApi.h"
+#include "platform/cadengine/OwnedDrawing.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -13,18 +13,17 @@ namespace {
 /// A drawing file with a line in the model and a 1050 x 742.5 layout "PROFIL 1".
 QString SavedDrawing(const TempDir& dir) {
     lcInitialize();
-    const lcHandle drw = lcCreateDrawing();
+    const OwnedDrawing drw;
     if (!lcDrwNew(drw, {})) return {};
     const lcHandle model = lcPropGetHandle(
         lcDrwGetObjectByName(drw, LC_OBJ_VIEW, QStringLiteral("Model")), LC_PROP_VIEW_BLOCK);
     lcBlockAddLine(model, 0, 0, 300, 100);
     const lcHandle sheet = lcDrwAddViewPaper(drw, QStringLiteral("PROFIL 1"), 1050, 742.5);
+    lcPropPutFloat(sheet, LC_PROP_VIEW_PAPERSCALE, 2.5);  // 25 units a centimetre
     lcBlockAddText2(lcPropGetHandle(sheet, LC_PROP_VIEW_BLOCK), QStringLiteral("PROFIL : 1"), 10,
                     730, 6, 10, 1, 0, 0);
     const QString path = dir.path(QStringLiteral("ligne.lcd"));
-    const bool saved = lcDrwSave(drw, path);
-    lcDeleteDrawing(drw);
-    return saved ? path : QString();
+    return lcDrwSave(drw, path) ? path : QString();
 }
 
 QString PdfInfo(const QString& path) {

@@ -13,10 +13,11 @@ TEST(CliPoints, InfoPrintsTheCountAndTheExtent) {
     CliRunner cli;
     const CliResult text = cli.run({"points", "info", kChantier});
     ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
-    // Point 2 appears twice (the first is kept); point 4's "652360,5" reads as 0.
+    // Point 2 appears twice (the first is kept); point 4's "652360,5" reads as 0; point 3's
+    // altitude 0 is no altitude.
     EXPECT_EQ(text.out,
               "count\t5\nxmin\t0\nxmax\t652355.5\nymin\t6862340.999\nymax\t6862351\n"
-              "zmin\t0\nzmax\t9999.999\n");
+              "zmin\t125.3\nzmax\t9999.999\n");
 
     const CliResult json = cli.run({"points", "info", kChantier, "--json"});
     ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();

@@ -7,7 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QtMath>
+#include <numbers>
 
 using EntityTest = DrawingTest;
 
@@ -36,7 +36,7 @@ TEST_F(EntityTest, CreateEntityWrapsEntitiesByTheirTypeAndNothingElse) {
     const lcHandle circle = lcBlockAddCircle(model, 0, 0, 2);
     ASSERT_NE(CreateEntity(line), nullptr);
     EXPECT_EQ(CreateEntity(line)->TypeCode(), LC_ENT_LINE);
-    EXPECT_DOUBLE_EQ(CreateEntity(circle)->Area(), M_PI * 4);
+    EXPECT_DOUBLE_EQ(CreateEntity(circle)->Area(), std::numbers::pi * 4);
     EXPECT_EQ(CreateEntity(lcPropGetHandle(drw, LC_PROP_DRW_LAYER)), nullptr);  // a layer, kind 1
     EXPECT_EQ(CreateEntity(drw), nullptr);
 }
@@ -135,15 +135,16 @@ TEST_F(EntityTest, CircleBecomesTwoHalfCirclesOfTheSameArea) {
     EXPECT_EQ(QPointF(v[1].x, v[1].y), QPointF(6, 5));
     EXPECT_EQ(Bulge(pline, 0), -1);
     EXPECT_EQ(Bulge(pline, 1), -1);
-    EXPECT_NEAR(cPline(pline).Area(), M_PI * 4, 1e-9);
-    EXPECT_NEAR(cPline(pline).Length(), M_PI * 4, 1e-9);
+    EXPECT_NEAR(cPline(pline).Area(), std::numbers::pi * 4, 1e-9);
+    EXPECT_NEAR(cPline(pline).Length(), std::numbers::pi * 4, 1e-9);
 }
 
 TEST_F(EntityTest, ArcBecomesOneBulgedSegmentOfTheSameLength) {
     const struct {
         double start, sweep;
     } cases[] = {
-        {0, M_PI / 2}, {0.3, -M_PI / 2}, {1, 1.5 * M_PI}, {0, -1.5 * M_PI}, {2, M_PI},
+        {0, std::numbers::pi / 2},    {0.3, -std::numbers::pi / 2}, {1, 1.5 * std::numbers::pi},
+        {0, -1.5 * std::numbers::pi}, {2, std::numbers::pi},
     };
     for (const auto& c : cases) {
         const lcHandle arc = lcBlockAddArc(model, 1, 2, 3, c.start, c.sweep);
@@ -166,7 +167,7 @@ TEST_F(EntityTest, LineAndRectangleBecomePolylinesOnTheirLayer) {
     EXPECT_DOUBLE_EQ(cPline(fromLine).Length(), 5);
     EXPECT_EQ(VerticesOf(fromLine).size(), 2);
 
-    const lcHandle rect = lcBlockAddRect(model, 10, 10, 4, 2, M_PI / 2);
+    const lcHandle rect = lcBlockAddRect(model, 10, 10, 4, 2, std::numbers::pi / 2);
     const lcHandle fromRect = cRect(rect).ToPolyline();
     ASSERT_EQ(lcPropGetInt(fromRect, LC_PROP_PLINE_NVERS), 4);
     EXPECT_TRUE(cPline(fromRect).IsClosed());
@@ -177,7 +178,7 @@ TEST_F(EntityTest, LineAndRectangleBecomePolylinesOnTheirLayer) {
 }
 
 TEST_F(EntityTest, RotatedRectangleExtentsCoverItsCorners) {
-    cRect rect(lcBlockAddRect(model, 0, 0, 4, 2, M_PI / 2));
+    cRect rect(lcBlockAddRect(model, 0, 0, 4, 2, std::numbers::pi / 2));
     double x0, y0, x1, y1;
     ASSERT_TRUE(rect.GetExtents(x0, y0, x1, y1));
     EXPECT_NEAR(x0, -1, 1e-9);

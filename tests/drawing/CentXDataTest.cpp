@@ -15,19 +15,20 @@ TEST(CXData, SettingAKeyMovesItLastAndKeepsTheOthers) {
     EXPECT_EQ(data.Get("B"), "3");
 }
 
-TEST(CXData, ReadsByTrimmedKeyComparedExactly) {
+TEST(CXData, ReadsByTrimmedKeyComparedExactlyAValueEndingAtTheNextEquals) {
     const cXData data("TOP=1" + Y + " MAT=12" + Y + "C1=a=b" + Y);
     const struct {
         const char* key;
         bool has;
         const char* value;
     } cases[] = {
-        {"TOP", true, "1"},  {" TOP ", true, "1"}, {"top", false, ""}, {"MAT", false, ""},
-        {" MAT", false, ""}, {"C1", true, "a=b"},  {"ALT", false, ""}, {"", false, ""},
+        {"TOP", true, "1"}, {" TOP\t", true, "1"}, {"TOP\u00A0", false, ""},
+        {"top", false, ""}, {"MAT", false, ""},    {" MAT", false, ""},
+        {"C1", true, "a"},  {"ALT", false, ""},    {"", false, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(data.Has(c.key), c.has) << c.key;
-        EXPECT_EQ(data.Get(c.key), c.value) << c.key;
+        EXPECT_EQ(data.Has(QString::fromUtf8(c.key)), c.has) << c.key;
+        EXPECT_EQ(data.Get(QString::fromUtf8(c.key)), c.value) << c.key;
     }
 }
 

@@ -3,6 +3,9 @@
 #include "drawing/CpropSymbol.h"
 
 #include "DrawingFixture.h"
+#include "platform/cadengine/OwnedDrawing.h"
+#include "platform/cadengine/dxf/DxfFormat.h"
+#include "support/TempDir.h"
 
 class CompositeTest : public DrawingTest {
 protected:
@@ -12,13 +15,12 @@ protected:
         lcPropPutFloat(blockA, LC_PROP_BLOCK_XEXT, 1);  // chains along X
         lcPropPutFloat(blockB, LC_PROP_BLOCK_YEXT, 1);  // chains along Y
     }
-    ~CompositeTest() override { lcDeleteDrawing(symbols); }
 
     QString Id(lcHandle block) const {
         return QString::number(lcPropGetInt(block, LC_PROP_OBJ_ID));
     }
 
-    lcHandle symbols = lcCreateDrawing();
+    const OwnedDrawing symbols;
     lcHandle blockA = lcDrwAddBlock(symbols, "Borne", 0, 0);
     lcHandle blockB = lcDrwAddBlock(symbols, "Haie", 0, 0);
 };
@@ -69,4 +71,27 @@ TEST_F(CompositeTest, RepeatCountIsAtLeastOneAndSurvivesAZeroHeight) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(PlaceComposite(symbols, model, scale, 0, 0, c.element).size(), c.count) << c.what;
+}
+
+TEST_F(CompositeTest, AGroupReadFromDxfListsTheNewIds) {
+    ASSERT_TRUE(RegisterDxfFormat());
+    SetXDataIdRenumber(RenumberSymbolGroup);
+    lcBlockAddLine(model, 0, 0, 1, 1);  // shifts the IDs the reader will give
+    MakeSymbolGroup({lcBlockAddCircle(model, 0, 0, 1), lcBlockAddCircle(model, 5, 0, 1)});
+    TempDir dir;
+    const QString path = dir.path(QStringLiteral("group.dxf"));
+    ASSERT_TRUE(lcDrwSave(drw, path, false));
+    const lcHandle back = lcCreateDrawing();
+    ASSERT_TRUE(lcDrwLoad(back, path));
+    QList<int> circles;
+    const lcHandle ms = lcPropGetHandle(back, LC_PROP_DRW_BLOCK);
+    for (lcHandle e = lcBlockGetFirstEnt(ms); e; e = lcBlockGetNextEnt(ms, e))
+        if (lcPropGetInt(e, LC_PROP_ENT_TYPE) == LC_ENT_CIRCLE)
+            circles << lcPropGetInt(e, LC_PROP_ENT_ID);
+    ASSERT_EQ(circles.size(), 2);
+    for (lcHandle e = lcBlockGetFirstEnt(ms); e; e = lcBlockGetNextEnt(ms, e))
+        if (lcPropGetInt(e, LC_PROP_ENT_TYPE) == LC_ENT_CIRCLE)
+            EXPECT_EQ(SymbolGroupIDs(e), circles);
+    SetXDataIdRenumber(nullptr);
+    lcDeleteDrawing(back);
 }

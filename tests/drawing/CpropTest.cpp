@@ -6,7 +6,7 @@
 
 #include "DrawingFixture.h"
 
-#include <QtMath>
+#include <numbers>
 
 using PropTest = DrawingTest;
 
@@ -24,13 +24,13 @@ TEST_F(PropTest, TextTurnsWithItsDirection) {
     const lcHandle h = text.EngineHandle();
     EXPECT_NEAR(lcPropGetFloat(h, LC_PROP_TEXT_X), 0, 1e-12);
     EXPECT_NEAR(lcPropGetFloat(h, LC_PROP_TEXT_Y), 20, 1e-12);
-    EXPECT_NEAR(lcPropGetFloat(h, LC_PROP_TEXT_ANGLE), 0.25 + M_PI / 2, 1e-12);
+    EXPECT_NEAR(lcPropGetFloat(h, LC_PROP_TEXT_ANGLE), 0.25 + std::numbers::pi / 2, 1e-12);
     EXPECT_EQ(lcPropGetFloat(h, LC_PROP_TEXT_H), 1);  // single-line texts keep their height
 }
 
 TEST_F(PropTest, WindowAndMultilineTextsTurnAndScaleKeepingTheirWidthFactor) {
-    const lcHandle wtext = lcBlockAddTextWin2(model, "W", 10, 0, 0, 1.5, 0.8, M_PI / 2);
-    const lcHandle mtext = lcBlockAddMText(model, "M", 10, 0, 0, 0, M_PI / 2, 1.5);
+    const lcHandle wtext = lcBlockAddTextWin2(model, "W", 10, 0, 0, 1.5, 0.8, std::numbers::pi / 2);
+    const lcHandle mtext = lcBlockAddMText(model, "M", 10, 0, 0, 0, std::numbers::pi / 2, 1.5);
     lcPropPutFloat(mtext, LC_PROP_MTEXT_WSCALE, 0.8);
     lcPropPutFloat(mtext, LC_PROP_ENT_Z, 4);
     cWText(wtext).TransformPoints(TurnAndDouble);
@@ -47,7 +47,7 @@ TEST_F(PropTest, WindowAndMultilineTextsTurnAndScaleKeepingTheirWidthFactor) {
     for (const auto& c : cases) {
         EXPECT_NEAR(lcPropGetFloat(c.h, c.x), 0, 1e-12);
         EXPECT_NEAR(lcPropGetFloat(c.h, c.y), 20, 1e-12);
-        EXPECT_NEAR(lcPropGetFloat(c.h, c.angle), M_PI, 1e-12);
+        EXPECT_NEAR(lcPropGetFloat(c.h, c.angle), std::numbers::pi, 1e-12);
         EXPECT_NEAR(lcPropGetFloat(c.h, c.height), 3, 1e-12);
         EXPECT_DOUBLE_EQ(lcPropGetFloat(c.h, c.wscale), 0.8);
     }

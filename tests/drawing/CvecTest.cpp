@@ -5,6 +5,7 @@
 
 #include "app/AppContext.h"
 #include "app/ScriptedUserInterface.h"
+#include "platform/cadengine/OwnedDrawing.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,10 @@ class DocumentTest : public ::testing::Test {
 protected:
     /// A drawing file with one line, written by the engine.
     QString LineDrawing(const QString& name) const {
-        const lcHandle d = lcCreateDrawing();
+        const OwnedDrawing d;
         lcBlockAddLine(lcPropGetHandle(d, LC_PROP_DRW_BLOCK), 0, 0, 1, 1);
         const QString path = dir.path(name);
         EXPECT_TRUE(lcDrwSave(d, path, true, nullptr));
-        lcDeleteDrawing(d);
         return path;
     }
     int ModelCount(const ccVec& doc) const {
@@ -107,14 +107,19 @@ TEST_F(DocumentTest, PurgeAndRegenerationSucceedSilently) {
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 
-TEST_F(DocumentTest, SaveAsGivesTheNativeExtensionAndRenamesTheDrawing) {
+TEST_F(DocumentTest, SaveAsTakesTheTypeOfTheChosenFilterAndRenamesTheDrawing) {
     cV doc;
-    ui.answerFile(dir.path("plan"));
+    ui.answerSaveFile(dir.path("plan"), 1);
     ASSERT_TRUE(SaveAs(doc.Drawing()));
     EXPECT_TRUE(QFile::exists(dir.path("plan.LCD")));
     EXPECT_EQ(doc.FileName(), dir.path("plan.LCD"));
 
-    ui.answerFile(QString());  // cancelled
+    ui.answerSaveFile(dir.path("plan.dxf"), 1);  // the filter says native, whatever was typed
+    ASSERT_TRUE(SaveAs(doc.Drawing()));
+    EXPECT_EQ(doc.FileName(), dir.path("plan.LCD"));
+    EXPECT_FALSE(QFile::exists(dir.path("plan.dxf")));
+
+    ui.answerSaveFile(QString(), 1);  // cancelled
     EXPECT_FALSE(SaveAs(doc.Drawing()));
     EXPECT_TRUE(ui.messages().isEmpty());
 }
@@ -126,14 +131,14 @@ TEST_F(DocumentTest, SaveAsDxfOverAnExistingFileAsksFirst) {
     });
     cV doc;
     const QString path = dir.write("plan.dxf", "old");
-    ui.answerFile(path);
+    ui.answerSaveFile(path, 3);
     ui.answerYesNo(kNo);  // keep it: the dialog comes back
-    ui.answerFile(QString());
+    ui.answerSaveFile(QString(), 3);
     EXPECT_FALSE(SaveAs(doc.Drawing()));
     EXPECT_EQ(dir.read("plan.dxf"), "old");
     EXPECT_EQ(ui.questions().value(1), "Le Fichier " + path + " existe\nOn le remplace ?");
 
-    ui.answerFile(path);
+    ui.answerSaveFile(path, 3);
     ui.answerYesNo(kYes);
     EXPECT_TRUE(SaveAs(doc.Drawing()));
     EXPECT_EQ(dir.read("plan.dxf"), "DXF");
@@ -144,7 +149,7 @@ TEST_F(DocumentTest, SaveAsDxfOverAnExistingFileAsksFirst) {
 TEST_F(DocumentTest, FailedSaveIsTold) {
     cV doc;
     const QString path = dir.path("plan.DWG");
-    ui.answerFile(path);
+    ui.answerSaveFile(path, 2);
     EXPECT_FALSE(SaveAs(doc.Drawing()));
     EXPECT_EQ(ui.messages(), QStringList{"Sauvegarde " + path + " Impossible"});
     EXPECT_FALSE(QFile::exists(path));
@@ -164,8 +169,8 @@ TEST_F(DocumentTest, ObjectHelpersFindOrMakeTheirObjects) {
     EXPECT_EQ(EnsureTextStyle(drw, "Cotes", "Courier"), style);
     EXPECT_EQ(lcPropGetHandle(drw, LC_PROP_DRW_TEXTSTYLE), style);
 
-    lcPropPutInt(lcDrwAddBlock(drw, "Composite", 0, 0), LC_PROP_BLOCK_KIND, 1);
-    lcPropPutInt(lcDrwAddBlock(drw, "Base", 0, 0), LC_PROP_BLOCK_KIND, 2);
+    lcPropPutInt(lcDrwAddBlock(drw, "Composite", 0, 0), LC_PROP_BLOCK_KIND, LC_BLOCK_COMPOSITE);
+    lcPropPutInt(lcDrwAddBlock(drw, "Base", 0, 0), LC_PROP_BLOCK_KIND, LC_BLOCK_BASE);
     lcPropPutBool(lcDrwAddBlock(drw, "Interne", 0, 0), LC_PROP_BLOCK_HIDDEN, true);
     lcDrwAddViewPaper(drw, "Feuille", 420, 297);
     const auto names = [drw](int filter) {
@@ -175,9 +180,9 @@ TEST_F(DocumentTest, ObjectHelpersFindOrMakeTheirObjects) {
         for (const cNamedObject& o : list) out << o.name;
         return out;
     };
-    EXPECT_EQ(names(1), QStringList{"Composite"});
-    EXPECT_EQ(names(2), QStringList{"Base"});
-    EXPECT_EQ(names(0), QStringList{"Pylone"});
+    EXPECT_EQ(names(LC_BLOCK_COMPOSITE), QStringList{"Composite"});
+    EXPECT_EQ(names(LC_BLOCK_BASE), QStringList{"Base"});
+    EXPECT_EQ(names(LC_BLOCK_STANDARD), QStringList{"Pylone"});
 
     lcBlockAddLine(block, 0, 0, 1, 1);
     lcBlockAddLine(lcPropGetHandle(drw, LC_PROP_DRW_BLOCK), 0, 0, 1, 1);

@@ -1,14 +1,13 @@
 // A fresh engine drawing for a test, deleted with the fixture, with its model space at hand.
 #pragma once
 
-#include "platform/cadengine/lcApi.h"
+#include "platform/cadengine/OwnedDrawing.h"
 
 #include <gtest/gtest.h>
 
 class DrawingTest : public ::testing::Test {
 protected:
-    DrawingTest() : drw(lcCreateDrawing()), model(lcPropGetHandle(drw, LC_PROP_DRW_BLOCK)) {}
-    ~DrawingTest() override { lcDeleteDrawing(drw); }
+    DrawingTest() : model(lcPropGetHandle(drw, LC_PROP_DRW_BLOCK)) {}
 
     /// A polyline of the model space through points (x, y), closed when asked.
     lcHandle Pline(std::initializer_list<QPointF> points, bool closed = false) const {
@@ -17,6 +16,6 @@ protected:
         return p;
     }
 
-    lcHandle drw;
+    const OwnedDrawing drw;
     lcHandle model;
 };

@@ -155,18 +155,20 @@ TEST_F(LayerTest, AddingAvoidsNamesOfLayersTheTableHides) {
     EXPECT_EQ(lcDrwCountObjects(drw, LC_OBJ_LAYER), 3);
 }
 
-TEST_F(LayerTest, RenamingToANameShownIsRefused) {
+TEST_F(LayerTest, RenamingToATakenNameIsRefusedWithAMessage) {
     EnsureLayer(drw, "Axe", "7");
+    EnsureLayer(drw, "Hidden", "7");
     grid.Refill();
     const QModelIndex name = grid.index(1, LayerGrid::colName);
     EXPECT_TRUE(grid.flags(name) & Qt::ItemIsEditable);
     EXPECT_FALSE(grid.flags(grid.index(1, LayerGrid::colColour)) & Qt::ItemIsEditable);
-    EXPECT_FALSE(grid.setData(name, "0", Qt::EditRole));
-    EXPECT_FALSE(grid.setData(name, "Axe", Qt::EditRole));  // its own name counts too
-    EXPECT_EQ(ui.messages(), (QStringList{"Ce nom existe déjà", "Ce nom existe déjà"}));
+    const QStringList refused = {"0", "Axe", " 0\t", "HIDDEN ", "  "};
+    for (const QString& typed : refused) EXPECT_FALSE(grid.setData(name, typed, Qt::EditRole));
+    EXPECT_EQ(ui.messages(), QStringList(refused.size(), "Ce nom existe déjà"));
     EXPECT_EQ(lcPropGetStr(grid.Layer(1), LC_PROP_LAYER_NAME), "Axe");
-    EXPECT_TRUE(grid.setData(name, "Axe 2", Qt::EditRole));
-    EXPECT_EQ(Layer("Axe 2"), grid.Layer(1));
+    EXPECT_TRUE(grid.setData(name, "AXE 2", Qt::EditRole));
+    EXPECT_EQ(Layer("axe 2"), grid.Layer(1));
+    EXPECT_TRUE(grid.setData(name, "Axe\u00A0", Qt::EditRole));  // a no-break space is text
 }
 
 TEST_F(LayerTest, DeletingAndEmptyingRowsTellRefusals) {

@@ -54,8 +54,8 @@ TEST(Nodes, NearestAndFindAgreeWithBruteForceOnALargeList) {
         double best = tol;
         for (int i = 0; i < nodes.Count(); ++i) {
             gPoint* p = nodes.At(i);
-            const double d = Distance(p->X - x, p->Y - y);
-            if (d < best || (d == best && want && (p->X > want->X)))
+            const double d = Distance(p->X() - x, p->Y() - y);
+            if (d < best || (d == best && want && (p->X() > want->X())))
                 best = d, want = p;
             else if (d == best && !want)
                 want = p;
@@ -64,17 +64,15 @@ TEST(Nodes, NearestAndFindAgreeWithBruteForceOnALargeList) {
     }
 }
 
-TEST(Nodes, MovedPointIsFoundAtItsNewPlaceAfterReindex) {
+TEST(Nodes, MovedOrRenamedPointIsFoundAtItsNewPlace) {
     gNodes nodes;
     for (int i = 0; i < 1000; ++i) nodes.Add(std::make_unique<gPoint>(i, 0, 0, QString::number(i)));
     gPoint* p = nodes.FindByName("500");
     ASSERT_NE(p, nullptr);
-    p->Y = 40;  // Y alone moved
-    nodes.Reindex(p);
+    nodes.Move(p, 500, 40);  // Y alone moved
     EXPECT_EQ(nodes.Nearest(500, 40, 0.1), p);
     EXPECT_NE(nodes.Nearest(500, 0, 0.1), p);
-    p->Text = "renamed";
-    nodes.Reindex(p);
+    ASSERT_TRUE(nodes.Rename(p, "renamed"));
     EXPECT_EQ(nodes.FindByName("500"), nullptr);
     EXPECT_EQ(nodes.FindByName("renamed"), p);
     EXPECT_EQ(nodes.Remove(p), 500);

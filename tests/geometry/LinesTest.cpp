@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <numbers>
 
 TEST(Bearing, QuadrantsAndTheRoundedFactor) {
     const struct {
@@ -111,9 +112,8 @@ TEST(Rotate, PlanesAndUnknownPlane) {
         double x, y, z;
     } cases[] = {{1, -1, 1, 1}, {2, -1, 1, 1}, {3, 1, -1, 0}, {7, 1, 1, 1}};
     for (const auto& c : cases) {
-        gPoint p(1, 1, 1);
-        if (c.plane == 3) p = gPoint(1, 0, 1);
-        Rotate(p, c.plane, M_PI / 2, 0, 0, 0);
+        const gXYZ p = Rotate(c.plane == 3 ? gXYZ{1, 0, 1} : gXYZ{1, 1, 1}, c.plane,
+                              std::numbers::pi / 2, 0, 0, 0);
         EXPECT_NEAR(p.X, c.x, 1e-12) << c.plane;
         EXPECT_NEAR(p.Y, c.y, 1e-12) << c.plane;
         EXPECT_NEAR(p.Z, c.z, 1e-12) << c.plane;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace {
 std::unique_ptr<gPoint> pt(double x, double y, const char* name, double z = 0) {
@@ -25,8 +26,10 @@ TEST(Nodes, NamesAreUniqueButEmptyNamesAreNot) {
     EXPECT_EQ(nodes.Add(pt(2, 2, "P")), nullptr);
     EXPECT_NE(nodes.Add(pt(3, 3, "")), nullptr);
     EXPECT_NE(nodes.Add(pt(4, 4, "")), nullptr);
-    EXPECT_EQ(nodes.Count(), 3);
-    EXPECT_EQ(nodes.FindByName("P")->X, 1);
+    EXPECT_EQ(nodes.Add(pt(5, 5, "\tP ")), nullptr);       // trimmed to the blank: "P"
+    EXPECT_NE(nodes.Add(pt(6, 6, "P\xC2\xA0")), nullptr);  // a no-break space is no blank
+    EXPECT_EQ(nodes.Count(), 4);
+    EXPECT_EQ(nodes.FindByName("P")->X(), 1);
     EXPECT_EQ(nodes.FindByName(""), nullptr);
     EXPECT_EQ(nodes.FindByName("Q"), nullptr);
 }
@@ -69,7 +72,7 @@ TEST(Nodes, NearestVisitsTheStripAndLaterPointWinsTies) {
     EXPECT_EQ(nodes.Nearest(0.5, -0.5, 1), twin);
 }
 
-TEST(Nodes, RemoveAndReindexKeepBothIndexesInStep) {
+TEST(Nodes, RemoveMoveAndRenameKeepBothIndexesInStep) {
     gNodes nodes;
     gPoint* a = nodes.Add(pt(1, 1, "A"));
     gPoint* b = nodes.Add(pt(2, 2, "B"));
@@ -80,9 +83,11 @@ TEST(Nodes, RemoveAndReindexKeepBothIndexesInStep) {
     gPoint stranger;
     EXPECT_EQ(nodes.Remove(&stranger), -1);
 
-    a->X = 10;
-    a->Text = "Z";
-    nodes.Reindex(a);
+    nodes.Move(a, 10, 1);
+    EXPECT_FALSE(nodes.Rename(a, " C "));  // taken: nothing changes
+    EXPECT_EQ(nodes.FindByName("A"), a);
+    EXPECT_TRUE(nodes.Rename(a, "Z"));
+    EXPECT_TRUE(nodes.Rename(a, " Z"));  // its own name again
     EXPECT_EQ(nodes.FindByName("A"), nullptr);
     EXPECT_EQ(nodes.FindByName("Z"), a);
     EXPECT_EQ(namesByX(nodes), (QStringList{"C", "Z"}));
@@ -101,32 +106,39 @@ TEST(Nodes, CopiedPointIsNotInAnyIndex) {
     gNodes nodes;
     gPoint* a = nodes.Add(pt(1, 1, "A"));
     auto copy = std::make_unique<gPoint>(*a);
-    copy->Text = "B";
+    copy->SetField(2, "copy");
     gPoint* b = nodes.Add(std::move(copy));
+    EXPECT_EQ(b, nullptr);  // the copy carries the name
+    copy = std::make_unique<gPoint>(a->X(), a->Y(), a->Z, "B");
+    b = nodes.Add(std::move(copy));
     ASSERT_NE(b, nullptr);
     nodes.Remove(b);
     EXPECT_EQ(nodes.FindByName("A"), a);
 }
 
-TEST(Nodes, ExtentSentinelsAndZeroAltitudes) {
+TEST(Nodes, ExtentSentinelsAndOneRuleForZeroAltitudes) {
     gNodes nodes;
     gExtent e = nodes.GetExtent();
     EXPECT_EQ(e.XMin, 9e99);
     EXPECT_EQ(e.XMax, -9e99);
     EXPECT_EQ(nodes.Centre.X, 0);
-    nodes.Add(pt(0, 10, "a", 0));
+    gPoint* a = nodes.Add(pt(0, 10, "a", 0));
     nodes.Add(pt(4, 20, "b", 100));
+    nodes.Add(pt(2, 15, "c", 60));
     e = nodes.GetExtent();
-    EXPECT_EQ(e.ZMin, 0);  // a zero altitude widens the computed extent
-    EXPECT_EQ(e.Count, 2);
+    EXPECT_EQ(e.ZMin, 60);  // a zero altitude is no altitude
+    EXPECT_EQ(e.Count, 3);
     EXPECT_EQ(nodes.Centre.X, 2);
     EXPECT_EQ(nodes.Centre.Y, 15);
-    EXPECT_EQ(nodes.Centre.Z, 50);
-    gPoint* c = nodes.Add(pt(8, 0, "c", 0));
-    nodes.Reindex(c);  // incremental widening ignores a zero altitude
+    EXPECT_EQ(nodes.Centre.Z, 80);
+    nodes.Move(a, 8, 0);  // incremental widening, by the same rule for Z
     EXPECT_EQ(nodes.XMax, 8);
     EXPECT_EQ(nodes.YMin, 0);
+    EXPECT_EQ(nodes.ZMin, 60);
     EXPECT_EQ(nodes.Centre.X, 4);
+    e = nodes.GetExtent();
+    EXPECT_EQ(e.ZMin, 60);
+    EXPECT_EQ(e.ZMax, 100);
 }
 
 // Thousands of random additions, removals and moves, with many equal X so that runs of
@@ -162,9 +174,9 @@ TEST(Nodes, XIndexFollowsAPlainModelThroughRandomChanges) {
                 nodes.Remove(model[i].point);
                 model.erase(model.begin() + std::ptrdiff_t(i));
             } else {
-                model[i].point->X = model[i].x = coarse(rng) * 0.5;
-                model[i].point->Y = model[i].y = coarse(rng) * 0.5;
-                nodes.Reindex(model[i].point);
+                model[i].x = coarse(rng) * 0.5;
+                model[i].y = coarse(rng) * 0.5;
+                nodes.Move(model[i].point, model[i].x, model[i].y);
                 model[i].entered = clock++;
             }
         }

@@ -29,10 +29,11 @@ TEST(PointFields, FieldTrimsOneToFiveAndKeepsSix) {
 TEST(PointFields, SetFieldRebuildsSixFields) {
     gPoint p(0, 0, 0, QStringLiteral(" P1 |a| b |c|d| six |seven"));
     p.SetField(3, " x ");
-    EXPECT_EQ(p.Text, "P1|a| x |c|d| six ");
+    EXPECT_EQ(p.Text(), "P1|a| x |c|d| six ");
     gPoint q;
     q.SetField(2, "code");
-    EXPECT_EQ(q.Text, "|code||||");
+    EXPECT_EQ(q.Text(), "|code||||");
     q.SetField(7, "ignored");
-    EXPECT_EQ(q.Text, "|code||||");
+    q.SetField(1, "name");  // a name changes through the list
+    EXPECT_EQ(q.Text(), "|code||||");
 }

@@ -86,7 +86,7 @@ TEST(ProfileFile, RoundTripGivesTheSameRowsAndHeader) {
 
     cProf read;
     read.Fic = written.Fic;
-    ASSERT_EQ(read.Lit(), 0);
+    ASSERT_EQ(read.Lit(), LitResultat::Lu);
     EXPECT_EQ(RowsOf(read), rows);
     EXPECT_EQ(read.Nom, "D:1");
     EXPECT_EQ(read.Numero, 12);
@@ -98,7 +98,7 @@ TEST(ProfileFile, RoundTripGivesTheSameRowsAndHeader) {
 TEST(ProfileFile, ReadsHandEditedFilesAsTheSystemDoes) {
     cProf prof;
     prof.Fic = kQuirks;
-    ASSERT_EQ(prof.Lit(), 0);
+    ASSERT_EQ(prof.Lit(), LitResultat::Lu);
     EXPECT_EQ(prof.Nom, "AB:CD");  // lower-case key; colons after the first belong to the value
     EXPECT_EQ(prof.Numero, 7);     // "7:x"
     EXPECT_EQ(prof.Proto, "Standard");
@@ -122,13 +122,13 @@ TEST(ProfileFile, ResultCodesAndAnEmptiedProfileOnFailure) {
     const struct {
         const char* name;
         const char* bytes;  // null: no such file
-        int result;
-    } cases[] = {{"missing.P01", nullptr, 1},
-                 {"empty.P01", "", 2},
-                 {"blank.P01", "\r\n", 3},
-                 {"foreign.P01", "KOR PROFIL 2\r\nP:1|1|10|1|0|||\r\n", 3},
-                 {"binary.P01", "\x01\xff\x13KOR", 3},
-                 {"magic-only.P01", "KOR PROFIL 1", 0}};
+        LitResultat result;
+    } cases[] = {{"missing.P01", nullptr, LitResultat::Absent},
+                 {"empty.P01", "", LitResultat::Vide},
+                 {"blank.P01", "\r\n", LitResultat::PasUnProfil},
+                 {"foreign.P01", "KOR PROFIL 2\r\nP:1|1|10|1|0|||\r\n", LitResultat::PasUnProfil},
+                 {"binary.P01", "\x01\xff\x13KOR", LitResultat::PasUnProfil},
+                 {"magic-only.P01", "KOR PROFIL 1", LitResultat::Lu}};
     for (const auto& c : cases) {
         cProf prof;
         prof.Ajoute("old", tpAxe, 0, 0, 1);
@@ -140,7 +140,7 @@ TEST(ProfileFile, ResultCodesAndAnEmptiedProfileOnFailure) {
     }
     cProf folder;
     folder.Fic = dir.path();
-    EXPECT_EQ(folder.Lit(), 1);
+    EXPECT_EQ(folder.Lit(), LitResultat::Absent);
 }
 
 TEST(ProfileFile, RandomLinesAfterTheMagicReadIntoSortedRows) {
@@ -153,7 +153,7 @@ TEST(ProfileFile, RandomLinesAfterTheMagicReadIntoSortedRows) {
         for (int i = 0; i < 2000; ++i) bytes += kAlphabet[pick(rng)];
         cProf prof;
         prof.Fic = dir.write("random.P01", bytes);
-        ASSERT_EQ(prof.Lit(), 0);
+        ASSERT_EQ(prof.Lit(), LitResultat::Lu);
         for (int i = 1; i < prof.Count(); ++i)
             EXPECT_LE(prof.Ligne(i - 1).Distance, prof.Ligne(i).Distance);
     }

@@ -6,6 +6,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <deque>
 #include <map>
 
@@ -114,6 +115,35 @@ TEST_F(OpeningFixture, OpeningAnExistingFileReadsItFindsTheAxisAndKeepsTheLabelT
     EXPECT_EQ(prof.Axe, &axis);
 }
 
+TEST_F(OpeningFixture, AFileThatIsNoProfileIsToldAndNeverWrittenOver) {
+    const QByteArray foreign = "X;Y;Z\r\n1;2;3\r\n";
+    dir.write("ligne.P06", foreign);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("ligne.P07"));  // there, but no file
+    const struct {
+        int n;
+        QString message;
+    } cases[] = {
+        {6, "Le fichier " + dir.path("ligne.P06") + " n'est pas un fichier profil"},
+        {7, "Fichier " + dir.path("ligne.P07") + " inconnu !!!"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(prof.Ouvre(1, false));
+        ui.clear();
+        EXPECT_FALSE(prof.Ouvre(c.n, true)) << c.n;
+        EXPECT_EQ(ui.messages(), QStringList{c.message}) << c.n;
+        EXPECT_TRUE(prof.Fic.isEmpty()) << c.n;  // nothing left to save over it
+        EXPECT_TRUE(window.shown.empty()) << c.n;
+    }
+    EXPECT_EQ(dir.read("ligne.P06"), foreign);
+    window.selections = {"6"};
+    EXPECT_EQ(prof.Choisit(), 0);
+    EXPECT_EQ(dir.read("ligne.P06"), foreign);
+
+    dir.write("ligne.P08", "");  // an empty file holds nothing to lose: it becomes a profile
+    EXPECT_TRUE(prof.Ouvre(8, false));
+    EXPECT_TRUE(dir.read("ligne.P08").startsWith("KOR PROFIL 1\r\n"));
+}
+
 TEST_F(OpeningFixture, AnEditedTableIsSavedBeforeOpeningAnotherProfileWhenTheUserAgrees) {
     for (const int answer : {kYes, kNo}) {
         ASSERT_TRUE(prof.Ouvre(1, false));
@@ -148,19 +178,23 @@ TEST_F(OpeningFixture, ChoisitOpensOnlyANumberFrom1To99) {
 
 TEST_F(OpeningFixture, MontreOpensTheTabOfItsModeAfterAChoice) {
     const struct {
-        int mode;
+        ModeMontre mode;
         bool opened;  // a profile is open before the call
         std::optional<QString> choice;
         std::vector<Tab> shown;
         bool asked;  // the selection dialog ran
     } cases[] = {
-        {1, false, "4", {Tab::Gestion}, true},
-        {1, false, std::nullopt, {}, true},  // a cancelled choice leaves the window hidden
-        {1, true, std::nullopt, {Tab::Gestion}, false},
-        {2, true, "4", {Tab::CalculProfil}, true},
-        {2, true, std::nullopt, {}, true},
-        {3, true, "4", {Tab::Visualisation}, true},
-        {3, true, std::nullopt, {}, true},
+        {ModeMontre::Gestion, false, "4", {Tab::Gestion}, true},
+        {ModeMontre::Gestion,
+         false,
+         std::nullopt,
+         {},
+         true},  // a cancelled choice leaves the window hidden
+        {ModeMontre::Gestion, true, std::nullopt, {Tab::Gestion}, false},
+        {ModeMontre::Calcul, true, "4", {Tab::CalculProfil}, true},
+        {ModeMontre::Calcul, true, std::nullopt, {}, true},
+        {ModeMontre::Visualisation, true, "4", {Tab::Visualisation}, true},
+        {ModeMontre::Visualisation, true, std::nullopt, {}, true},
     };
     for (const auto& c : cases) {
         prof.Fic.clear();
@@ -171,9 +205,10 @@ TEST_F(OpeningFixture, MontreOpensTheTabOfItsModeAfterAChoice) {
         window.calls.clear();
         window.selections = {c.choice};
         prof.Montre(c.mode);
-        EXPECT_EQ(window.shown, c.shown) << c.mode;
-        EXPECT_EQ(window.calls.contains("DialogueSelection"), c.asked) << c.mode;
-        EXPECT_EQ(window.calls.mid(0, 2), (QStringList{"ListeProfils", "RemplitTable"})) << c.mode;
+        EXPECT_EQ(window.shown, c.shown) << int(c.mode);
+        EXPECT_EQ(window.calls.contains("DialogueSelection"), c.asked) << int(c.mode);
+        EXPECT_EQ(window.calls.mid(0, 2), (QStringList{"ListeProfils", "RemplitTable"}))
+            << int(c.mode);
     }
 }
 
@@ -188,7 +223,7 @@ TEST_F(OpeningFixture, AProfileOfAnotherDrawingIsClosedNotWrittenOver) {
     drawing.file = dir.path("autre.lcd");
     drawing.dossier = "D-043";
     window.selections = {std::nullopt};
-    prof.Montre(1);
+    prof.Montre(ModeMontre::Gestion);
     EXPECT_EQ(prof.Count(), 0);
     EXPECT_TRUE(prof.Fic.isEmpty());
     EXPECT_TRUE(window.calls.contains("DialogueSelection"));
@@ -217,7 +252,7 @@ TEST_F(OpeningFixture, AFileFromAnotherDossierBelongsToTheDrawingThatOpensIt) {
     ASSERT_TRUE(prof.Ouvre(2, false));
     EXPECT_EQ(prof.Nom, "D-042");
     EXPECT_TRUE(dir.read("ligne.P02").contains("Nom:D-042\r\n"));
-    prof.Montre(1);
+    prof.Montre(ModeMontre::Gestion);
     EXPECT_EQ(prof.Count(), 1);
     EXPECT_EQ(window.shown.back(), Tab::Gestion);
 }

@@ -43,7 +43,7 @@ struct TarvenisFixture : ::testing::Test {
     TempDir dir;
     cProf prof;
 
-    int Import(const QByteArray& bytes) {
+    ImportResultat Import(const QByteArray& bytes) {
         return prof.ImporteTarvenis(dir.write("ligne.001", bytes));
     }
 };
@@ -53,7 +53,7 @@ struct TarvenisFixture : ::testing::Test {
 TEST_F(TarvenisFixture, DecodesRecordsIntoRowsInDistanceOrder) {
     ASSERT_EQ(Import(Header() + Record(0x000186A0, 3, 0x0005DC, 0x003039, 0xF10000, 7, 0) +
                      Record(50000, 21, 0xFFFC18, 1, 0x01E240, 255, 1) + EndRecord()),
-              0);
+              ImportResultat::Lu);
     ASSERT_EQ(prof.Count(), 2);
     const cLProf& fence = prof.Ligne(0);
     EXPECT_EQ(fence.Distance, 50.0);
@@ -83,7 +83,7 @@ TEST_F(TarvenisFixture, ThreeByteValuesAreNegativeOnlyAboveFirstByte240) {
                  {0xFFFFFF, -0.001},  {0x800000, 8388.608}, {0x000001, 0.001}};
     QByteArray bytes = Header();
     for (const auto& c : cases) bytes += Record(1000, 1, c.raw, 1, c.raw);
-    ASSERT_EQ(Import(bytes + EndRecord()), 0);
+    ASSERT_EQ(Import(bytes + EndRecord()), ImportResultat::Lu);
     ASSERT_EQ(prof.Count(), int(std::size(cases)));
     for (int i = 0; i < prof.Count(); ++i) {  // one distance: the rows keep the file's order
         EXPECT_DOUBLE_EQ(prof.Ligne(i).Altitude, cases[i].value) << std::hex << cases[i].raw;
@@ -93,7 +93,7 @@ TEST_F(TarvenisFixture, ThreeByteValuesAreNegativeOnlyAboveFirstByte240) {
 
 TEST_F(TarvenisFixture, HeaderAndEndRecordGiveAnEmptyProfileWithoutMessage) {
     prof.Ajoute("old", tpAxe, 0, 0, 1);
-    EXPECT_EQ(Import(Header() + EndRecord()), 0);
+    EXPECT_EQ(Import(Header() + EndRecord()), ImportResultat::Lu);
     EXPECT_EQ(prof.Count(), 0);
     EXPECT_TRUE(ui.messages().isEmpty());
 }
@@ -102,7 +102,7 @@ TEST_F(TarvenisFixture, ContinuationMarkSkipsOneByteAndOneRecord) {
     const QByteArray skipped = "?" + Record(9, 15, 0, 99, 0);  // a bad type, never read
     ASSERT_EQ(Import(Header() + Record(1000, 2, 0x030D40, 5, 100000, 0, 0, 253) + skipped +
                      Record(2000, 1, 0, 6, 100500) + EndRecord()),
-              0);
+              ImportResultat::Lu);
     ASSERT_EQ(prof.Count(), 2);
     EXPECT_EQ(prof.Ligne(0).Nom, "5");
     EXPECT_DOUBLE_EQ(prof.Ligne(0).EcartAngle, 200.0);
@@ -117,20 +117,23 @@ TEST_F(TarvenisFixture, FailuresAreToldAndLeaveTheProfileEmpty) {
     const struct {
         const char* what;
         QByteArray bytes;
-        int result;
+        ImportResultat result;
         QString message;
     } cases[] = {
-        {"type 15", Header() + good + Record(2000, 15, 0, 2, 0) + EndRecord(), 2, notAProfile},
-        {"type 10", Header() + Record(2000, 10, 0, 2, 0) + EndRecord(), 2, notAProfile},
-        {"type 25", Header() + Record(2000, 25, 0, 2, 0) + EndRecord(), 2, notAProfile},
-        {"no end record", Header() + good + good, 3, readError},
-        {"short end record", Header() + good + "\xff", 3, readError},
-        {"cut record", Header() + good + good.left(9), 3, readError},
-        {"continuation past the end", Header() + Record(1, 1, 0, 1, 0, 0, 0, 253) + EndRecord(), 3,
-         readError},
-        {"header only", Header(), 3, readError},
-        {"short header", Header().left(100), 3, readError},
-        {"empty file", {}, 3, readError},
+        {"type 15", Header() + good + Record(2000, 15, 0, 2, 0) + EndRecord(),
+         ImportResultat::PasUnProfil, notAProfile},
+        {"type 10", Header() + Record(2000, 10, 0, 2, 0) + EndRecord(), ImportResultat::PasUnProfil,
+         notAProfile},
+        {"type 25", Header() + Record(2000, 25, 0, 2, 0) + EndRecord(), ImportResultat::PasUnProfil,
+         notAProfile},
+        {"no end record", Header() + good + good, ImportResultat::ErreurLecture, readError},
+        {"short end record", Header() + good + "\xff", ImportResultat::ErreurLecture, readError},
+        {"cut record", Header() + good + good.left(9), ImportResultat::ErreurLecture, readError},
+        {"continuation past the end", Header() + Record(1, 1, 0, 1, 0, 0, 0, 253) + EndRecord(),
+         ImportResultat::ErreurLecture, readError},
+        {"header only", Header(), ImportResultat::ErreurLecture, readError},
+        {"short header", Header().left(100), ImportResultat::ErreurLecture, readError},
+        {"empty file", {}, ImportResultat::ErreurLecture, readError},
     };
     for (const auto& c : cases) {
         ui.clear();
@@ -143,9 +146,9 @@ TEST_F(TarvenisFixture, FailuresAreToldAndLeaveTheProfileEmpty) {
 
 TEST_F(TarvenisFixture, AMissingFileIsNamed) {
     const QString path = dir.path("absent.001");
-    EXPECT_EQ(prof.ImporteTarvenis(path), 1);
+    EXPECT_EQ(prof.ImporteTarvenis(path), ImportResultat::Absent);
     EXPECT_EQ(ui.messages(), QStringList{"Fichier " + path + " inconnu"});
-    EXPECT_EQ(prof.ImporteTarvenis(dir.path()), 1);  // a folder is no file
+    EXPECT_EQ(prof.ImporteTarvenis(dir.path()), ImportResultat::Absent);  // a folder is no file
 }
 
 TEST_F(TarvenisFixture, RandomBytesNeverLeaveAHalfFilledProfile) {
@@ -161,8 +164,7 @@ TEST_F(TarvenisFixture, RandomBytesNeverLeaveAHalfFilledProfile) {
             bytes[at + 16] = char(round % 3 == 0 ? 253 : 0);
         }
         ui.clear();
-        const int result = Import(bytes);
-        if (result == 0) {
+        if (Import(bytes) == ImportResultat::Lu) {
             EXPECT_TRUE(ui.messages().isEmpty());
         } else {
             EXPECT_EQ(prof.Count(), 0);

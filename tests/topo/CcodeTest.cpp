@@ -37,7 +37,7 @@ TEST_F(CodeTable, LoadsEveryLineWithPlainCommaSplitting) {
     EXPECT_FALSE(table.HasHidden());
     table.FindCode("13")->SetVisible(false);
     EXPECT_TRUE(table.HasHidden());
-    EXPECT_EQ(table.Entry(2)->X, 0);
+    EXPECT_EQ(table.Entry(2)->X(), 0);
 }
 
 TEST_F(CodeTable, MissingFilesAndOtherTableNumbersGiveAnEmptyTable) {

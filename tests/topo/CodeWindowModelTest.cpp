@@ -139,7 +139,7 @@ TEST_F(CodeWindow, AFileWrittenByTheWindowReadsBackUnchanged) {
     edit(0, CodeGrid::ColComment, QStringLiteral("virgule, guillemet \" et Ω"));
     edit(1, CodeGrid::ColComment, " blancs \r\n autour ");
     const QList<CodeRow> before = grid.Rows();
-    ui.answerFile(dir.path("copie.TXT"));
+    ui.answerSaveFile(dir.path("copie.TXT"), 4);
     EXPECT_TRUE(window.Export());
     window.ChooseFile(dir.path("copie.TXT"));
     EXPECT_EQ(grid.Rows(), before);
@@ -147,46 +147,52 @@ TEST_F(CodeWindow, AFileWrittenByTheWindowReadsBackUnchanged) {
     EXPECT_EQ(window.FileName(), dir.path("copie.TXT"));
 }
 
-TEST_F(CodeWindow, ExportWritesTheSevenTypesUnderTheirExtension) {
+TEST_F(CodeWindow, ExportWritesTheTypeOfTheChosenFilterUnderItsExtension) {
     window.ChooseType(2);
     const struct {
         const char* answer;
+        int filter;
         const char* written;
         QByteArray start;
     } cases[] = {
-        {"e1.CD1", "e1.CD1", ",No,Code"}, {"e2.cd2", "e2.CD2", ",No,Code"},
-        {"e3.CD3", "e3.CD3", ",No,Code"}, {"e4.csv", "e4.CD1", ",No,Code"},
-        {"e5.TXT", "e5.TXT", ",No,Code"}, {"e6.xls", "e6.XLSX", "PK\x03\x04"},
-        {"e7.DOC", "e7.DOC", "{\\rtf1"},  {"e8.htm", "e8.HTM", "<!DOCTYPE html>"},
+        {"e1.CD1", 1, "e1.CD1", ",No,Code"},
+        {"e2.cd2", 2, "e2.cd2", ",No,Code"},
+        {"e3", 3, "e3.CD3", ",No,Code"},
+        {"e4.csv", 4, "e4.TXT", ",No,Code"},
+        {"e5.HTM", 1, "e5.CD1", ",No,Code"},
+        {"e6.xls", 5, "e6.XLSX", "PK\x03\x04"},
+        {"e7.DOC", 6, "e7.DOC", "{\\rtf1"},
+        {"e8.htm", 7, "e8.htm", "<!DOCTYPE html>"},
+        {"e9.htm", 0, "e9.htm", "<!DOCTYPE html>"},  // no filter known: the typed extension
     };
     for (const auto& c : cases) {
-        ui.answerFile(dir.path(c.answer));
+        ui.answerSaveFile(dir.path(c.answer), c.filter);
         EXPECT_TRUE(window.Export()) << c.answer;
         EXPECT_TRUE(dir.read(c.written).startsWith(c.start)) << c.written;
     }
     EXPECT_EQ(window.FileName(), dir.path("Standard.CD2"));
-    EXPECT_EQ(dir.read("e2.CD2"), kTable2);
+    EXPECT_EQ(dir.read("e2.cd2"), kTable2);
 
     const QString sheet = workbookStrings(dir.path("e6.XLSX"));
     EXPECT_TRUE(sheet.contains(QStringLiteral("Arbre isolé"))) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains("<c r=\"A2\" s=\"0\"><v>11</v></c>") ||
                 sheet.contains("<c r=\"A2\"><v>11</v></c>"))
         << sheet.toStdString();
-    const QByteArray html = dir.read("e8.HTM");
+    const QByteArray html = dir.read("e8.htm");
     EXPECT_TRUE(html.contains("<tr><th>No</th><th>Code</th><th>Commentaires</th></tr>"));
     EXPECT_TRUE(html.contains("<td>Arbre isol\xC3\xA9</td>"));
     EXPECT_TRUE(dir.read("e7.DOC").contains("Arbre isol\\u233?\\cell"));
 
     // A name whose extension the window changes must not overwrite another file unasked.
     dir.write("keep.CD1", "keep");
-    ui.answerFile(dir.path("keep"));
+    ui.answerSaveFile(dir.path("keep"), 1);
     ui.answerYesNo(kNo);
     EXPECT_FALSE(window.Export());
     EXPECT_EQ(dir.read("keep.CD1"), "keep");
-    ui.answerFile("");  // cancelled
+    ui.answerSaveFile("", 1);  // cancelled
     EXPECT_FALSE(window.Export());
 
-    ui.answerFile(dir.path("no/folder/x.HTM"));
+    ui.answerSaveFile(dir.path("no/folder/x.HTM"), 7);
     EXPECT_FALSE(window.Export());
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages()[0].startsWith("Impossible d'écrire le fichier :\n" +

@@ -34,9 +34,9 @@ TEST_F(Store, LoadKeepsTheFirstOfTwoNumbersAndTellsTheCount) {
                                  " P5 |3|3|3\r\n"
                                  "P6|4|4|4|A|B|C|note\r\n"
                                  "P5|5|5|5\r\n");
-    EXPECT_EQ(store.LoadPoints(), 1);
+    EXPECT_EQ(store.LoadPoints(), LecturePoints::Lu);
     EXPECT_EQ(numbersOf(store), (QStringList{"P5", "p5", "P6"}));
-    EXPECT_EQ(store.FindByName("P5")->X, 1);
+    EXPECT_EQ(store.FindByName("P5")->X(), 1);
     EXPECT_EQ(ui.statuses(), (QStringList{"Lecture des points Topo", "3 points"}));
     EXPECT_TRUE(ui.messages().isEmpty());
 }
@@ -45,10 +45,10 @@ TEST_F(Store, LoadReplacesThePointsOrEmptiesTheStoreWhenTheFileIsMissing) {
     cTopo store;
     store.AddPointFromFields("OLD", "", "", "", "", 0, 0, 0);
     store.PointsFile = dir.write("a.PTS", "NEW|1|2|3\r\n");
-    EXPECT_EQ(store.LoadPoints(), 1);
+    EXPECT_EQ(store.LoadPoints(), LecturePoints::Lu);
     EXPECT_EQ(numbersOf(store), QStringList{"NEW"});
     store.PointsFile = dir.path("missing.PTS");
-    EXPECT_EQ(store.LoadPoints(), 0);
+    EXPECT_EQ(store.LoadPoints(), LecturePoints::NonLu);
     EXPECT_EQ(store.Count(), 0);
     EXPECT_TRUE(ui.messages().isEmpty());
 }
@@ -57,7 +57,7 @@ TEST_F(Store, AFileThatCannotBeReadLeavesThePointsAndTellsTheUser) {
     cTopo store;
     store.AddPointFromFields("KEEP", "", "", "", "", 1, 2, 3);
     store.PointsFile = dir.path();  // a folder: it exists but cannot be read as a file
-    EXPECT_EQ(store.LoadPoints(), 0);
+    EXPECT_EQ(store.LoadPoints(), LecturePoints::NonLu);
     EXPECT_EQ(numbersOf(store), QStringList{"KEEP"});
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages()[0].startsWith("Impossible de lire le fichier :\n" + dir.path()));
@@ -70,17 +70,31 @@ TEST_F(Store, SaveWritesTheListOrderAndLoadReadsItBack) {
     store.AddPointFromFields("", "", "", "", "", 0, 0, 0);
     store.AddPointFromFields("P1", "", "", "", QStringLiteral("Pylône"), -1, 1e-5, 9999.999);
     store.At(2)->SetField(6, "extra");
-    EXPECT_EQ(store.SavePoints(), 1);
+    EXPECT_EQ(store.SavePoints(), EcriturePoints::Ecrit);
     EXPECT_EQ(dir.read("a.PTS"),
               "P12|2500.5|1204.25|312.7|A|CL|3|bord de route\r\n"
               "|0|0|0||||\r\n"
               "P1|-1|1E-5|9999.999||||Pyl\xF4ne\r\n");
     cTopo again;
     again.PointsFile = store.PointsFile;
-    EXPECT_EQ(again.LoadPoints(), 1);
+    EXPECT_EQ(again.LoadPoints(), LecturePoints::Lu);
     EXPECT_EQ(numbersOf(again), (QStringList{"P12", "", "P1"}));
     EXPECT_EQ(again.At(0)->Field(5), "bord de route");
     EXPECT_EQ(again.At(2)->Field(5), QStringLiteral("Pylône"));
+}
+
+TEST_F(Store, NumbersOutsideWindows1252SurviveTheRoundTrip) {
+    cTopo store;
+    store.PointsFile = dir.path("a.PTS");
+    store.AddPointFromFields(QStringLiteral("PΩ"), "", "", "", "", 1, 1, 1);
+    store.AddPointFromFields(QStringLiteral("Pλ"), "", "", "", QStringLiteral("é"), 2, 2, 2);
+    ASSERT_EQ(store.SavePoints(), EcriturePoints::Ecrit);
+    EXPECT_TRUE(dir.read("a.PTS").startsWith("\xEF\xBB\xBF"));
+    cTopo again;
+    again.PointsFile = store.PointsFile;
+    ASSERT_EQ(again.LoadPoints(), LecturePoints::Lu);
+    EXPECT_EQ(numbersOf(again), (QStringList{QStringLiteral("PΩ"), QStringLiteral("Pλ")}));
+    EXPECT_EQ(again.At(1)->Field(5), QStringLiteral("é"));
 }
 
 TEST_F(Store, SavingAnEmptyStoreKeepsTheFileOnDisk) {
@@ -88,9 +102,9 @@ TEST_F(Store, SavingAnEmptyStoreKeepsTheFileOnDisk) {
     store.PointsFile = dir.write("a.PTS", "P1|1|2|3\r\n");
     store.LoadPoints();
     store.Clear();
-    EXPECT_EQ(store.SavePoints(), 0);
+    EXPECT_EQ(store.SavePoints(), EcriturePoints::NonEcrit);
     EXPECT_EQ(ui.messages(), QStringList{"Fichier des points vide !"});
-    EXPECT_EQ(store.LoadPoints(), 1);
+    EXPECT_EQ(store.LoadPoints(), LecturePoints::Lu);
     EXPECT_EQ(numbersOf(store), QStringList{"P1"});
 }
 
@@ -100,12 +114,12 @@ TEST_F(Store, AFailedSaveKeepsTheOldFileAndTellsTheUserInFrench) {
         store.AddPointFromFields(QStringLiteral("P%1").arg(i), "A", "B", "C",
                                  "un commentaire assez long", i, i, i);
     store.PointsFile = dir.write("a.PTS", "OLD|1|2|3\r\n");
-    int result = 1;
+    EcriturePoints result = EcriturePoints::Ecrit;
     {
         FileSizeLimit limit;
         result = store.SavePoints();
     }
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(result, EcriturePoints::NonEcrit);
     EXPECT_EQ(dir.read("a.PTS"), "OLD|1|2|3\r\n");
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(
@@ -113,7 +127,7 @@ TEST_F(Store, AFailedSaveKeepsTheOldFileAndTellsTheUserInFrench) {
     EXPECT_EQ(store.Count(), 500);
 
     store.PointsFile = dir.path("no/such/folder/a.PTS");
-    EXPECT_EQ(store.SavePoints(), 0);
+    EXPECT_EQ(store.SavePoints(), EcriturePoints::NonEcrit);
     EXPECT_EQ(ui.messages().size(), 2);
 }
 
@@ -123,7 +137,7 @@ TEST_F(Store, NumbersAreExactAndTrimmedAndNamesInXOrderCanSkipNoAltitude) {
     EXPECT_NE(store.AddPointFromFields("p5", "", "", "", "", 2, 0, 9999.999), nullptr);
     EXPECT_EQ(store.AddPointFromFields(" P5 ", "", "", "", "", 9, 9, 9), nullptr);
     EXPECT_NE(store.AddPointFromFields("Q", "", "", "", "", 1, 0, 10000), nullptr);
-    EXPECT_EQ(store.FindByName("P5")->X, 3);
+    EXPECT_EQ(store.FindByName("P5")->X(), 3);
     std::vector<NamedPoint> names;
     store.NamesInXOrder(names, true);
     ASSERT_EQ(names.size(), 1u);

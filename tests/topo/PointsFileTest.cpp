@@ -9,9 +9,15 @@
 namespace {
 // The store's view of a parsed line: number, X, Y, Z, codes, comment, extra.
 QStringList fieldsOf(const gPoint& p) {
-    return {p.Field(1),           QString::number(p.X), QString::number(p.Y),
-            QString::number(p.Z), p.Field(2),           p.Field(3),
-            p.Field(4),           p.Field(5),           p.Field(6)};
+    return {p.Field(1),
+            QString::number(p.X()),
+            QString::number(p.Y()),
+            QString::number(p.Z),
+            p.Field(2),
+            p.Field(3),
+            p.Field(4),
+            p.Field(5),
+            p.Field(6)};
 }
 
 QStringList fieldsOfLine(const QByteArray& line) {
@@ -89,9 +95,11 @@ TEST(PointsFile, HonoursByteOrderMarksAndEveryLineEnd) {
         EXPECT_EQ(comments, c.comments) << c.bytes.toHex().constData();
     }
     gNodes nodes;
-    nodes.Add(
-        std::make_unique<gPoint>(1, 2, 3, QStringLiteral("Pyl\u00f4ne||||\u0152uvre \u03a9")));
-    EXPECT_EQ(PointsFileBytes(nodes), "Pyl\xF4ne|1|2|3||||\x8Cuvre ?\r\n");
+    nodes.Add(std::make_unique<gPoint>(1, 2, 3, QStringLiteral("Pyl\u00f4ne||||\u0152uvre")));
+    EXPECT_EQ(PointsFileBytes(nodes), "Pyl\xF4ne|1|2|3||||\x8Cuvre\r\n");
+    nodes.Add(std::make_unique<gPoint>(4, 5, 6, QStringLiteral("P\u03a9")));  // no 1252 byte
+    EXPECT_EQ(PointsFileBytes(nodes),
+              "\xEF\xBB\xBFPyl\xC3\xB4ne|1|2|3||||\xC5\x92uvre\r\nP\xCE\xA9|4|5|6||||\r\n");
 }
 
 TEST(PointsFile, ReadingByBlocksGivesWhatTheWholeBytesGive) {

@@ -41,18 +41,13 @@ std::vector<QPointF> Outline(Entity* e) {
                 const Vertex& a = *v[i];
                 const Vertex& b = *v[(i + 1) % v.size()];
                 pts.emplace_back(a.x, a.y);
-                if (a.bulge == 0) continue;
-                // Chords of 16 steps along the bulged segment.
-                const double sweep = 4 * std::atan(a.bulge), c = std::hypot(b.x - a.x, b.y - a.y);
-                if (c == 0) continue;
-                const double ux = (b.x - a.x) / c, uy = (b.y - a.y) / c;
-                const double k = c * (1 - a.bulge * a.bulge) / (4 * a.bulge);
-                const double cx = (a.x + b.x) / 2 - uy * k, cy = (a.y + b.y) / 2 + ux * k;
-                const double r = std::hypot(a.x - cx, a.y - cy),
-                             start = std::atan2(a.y - cy, a.x - cx);
-                for (int s = 1; s < 16; ++s)
-                    pts.emplace_back(cx + r * std::cos(start + sweep * s / 16),
-                                     cy + r * std::sin(start + sweep * s / 16));
+                // Chords of 16 steps along a bulged segment.
+                CircularArc arc;
+                if (!BulgeArc(a.x, a.y, b.x, b.y, a.bulge, arc)) continue;
+                for (int s = 1; s < 16; ++s) {
+                    const double t = arc.start + arc.sweep * s / 16;
+                    pts.emplace_back(arc.cx + arc.r * std::cos(t), arc.cy + arc.r * std::sin(t));
+                }
             }
             break;
         }
@@ -162,7 +157,7 @@ lcHandle lcBlockAddText(lcHandle hBlock, const QString& text, double x, double y
 lcHandle lcBlockAddText2(lcHandle hBlock, const QString& text, double x, double y, int align,
                          double height, double widthScale, double angle, double oblique) {
     return Add<Text>(hBlock, [&](Block&, TextG& g) {
-        g.str = text, g.x = x, g.y = y, g.align = std::clamp(align, 0, 8), g.h = height;
+        g.str = text, g.x = x, g.y = y, g.align = std::clamp(align, 0, LC_TA_MIDDLE), g.h = height;
         g.wscale = widthScale > 0 ? widthScale : 1, g.angle = angle, g.oblique = oblique;
         return true;
     });
@@ -171,7 +166,7 @@ lcHandle lcBlockAddText2(lcHandle hBlock, const QString& text, double x, double 
 lcHandle lcBlockAddTextWin2(lcHandle hBlock, const QString& text, double x, double y, int align,
                             double height, double widthScale, double angle) {
     return Add<TextWin>(hBlock, [&](Block&, TextWinG& g) {
-        g.str = text, g.x = x, g.y = y, g.align = std::clamp(align, 0, 8), g.h = height;
+        g.str = text, g.x = x, g.y = y, g.align = std::clamp(align, 0, LC_TA_MIDDLE), g.h = height;
         g.wscale = widthScale > 0 ? widthScale : 1, g.angle = angle;
         return true;
     });
@@ -214,7 +209,7 @@ lcHandle lcBlockAddAttDef(lcHandle hBlock, const QString& tag, const QString& pr
         if (tag.trimmed().isEmpty())
             return Fail(LC_ERR_BAD_ARG, Str(9, "Étiquette d'attribut vide"));
         g.tag = tag.trimmed(), g.prompt = prompt, g.deflt = defaultValue, g.x = x, g.y = y;
-        g.h = height, g.angle = angle, g.align = std::clamp(align, 0, 8);
+        g.h = height, g.angle = angle, g.align = std::clamp(align, 0, LC_TA_MIDDLE);
         return true;
     });
 }

@@ -6,14 +6,8 @@ using namespace lc;
 
 namespace {
 
-Value Get(lcHandle h, int prop) {
-    ClearError();
-    if (!h) return GetGlobal(prop);
-    Object* o = Resolve(h);
-    if (!o) {
-        Fail(LC_ERR_BAD_HANDLE, Str(1, "Handle invalide"));
-        return {};
-    }
+Value GetOf(Object* o, int prop) {
+    if (!o) return GetGlobal(prop);
     switch (o->kind()) {
         case Kind::Drawing:
             return GetDrawing(static_cast<Drawing*>(o)->model(), prop);
@@ -28,6 +22,21 @@ Value Get(lcHandle h, int prop) {
         default:
             return GetObject(*static_cast<DrawingObject*>(o), prop);
     }
+}
+
+/// The value of property prop of the object of h (the global settings for null); an empty
+/// value, with the error set, for a bad handle or a number the object does not have.
+Value Get(lcHandle h, int prop) {
+    ClearError();
+    Object* o = h ? Resolve(h) : nullptr;
+    if (h && !o) {
+        Fail(LC_ERR_BAD_HANDLE, Str(1, "Handle invalide"));
+        return {};
+    }
+    Value v = GetOf(o, prop);
+    if (std::holds_alternative<std::monostate>(v))
+        Fail(LC_ERR_BAD_ARG, Str(17, "Propriété %1 inconnue pour cet objet").arg(prop));
+    return v;
 }
 
 bool Put(lcHandle h, int prop, const Value& v) {

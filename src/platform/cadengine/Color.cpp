@@ -1,5 +1,6 @@
 // The 256-entry palette and the reading and writing of colour texts.
 #include "platform/cadengine/Color.h"
+#include "platform/cadengine/lcApi.h"
 
 #include <QColor>
 #include <QStringList>
@@ -21,10 +22,6 @@ constexpr NamedColor kNames[] = {
     {"ltgrey", 9},  {"dkgray", 251}, {"dkgrey", 251}, {"black", 250},
 };
 
-int FromQColor(const QColor& c) {
-    return MakeRgb(c.red(), c.green(), c.blue());
-}
-
 std::array<int, 256> BuildPalette() {
     std::array<int, 256> p{};
     p[0] = MakeRgb(0, 0, 0);
@@ -43,7 +40,7 @@ std::array<int, 256> BuildPalette() {
         const int hue = ((i - 10) / 10) * 15;
         const int shade = (i - 10) % 10;
         const int sat = shade % 2 == 0 ? 255 : 127;
-        p[size_t(i)] = FromQColor(QColor::fromHsv(hue, sat, kValue[shade / 2]));
+        p[size_t(i)] = lcColorFromQColor(QColor::fromHsv(hue, sat, kValue[shade / 2]));
     }
     static constexpr int kGrays[6] = {51, 91, 132, 173, 214, 255};
     for (int i = 0; i < 6; ++i) p[size_t(250 + i)] = MakeRgb(kGrays[i], kGrays[i], kGrays[i]);
@@ -88,7 +85,7 @@ bool ColorSpec::parse(const QString& raw, ColorSpec& out) {
     if (text.startsWith(u'#') && text.size() == 7) {
         const QColor c = QColor::fromString(text);
         if (!c.isValid()) return false;
-        out = ColorSpec{Rgb, 0, FromQColor(c)};
+        out = ColorSpec{Rgb, 0, lcColorFromQColor(c)};
         return true;
     }
     for (std::uint8_t i = 0; i < std::size(kNames); ++i)
@@ -131,3 +128,12 @@ int ColorSpec::rgb() const {
 }
 
 }  // namespace lc
+
+QColor lcColorToQColor(int rgb) {
+    if (rgb < 0) return {};
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+int lcColorFromQColor(const QColor& colour) {
+    return lc::MakeRgb(colour.red(), colour.green(), colour.blue());
+}

@@ -5,6 +5,7 @@
 
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace lc {
 
@@ -26,14 +27,21 @@ std::vector<const Block*> Referenced(const Block* b) {
 }  // namespace
 
 bool BlockReaches(const Block* from, const Block* target) {
+    // Each walk marks the blocks it has seen with a number of its own: no set to fill, which
+    // keeps a check along a deep chain of blocks cheap.
+    static std::uint64_t walk = 0;
+    ++walk;
     std::vector<const Block*> stack{from};
-    std::unordered_set<const Block*> seen;
     while (!stack.empty()) {
         const Block* b = stack.back();
         stack.pop_back();
         if (b == target) return true;
-        if (!seen.insert(b).second) continue;
-        for (const Block* inner : Referenced(b)) stack.push_back(inner);
+        if (std::exchange(b->walkMark, walk) == walk) continue;
+        for (const auto& e : b->ents)
+            if (e->type() == LC_ENT_BLOCKREF && !e->has(Entity::Erased))
+                if (const auto* inner =
+                        static_cast<const Block*>(static_cast<const BlockRef*>(e.get())->g.block))
+                    stack.push_back(inner);
     }
     return false;
 }

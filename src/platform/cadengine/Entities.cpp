@@ -19,8 +19,8 @@ QString FontOf(const DrawingObject* style) {
 /// turned by angle; lower left first, counter-clockwise.
 std::array<QPointF, 4> TextCorners(double x, double y, double w, double h, int align,
                                    double angle) {
-    const int hor = std::clamp(align, 0, 8) % 3, ver = std::clamp(align, 0, 8) / 3;
-    const double lx = -0.5 * hor * w, ly = -0.5 * ver * h;
+    const lcTextAnchor at = lcTextAnchorOf(align);
+    const double lx = -at.fx * w, ly = -at.fy * h;
     const Affine t = Affine::rotate(0, 0, angle).then(Affine::move(x, y));
     return {t.map({lx, ly}), t.map({lx + w, ly}), t.map({lx + w, ly + h}), t.map({lx, ly + h})};
 }
@@ -39,13 +39,10 @@ struct Seg {
 
 /// The segment from p0 to p1 with that bulge.
 Seg SegmentOf(QPointF p0, QPointF p1, double bulge) {
-    const double c = std::hypot(p1.x() - p0.x(), p1.y() - p0.y());
-    if (std::fabs(bulge) < 1e-12 || c == 0) return Seg{false, 0, 0, 0, 0, 0, p0, p1};
-    const double ux = (p1.x() - p0.x()) / c, uy = (p1.y() - p0.y()) / c;
-    const double k = c * (1 - bulge * bulge) / (4 * bulge);
-    const double cx = 0.5 * (p0.x() + p1.x()) - uy * k, cy = 0.5 * (p0.y() + p1.y()) + ux * k;
-    const double r = std::hypot(p0.x() - cx, p0.y() - cy);
-    return Seg{true, cx, cy, r, std::atan2(p0.y() - cy, p0.x() - cx), 4 * std::atan(bulge), p0, p1};
+    CircularArc a;
+    if (!BulgeArc(p0.x(), p0.y(), p1.x(), p1.y(), bulge, a))
+        return Seg{false, 0, 0, 0, 0, 0, p0, p1};
+    return Seg{true, a.cx, a.cy, a.r, a.start, a.sweep, p0, p1};
 }
 
 template <class F>
@@ -445,8 +442,8 @@ Box MText::extents() const {
     for (const QString& l : lines)
         w = std::max(w, TextAdvance(l, FontOf(g.style)) * g.h * g.wscale);
     const double h = g.h * (1.5 * double(lines.size()) - 0.5);
-    // Anchored like the text lines, the block grows downwards from its top.
-    return BoxOf(TextCorners(g.x, g.y, w, h, std::clamp(g.align, 0, 8) % 3 + 6, g.angle));
+    // The block from the first line's cap line to the last line's base line.
+    return BoxOf(TextCorners(g.x, g.y, w, h, std::clamp(g.align, 0, 8), g.angle));
 }
 void MText::transform(const Affine& t) {
     TransformAnchored(g, t);
@@ -470,22 +467,24 @@ Affine BlockRef::placement() const {
         .then(Affine::rotate(0, 0, g.angle))
         .then(Affine::move(g.x, g.y));
 }
+QPointF BlockRef::arrayOffset(int col, int row) const {
+    return Affine::rotate(0, 0, g.angle).map(QPointF(col * g.colStep, row * g.rowStep));
+}
 Box BlockRef::extents() const {
     const auto* b = static_cast<const Block*>(g.block);
     Box inner = b ? b->extents() : Box{};
-    if (!inner.bounded()) {
-        Box p;
-        p.add(g.x, g.y);
-        return p;
-    }
+    if (!inner.bounded()) inner.add(b ? b->bx : 0, b ? b->by : 0);
     const Affine t = placement();
     Box out;
     const QPointF corners[4] = {
         {inner.x0, inner.y0}, {inner.x1, inner.y0}, {inner.x1, inner.y1}, {inner.x0, inner.y1}};
-    for (const QPointF& c : corners) {
-        const QPointF m = t.map(c);
-        out.add(m.x(), m.y());
-    }
+    // The copies at the array's corners bound the others.
+    for (const QPointF& shift : {arrayOffset(0, 0), arrayOffset(g.cols - 1, 0),
+                                 arrayOffset(0, g.rows - 1), arrayOffset(g.cols - 1, g.rows - 1)})
+        for (const QPointF& c : corners) {
+            const QPointF m = t.map(c) + shift;
+            out.add(m.x(), m.y());
+        }
     return out;
 }
 void BlockRef::transform(const Affine& t) {
@@ -493,6 +492,8 @@ void BlockRef::transform(const Affine& t) {
     g.angle = t.angle(g.angle);
     g.sx *= t.factor();
     g.sy *= t.mirrored() ? -t.factor() : t.factor();
+    g.colStep *= t.factor();
+    g.rowStep *= t.mirrored() ? -t.factor() : t.factor();
 }
 Value BlockRef::derived(int prop) const {
     if (prop == LC_PROP_BLKREF_NATT) return int(g.atts.items.size());

@@ -228,6 +228,8 @@ public:
 struct BlockRefG {
     DrawingObject* block = nullptr;
     double x = 0, y = 0, z = 0, sx = 1, sy = 1, angle = 0;
+    int cols = 1, rows = 1;  ///< an array of copies
+    double colStep = 0, rowStep = 0;
     OwnedList<Attrib> atts;
 };
 class BlockRef final : public EntityT<BlockRef, LC_ENT_BLOCKREF, BlockRefG> {
@@ -239,15 +241,21 @@ public:
         {LC_PROP_ENT_Z, "z", &BlockRefG::z},
         {LC_PROP_BLKREF_SCX, "sx", &BlockRefG::sx},
         {LC_PROP_BLKREF_SCY, "sy", &BlockRefG::sy},
-        {LC_PROP_BLKREF_ANGLE, "angle", &BlockRefG::angle}};
+        {LC_PROP_BLKREF_ANGLE, "angle", &BlockRefG::angle},
+        {LC_PROP_BLKREF_NCOLS, "cols", &BlockRefG::cols, 0, Rule::Count, true},
+        {LC_PROP_BLKREF_NROWS, "rows", &BlockRefG::rows, 0, Rule::Count, true},
+        {LC_PROP_BLKREF_COLSTEP, "colStep", &BlockRefG::colStep, 0, Rule::Any, true},
+        {LC_PROP_BLKREF_ROWSTEP, "rowStep", &BlockRefG::rowStep, 0, Rule::Any, true}};
     Box extents() const override;
     void transform(const Affine& t) override;
     Value derived(int prop) const;
     void writeExtra(JsonOut& out) const;
     bool readExtra(const JObject& o, LoadContext& ctx);
     void adopt() { g.atts.adopt(this); }
-    /// From the block's coordinates to the reference's.
+    /// From the block's coordinates to the reference's (its first copy).
     Affine placement() const;
+    /// Where the copy of that column and row stands from the first one.
+    QPointF arrayOffset(int col, int row) const;
 };
 
 // ---- Attribute definition ----
@@ -369,19 +377,28 @@ public:
 struct FaceG {
     double x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0, x3 = 0, y3 = 0,
            z3 = 0;
-    bool e0 = true, e1 = true, e2 = true, e3 = true;
+    bool e0 = true, e1 = true, e2 = true, e3 = true, filled = false;
 };
 class Face final : public EntityT<Face, LC_ENT_FACE, FaceG> {
 public:
     static inline const Field<FaceG> kFields[] = {
-        {LC_PROP_FACE_X0, "x0", &FaceG::x0},    {LC_PROP_FACE_Y0, "y0", &FaceG::y0},
-        {LC_PROP_FACE_Z0, "z0", &FaceG::z0},    {LC_PROP_FACE_X1, "x1", &FaceG::x1},
-        {LC_PROP_FACE_Y1, "y1", &FaceG::y1},    {LC_PROP_FACE_Z1, "z1", &FaceG::z1},
-        {LC_PROP_FACE_X2, "x2", &FaceG::x2},    {LC_PROP_FACE_Y2, "y2", &FaceG::y2},
-        {LC_PROP_FACE_Z2, "z2", &FaceG::z2},    {LC_PROP_FACE_X3, "x3", &FaceG::x3},
-        {LC_PROP_FACE_Y3, "y3", &FaceG::y3},    {LC_PROP_FACE_Z3, "z3", &FaceG::z3},
-        {LC_PROP_FACE_EDGE0, "e0", &FaceG::e0}, {LC_PROP_FACE_EDGE1, "e1", &FaceG::e1},
-        {LC_PROP_FACE_EDGE2, "e2", &FaceG::e2}, {LC_PROP_FACE_EDGE3, "e3", &FaceG::e3}};
+        {LC_PROP_FACE_X0, "x0", &FaceG::x0},
+        {LC_PROP_FACE_Y0, "y0", &FaceG::y0},
+        {LC_PROP_FACE_Z0, "z0", &FaceG::z0},
+        {LC_PROP_FACE_X1, "x1", &FaceG::x1},
+        {LC_PROP_FACE_Y1, "y1", &FaceG::y1},
+        {LC_PROP_FACE_Z1, "z1", &FaceG::z1},
+        {LC_PROP_FACE_X2, "x2", &FaceG::x2},
+        {LC_PROP_FACE_Y2, "y2", &FaceG::y2},
+        {LC_PROP_FACE_Z2, "z2", &FaceG::z2},
+        {LC_PROP_FACE_X3, "x3", &FaceG::x3},
+        {LC_PROP_FACE_Y3, "y3", &FaceG::y3},
+        {LC_PROP_FACE_Z3, "z3", &FaceG::z3},
+        {LC_PROP_FACE_EDGE0, "e0", &FaceG::e0},
+        {LC_PROP_FACE_EDGE1, "e1", &FaceG::e1},
+        {LC_PROP_FACE_EDGE2, "e2", &FaceG::e2},
+        {LC_PROP_FACE_EDGE3, "e3", &FaceG::e3},
+        {LC_PROP_FACE_FILLED, "filled", &FaceG::filled, 0, Rule::Any, true}};
     Box extents() const override;
     void transform(const Affine& t) override;
 };

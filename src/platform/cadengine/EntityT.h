@@ -12,8 +12,13 @@
 
 namespace lc {
 
-/// What a float must satisfy besides being finite and within the engine's range.
-enum class Rule : std::uint8_t { Any, NonNeg };
+/// What a float must satisfy besides being finite and within the engine's range; Count is for
+/// integers: 1 to kMaxCount.
+enum class Rule : std::uint8_t { Any, NonNeg, Count };
+inline constexpr int kMaxCount = 32767;
+inline bool Allowed(Rule rule, int v) {
+    return rule != Rule::Count || (v >= 1 && v <= kMaxCount);
+}
 
 inline constexpr double kMaxCoord = 1e15;
 
@@ -26,6 +31,8 @@ struct Field {
     Member member;
     int objKind = 0;  ///< LC_OBJ_* for object references
     Rule rule = Rule::Any;
+    /// A field added after the format's first version: a file without it reads the default.
+    bool optional = false;
 };
 
 /// JSON writer of the native format (LcdWriter.cpp).
@@ -112,6 +119,7 @@ public:
     }
     bool readGeometry(const JObject& o, LoadContext& ctx) override {
         for (const Field<G>& f : D::kFields) {
+            if (f.optional && o.value(QLatin1String(f.key)).isUndefined()) continue;
             const bool ok =
                 std::visit([&](auto m) { return readValue(o, ctx, f, g.*m); }, f.member);
             if (!ok) return false;
@@ -120,7 +128,9 @@ public:
     }
     bool valid() const override {
         for (const Field<G>& f : D::kFields)
-            if (auto m = std::get_if<double G::*>(&f.member)) {
+            if (auto mi = std::get_if<int G::*>(&f.member); mi && !Allowed(f.rule, g.**mi)) {
+                return false;
+            } else if (auto m = std::get_if<double G::*>(&f.member)) {
                 const double d = g.**m;
                 if (!std::isfinite(d) || std::fabs(d) > kMaxCoord ||
                     (f.rule == Rule::NonNeg && d < 0))
@@ -179,7 +189,7 @@ private:
             g.** m = d;
         } else if (auto mi = std::get_if<int G::*>(&f.member)) {
             int i = 0;
-            if (!ToInt(v, i)) return false;
+            if (!ToInt(v, i) || !Allowed(f.rule, i)) return false;
             g.** mi = i;
         } else if (auto mb = std::get_if<bool G::*>(&f.member)) {
             bool b = false;

@@ -1,5 +1,5 @@
-// Small plane geometry of the engine: boxes and the similarity transforms that entities
-// undergo (move, rotate, scale, mirror).
+// Small plane geometry of the engine: boxes, the similarity transforms that entities undergo
+// (move, rotate, scale, mirror) and circular arcs, bulged polyline segments included.
 #pragma once
 
 #include <QPointF>
@@ -7,10 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace lc {
 
-inline constexpr double kPi = 3.141592653589793;
+inline constexpr double kPi = std::numbers::pi;
 
 struct Box {
     double x0 = std::numeric_limits<double>::infinity();
@@ -122,6 +123,27 @@ inline Box ArcBox(double cx, double cy, double r, double start, double sweep) {
         if (AngleOnArc(ang, start, sweep)) b.add(cx + r * std::cos(ang), cy + r * std::sin(ang));
     }
     return b;
+}
+
+/// A circular arc: centre, radius, start angle and sweep in radians (counter-clockwise when
+/// positive).
+struct CircularArc {
+    double cx = 0, cy = 0, r = 0, start = 0, sweep = 0;
+};
+
+/// The arc of the polyline segment from (x0, y0) to (x1, y1) whose bulge is the tangent of a
+/// quarter of its sweep; false for a straight segment (a bulge of about 0, or equal ends).
+inline bool BulgeArc(double x0, double y0, double x1, double y1, double bulge, CircularArc& arc) {
+    const double chord = std::hypot(x1 - x0, y1 - y0);
+    if (std::fabs(bulge) < 1e-12 || chord == 0) return false;
+    // The centre lies on the chord's bisector, at half the chord times cot(sweep / 2).
+    const double k = (1 - bulge * bulge) / (4 * bulge);
+    arc.cx = (x0 + x1) / 2 - (y1 - y0) * k;
+    arc.cy = (y0 + y1) / 2 + (x1 - x0) * k;
+    arc.r = std::hypot(x0 - arc.cx, y0 - arc.cy);
+    arc.start = std::atan2(y0 - arc.cy, x0 - arc.cx);
+    arc.sweep = 4 * std::atan(bulge);
+    return true;
 }
 
 /// Distance from a point to a circular arc.

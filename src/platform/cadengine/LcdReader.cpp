@@ -126,6 +126,11 @@ private:
     bool current();
     bool checkStructure();
     bool pair(const JObject& o, const char* key, double& a, double& b);
+    /// A key added after the format's first version: absent, the value keeps its default.
+    template <class F>
+    static bool optional(const JObject& o, const char* key, F read) {
+        return o.value(QLatin1String(key)).isUndefined() || read();
+    }
 
     JObject m_root;
     Model& m_m;
@@ -253,7 +258,8 @@ bool Reader::current() {
         !m_ctx.string(dos, "label", m_m.dosLabel) ||
         !m_ctx.string(dos, "comment", m_m.dosComment) ||
         !m_ctx.number(dos, "latitude", m_m.latitude) ||
-        !m_ctx.number(dos, "longitude", m_m.longitude))
+        !m_ctx.number(dos, "longitude", m_m.longitude) ||
+        !optional(d, "units", [&] { return m_ctx.integer(d, "units", m_m.units); }))
         return false;
     if (!ColorSpec::parse(color, m_m.curColor))
         return m_ctx.fail(QStringLiteral("couleur courante inconnue"));
@@ -359,7 +365,10 @@ bool Reader::run() {
             const JArray rect = o.value(QLatin1String("rect")).toArray();
             const JArray aids = o.value(QLatin1String("aids")).toArray();
             if (!m_ctx.object(o, "block", LC_OBJ_BLOCK, block) ||
-                !m_ctx.boolean(o, "model", v.isModel) || !pair(o, "paper", v.paperW, v.paperH))
+                !m_ctx.boolean(o, "model", v.isModel) || !pair(o, "paper", v.paperW, v.paperH) ||
+                !optional(o, "paperScale", [&] {
+                    return m_ctx.number(o, "paperScale", v.paperScale) && v.paperScale > 0;
+                }))
                 return false;
             if (rect.size() != 4 || aids.size() != 6)
                 return m_ctx.fail(QStringLiteral("\"rect\" ou \"aids\" mal formé"));

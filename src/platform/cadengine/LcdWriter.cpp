@@ -213,6 +213,8 @@ QByteArray WriteLcd(const Model& m) {
     w.key("longitude");
     w.value(m.longitude);
     w.endObject();
+    w.key("units");
+    w.value(m.units);
     w.endObject();
 
     WriteList(w, m, "ltypes", LC_OBJ_LINETYPE, [&](const DrawingObject& o) {
@@ -273,6 +275,8 @@ QByteArray WriteLcd(const Model& m) {
         w.value(v.isModel);
         w.key("paper");
         w.point(v.paperW, v.paperH);
+        w.key("paperScale");
+        w.value(v.paperScale);
         w.key("rect");
         w.beginArray();
         for (double d : {v.xc, v.yc, v.w, v.h}) w.value(d);

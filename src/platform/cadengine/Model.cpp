@@ -4,6 +4,9 @@
 
 #include "platform/cadengine/Engine.h"
 #include "platform/cadengine/Entities.h"
+#include "platform/cadengine/lcApi.h"
+
+#include "app/Tools.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -92,7 +95,7 @@ void Model::initDefaults() {
 
 DrawingObject* Model::find(int kind, const QString& name) const {
     if (!validKind(kind)) return nullptr;
-    return m_names[size_t(kind)].value(name.trimmed().toLower(), nullptr);
+    return m_names[size_t(kind)].value(lcNameKey(name), nullptr);
 }
 
 DrawingObject* Model::findById(int id) const {
@@ -112,14 +115,14 @@ bool Model::claimId(int id) {
 
 DrawingObject* Model::add(std::unique_ptr<DrawingObject> obj) {
     const int kind = obj->kindNo();
-    obj->name = obj->name.trimmed();
+    obj->name = TrimBlanks(obj->name);
     if (!validKind(kind) || obj->name.isEmpty() || find(kind, obj->name)) return nullptr;
     if (obj->id == 0)
         obj->id = newId();
     else if (!claimId(obj->id))
         return nullptr;
     DrawingObject* raw = obj.get();
-    m_names[size_t(kind)].insert(raw->name.toLower(), raw);
+    m_names[size_t(kind)].insert(lcNameKey(raw->name), raw);
     m_objById.insert(raw->id, raw);
     list(kind).push_back(std::move(obj));
     modified = true;
@@ -127,14 +130,14 @@ DrawingObject* Model::add(std::unique_ptr<DrawingObject> obj) {
 }
 
 bool Model::rename(DrawingObject* obj, const QString& name) {
-    const QString n = name.trimmed();
+    const QString n = TrimBlanks(name);
     const int kind = obj->kindNo();
     if (n.isEmpty()) return false;
     DrawingObject* other = find(kind, n);
     if (other && other != obj) return false;
-    m_names[size_t(kind)].remove(obj->name.toLower());
+    m_names[size_t(kind)].remove(lcNameKey(obj->name));
     obj->name = n;
-    m_names[size_t(kind)].insert(n.toLower(), obj);
+    m_names[size_t(kind)].insert(lcNameKey(n), obj);
     modified = true;
     return true;
 }
@@ -372,3 +375,7 @@ void Drawing::swapModel(std::unique_ptr<Model>& other) {
 }
 
 }  // namespace lc
+
+QString lcNameKey(const QString& name) {
+    return TrimBlanks(QStringView(name)).toString().toLower();
+}

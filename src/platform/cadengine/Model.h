@@ -88,6 +88,7 @@ public:
     int curWeight = -1;
     QString dosNumber, dosLabel, dosComment;
     double latitude = 0, longitude = 0;
+    int units = 6;  ///< LC_PROP_DRW_UNITS
     bool modified = false;
 
 private:

@@ -66,6 +66,7 @@ public:
     Block* block = nullptr;
     bool isModel = false;  ///< the model view (of the model space)
     double paperW = 0, paperH = 0;
+    double paperScale = 1;  ///< drawing units per millimetre of paper
     double xc = 0, yc = 0, w = 100, h = 100;
     bool grid = false, gridSnap = false, osnap = false, polar = false, ortho = false;
     int snapMask = 0;
@@ -87,7 +88,8 @@ public:
 
     /// Extents of the live entities, kept until this block or any referenced one changes.
     Box extents() const;
-    std::uint64_t changes = 0;  ///< counts the changes of this block's entities
+    std::uint64_t changes = 0;           ///< counts the changes of this block's entities
+    mutable std::uint64_t walkMark = 0;  ///< the last walk of the references that met it
 
 private:
     mutable Box m_extents;

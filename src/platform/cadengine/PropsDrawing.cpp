@@ -142,6 +142,8 @@ Value GetDrawing(Model& m, int prop) {
             return handle(m.curView);
         case LC_PROP_DRW_LATITUDE:
             return m.latitude;
+        case LC_PROP_DRW_UNITS:
+            return m.units;
         case LC_PROP_DRW_LONGITUDE:
             return m.longitude;
         case LC_PROP_DRW_DOSNUMBER:
@@ -196,6 +198,8 @@ bool PutDrawing(Model& m, int prop, const Value& v) {
         }
         case LC_PROP_DRW_LATITUDE:
             return PutNumber(m.latitude, v);
+        case LC_PROP_DRW_UNITS:
+            return PutNumber(m.units, v);
         case LC_PROP_DRW_LONGITUDE:
             return PutNumber(m.longitude, v);
         case LC_PROP_DRW_DOSNUMBER:
@@ -329,6 +333,8 @@ Value GetView(View& w, int prop) {
             return w.paperW;
         case LC_PROP_VIEW_PAPERH:
             return w.paperH;
+        case LC_PROP_VIEW_PAPERSCALE:
+            return w.paperScale;
         case LC_PROP_VIEW_XCEN:
             return w.xc;
         case LC_PROP_VIEW_YCEN:
@@ -367,6 +373,8 @@ bool PutView(View& w, int prop, const Value& v) {
             return !w.isModel && PutPositive(w.paperW, v);
         case LC_PROP_VIEW_PAPERH:
             return !w.isModel && PutPositive(w.paperH, v);
+        case LC_PROP_VIEW_PAPERSCALE:
+            return !w.isModel && PutPositive(w.paperScale, v);
         case LC_PROP_VIEW_XCEN:
             return PutNumber(w.xc, v);
         case LC_PROP_VIEW_YCEN:

@@ -1,5 +1,5 @@
-// Text widths for extents and measures: the font's advance when a GUI application runs,
-// else a fixed average advance of 0.6 of the height per character.
+// Text widths for extents and measures, per height of the capitals: the font's advance when a
+// GUI application runs, else a fixed average advance of 0.8 of the height per character.
 #include "platform/cadengine/Entities.h"
 
 #include <QFont>
@@ -22,14 +22,14 @@ QHash<QString, QFontMetricsF>& Metrics() {
 double TextAdvance(const QString& text, const QString& font) {
     if (text.isEmpty()) return 0;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
-        return 0.6 * double(text.size());
+        return 0.8 * double(text.size());
     auto it = Metrics().constFind(font);
     if (it == Metrics().constEnd()) {
         QFont f(font.isEmpty() ? QStringLiteral("Arial") : font);
         f.setPixelSize(100);
         it = Metrics().insert(font, QFontMetricsF(f));
     }
-    return it->horizontalAdvance(text) / it->height();
+    return it->horizontalAdvance(text) / it->capHeight();
 }
 
 void ReleaseTextMetrics() {

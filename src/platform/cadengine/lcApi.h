@@ -1,6 +1,7 @@
 // The CAD engine's public operations: drawings, drawing objects, entities, properties by
 // number, files and events, over opaque handles. Failing operations return null, false or 0
-// and leave lcGetErrorCode / lcGetErrorStr set.
+// and leave lcGetErrorCode / lcGetErrorStr set. The engine, like the application context, is
+// used from one thread only (the user-interface thread); nothing in it is locked.
 #pragma once
 
 #include "platform/cadengine/lcConstants.h"
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 
+class QColor;
 class QObject;
 class QPainter;
 
@@ -52,10 +54,17 @@ QString lcGetErrorStr();
 int lcColorToVal(const QString& colorText);
 /// Palette entry 0..255 as an RGB integer; -1 out of range.
 int lcColorGetPalette(int index);
+/// An RGB integer as a colour; invalid for a negative value (no colour).
+QColor lcColorToQColor(int rgb);
+/// A colour as an RGB integer.
+int lcColorFromQColor(const QColor& colour);
 
 // ---------------------------------------------------------------------------------------------
 // Properties by number (LC_PROP_*); handle null addresses the global settings
 // ---------------------------------------------------------------------------------------------
+
+// A get of a number the object does not have answers false, 0, empty or null and sets the
+// error LC_ERR_BAD_ARG; a bad handle sets LC_ERR_BAD_HANDLE.
 
 bool lcPropGetBool(lcHandle h, int prop);
 int lcPropGetInt(lcHandle h, int prop);
@@ -150,8 +159,11 @@ bool lcDrwDeleteObject(lcHandle hDrw, lcHandle hObj);
 lcHandle lcDrwGetFirstObject(lcHandle hDrw, int kind);
 lcHandle lcDrwGetNextObject(lcHandle hDrw, lcHandle hObj);
 lcHandle lcDrwGetObjectByID(lcHandle hDrw, int kind, int id);
-/// Names compare without regard to case.
+/// The object of that name, compared under lcNameKey.
 lcHandle lcDrwGetObjectByName(lcHandle hDrw, int kind, const QString& name);
+/// The form under which the engine compares and keeps object names: two names are one when
+/// their keys are equal (trimmed to the blank as every name is, case ignored).
+QString lcNameKey(const QString& name);
 int lcDrwCountObjects(lcHandle hDrw, int kind);
 /// The entity of that ID in any block of the drawing (not erased); O(1).
 lcHandle lcDrwGetEntByID(lcHandle hDrw, int id);

@@ -121,11 +121,14 @@ inline constexpr int LC_PROP_DRW_FILENAME = 402;     ///< str: file name
 inline constexpr int LC_PROP_DRW_COLORBACK = 414;    ///< int: background colour (RGB integer)
 inline constexpr int LC_PROP_DRW_COLORFORE = 416;    ///< int: foreground colour, layer colour "7"
 inline constexpr int LC_PROP_DRW_COLORCURSOR = 418;  ///< int: cursor colour
-inline constexpr int LC_PROP_DRW_COLOR = 501;        ///< str: current colour text
-inline constexpr int LC_PROP_DRW_LAYER = 511;        ///< handle: current layer
-inline constexpr int LC_PROP_DRW_LINETYPE = 512;     ///< handle: current line type
-inline constexpr int LC_PROP_DRW_LWEIGHT = 513;      ///< int: current line weight
-inline constexpr int LC_PROP_DRW_TEXTSTYLE = 514;    ///< handle: current text style
+/// int: the unit of drawing co-ordinates, as DXF numbers them: 0 none, 1 inch, 4 millimetre,
+/// 5 centimetre, 6 metre (the default: survey co-ordinates), ...
+inline constexpr int LC_PROP_DRW_UNITS = 421;
+inline constexpr int LC_PROP_DRW_COLOR = 501;      ///< str: current colour text
+inline constexpr int LC_PROP_DRW_LAYER = 511;      ///< handle: current layer
+inline constexpr int LC_PROP_DRW_LINETYPE = 512;   ///< handle: current line type
+inline constexpr int LC_PROP_DRW_LWEIGHT = 513;    ///< int: current line weight
+inline constexpr int LC_PROP_DRW_TEXTSTYLE = 514;  ///< handle: current text style
 inline constexpr int LC_PROP_DRW_VIEW = 517;  ///< handle: current view (the model view at first)
 inline constexpr int LC_PROP_DRW_LATITUDE = 570;    ///< float: dossier latitude, degrees
 inline constexpr int LC_PROP_DRW_LONGITUDE = 571;   ///< float: dossier longitude, degrees
@@ -180,7 +183,10 @@ inline constexpr int LC_PROP_IMAGE_HEIGHT = 1173;  ///< int, read only: pixels
 
 // ---- Blocks ----
 inline constexpr int LC_PROP_BLOCK_KIND =
-    1020;  ///< int: 1 composite symbol, 2 base symbol, else standard
+    1020;  ///< int: LC_BLOCK_COMPOSITE, LC_BLOCK_BASE, else standard
+inline constexpr int LC_BLOCK_STANDARD = 0;      ///< kind of an ordinary block
+inline constexpr int LC_BLOCK_COMPOSITE = 1;     ///< kind of a composite symbol
+inline constexpr int LC_BLOCK_BASE = 2;          ///< kind of a base symbol
 inline constexpr int LC_PROP_BLOCK_XEXT = 1024;  ///< float: extent point x
 inline constexpr int LC_PROP_BLOCK_YEXT = 1025;  ///< float: extent point y
 inline constexpr int LC_PROP_BLOCK_X = 1305;     ///< float: base point x
@@ -203,7 +209,10 @@ inline constexpr int LC_PROP_VIEW_BLOCK =
 inline constexpr int LC_PROP_VIEW_MODEL = 1356;   ///< bool, read only: the model view
 inline constexpr int LC_PROP_VIEW_PAPERW = 1357;  ///< float: paper width
 inline constexpr int LC_PROP_VIEW_PAPERH = 1358;  ///< float: paper height
-inline constexpr int LC_PROP_VIEW_XCEN = 1361;    ///< float: shown rectangle, centre and size
+/// float: drawing units per millimetre of paper (1 by default; 2.5 on a profile sheet, 25 units
+/// a centimetre): the paper is width / scale by height / scale millimetres.
+inline constexpr int LC_PROP_VIEW_PAPERSCALE = 1359;
+inline constexpr int LC_PROP_VIEW_XCEN = 1361;  ///< float: shown rectangle, centre and size
 inline constexpr int LC_PROP_VIEW_YCEN = 1362;
 inline constexpr int LC_PROP_VIEW_WIDTH = 1363;
 inline constexpr int LC_PROP_VIEW_HEIGHT = 1364;
@@ -374,7 +383,9 @@ inline constexpr int LC_PROP_MTEXT_H = 3458;
 inline constexpr int LC_PROP_MTEXT_WSCALE = 3459;
 inline constexpr int LC_PROP_MTEXT_ANGLE = 3460;
 
-/// Text alignments: 0 left, 1 centre, 2 right on the base line; 3-5 middle; 6-8 top.
+/// Text alignments: 0 left, 1 centre, 2 right on the base line; 3-5 middle; 6-8 top (the cap
+/// line); 9-11 on the bottom line (below the descenders); 12 the middle of the whole text,
+/// descenders included.
 inline constexpr int LC_TA_LEFBOT = 0;
 inline constexpr int LC_TA_CENBOT = 1;
 inline constexpr int LC_TA_RIGBOT = 2;
@@ -384,6 +395,24 @@ inline constexpr int LC_TA_RIGCEN = 5;
 inline constexpr int LC_TA_LEFTOP = 6;
 inline constexpr int LC_TA_CENTOP = 7;
 inline constexpr int LC_TA_RIGTOP = 8;
+inline constexpr int LC_TA_LEFDESC = 9;
+inline constexpr int LC_TA_CENDESC = 10;
+inline constexpr int LC_TA_RIGDESC = 11;
+inline constexpr int LC_TA_MIDDLE = 12;
+/// Depth of the bottom line under the base line, in text heights (the fonts' descenders).
+inline constexpr double LC_TEXT_DESCENT = 0.3;
+/// Where the insertion point of an alignment lies on a text's box, as fractions: fx of its
+/// width from the left end, fy of its height above the base line. Any other code reads as 0.
+struct lcTextAnchor {
+    double fx = 0, fy = 0;
+};
+constexpr lcTextAnchor lcTextAnchorOf(int align) {
+    if (align >= LC_TA_LEFDESC && align <= LC_TA_RIGDESC)
+        return {0.5 * (align - LC_TA_LEFDESC), -LC_TEXT_DESCENT};
+    if (align == LC_TA_MIDDLE) return {0.5, (1 - LC_TEXT_DESCENT) / 2};
+    if (align < 0 || align > LC_TA_RIGTOP) return {};
+    return {0.5 * (align % 3), 0.5 * (align / 3)};
+}
 
 // ---- Block reference ----
 inline constexpr int LC_PROP_BLKREF_BLOCK = 3531;  ///< handle: the referenced block
@@ -393,6 +422,12 @@ inline constexpr int LC_PROP_BLKREF_SCX = 3536;
 inline constexpr int LC_PROP_BLKREF_SCY = 3537;
 inline constexpr int LC_PROP_BLKREF_ANGLE = 3540;  ///< radians
 inline constexpr int LC_PROP_BLKREF_NATT = 3541;   ///< int, read only: attributes
+/// An array of copies: columns along the reference's X axis, rows along its Y axis, 1 to 32767
+/// each, spaced in drawing units (a DXF MINSERT).
+inline constexpr int LC_PROP_BLKREF_NCOLS = 3543;
+inline constexpr int LC_PROP_BLKREF_NROWS = 3544;
+inline constexpr int LC_PROP_BLKREF_COLSTEP = 3545;  ///< float
+inline constexpr int LC_PROP_BLKREF_ROWSTEP = 3546;  ///< float
 
 // ---- Attribute of a block reference (handle from lcBlkRefGetFirstAtt, ...) ----
 inline constexpr int LC_PROP_ATT_TAG = 3571;      ///< str, read only
@@ -441,6 +476,7 @@ inline constexpr int LC_PROP_FACE_EDGE0 = 3933;  ///< bool: edge from corner 0 v
 inline constexpr int LC_PROP_FACE_EDGE1 = 3934;
 inline constexpr int LC_PROP_FACE_EDGE2 = 3935;
 inline constexpr int LC_PROP_FACE_EDGE3 = 3936;
+inline constexpr int LC_PROP_FACE_FILLED = 3937;  ///< bool: a filled area (a DXF SOLID)
 
 // ---- Triangulation ----
 inline constexpr int LC_PROP_TIN_NPOINTS = 3841;  ///< int, read only

@@ -77,7 +77,85 @@ def encodings():
         doc.saveas(os.path.join(HERE, name))
 
 
+def save(doc, name):
+    doc.saveas(os.path.join(HERE, name))
+
+
+def square(msp_or_block, x, y, size, attribs=None):
+    pts = [(x, y), (x + size, y), (x + size, y + size), (x, y + size)]
+    return msp_or_block.add_lwpolyline(pts, close=True, dxfattribs=attribs or {})
+
+
+def fidelity():
+    """One small file per fault other programs showed us."""
+    doc = ezdxf.new("R2000")
+    square(doc.blocks.new("CARRE"), 0, 0, 1, {"color": 0})  # by block: red
+    doc.modelspace().add_blockref("CARRE", (0, 0), dxfattribs={
+        "column_count": 3, "row_count": 2, "column_spacing": 2, "row_spacing": 3, "color": 1})
+    save(doc, "minsert.dxf")
+
+    doc = ezdxf.new("R2000")
+    doc.modelspace().add_solid([(0, 0), (10, 0), (0, 10), (10, 10)], dxfattribs={"color": 1})
+    save(doc, "solid.dxf")
+
+    doc = ezdxf.new("R2000")  # edges neither in order nor head to tail, as some programs write
+    hatch = doc.modelspace().add_hatch(color=1)
+    edges = hatch.paths.add_edge_path()
+    edges.add_line((0, 0), (10, 0))
+    edges.add_line((0, 10), (10, 10))
+    edges.add_line((10, 0), (10, 10))
+    edges.add_line((0, 10), (0, 0))
+    save(doc, "hatch_edges.dxf")
+
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    for i, (h, v) in enumerate([(0, 1), (1, 1), (2, 1), (0, 2), (2, 3), (4, 0), (3, 0), (5, 0)]):
+        text = msp.add_text(f"T{h}{v}", dxfattribs={"height": 2})
+        text.dxf.halign, text.dxf.valign = h, v
+        text.dxf.insert, text.dxf.align_point = (0, 10 * i), (20, 10 * i)
+    save(doc, "text_align.dxf")
+
+    for units, name, size in ((4, "units_mm.dxf", (420, 297)), (1, "layout_inches.dxf", (11.7, 8.3))):
+        doc = ezdxf.new("R2000", units=units)
+        layout = doc.layouts.new("A3" if units == 4 else "A4")
+        layout.page_setup(size=size, margins=(0, 0, 0, 0), units="mm" if units == 4 else "inch")
+        layout.add_line((10, 10), (100, 100))
+        save(doc, name)
+
+    for page, text in (("ANSI_1251", "Опора №7"), ("ANSI_1250", "Słup Žluťoučký")):
+        doc = ezdxf.new("R2000")
+        doc.encoding = "cp" + page[5:]
+        doc.layers.add(text.split()[0])
+        doc.modelspace().add_text(text, dxfattribs={"layer": text.split()[0]})
+        save(doc, page.lower() + ".dxf")
+
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_text("H", dxfattribs={"height": 10, "insert": (0, 0)})
+    msp.add_mtext("M", dxfattribs={"char_height": 10, "insert": (20, 0), "attachment_point": 7})
+    save(doc, "text_height.dxf")
+
+    doc = ezdxf.new("R2000")
+    doc.layers.add("ROUGE", color=1)
+    block = doc.blocks.new("SYMBOLE")
+    block.add_line((0, 0), (10, 0))  # layer 0, colour by layer
+    block.add_line((0, 5), (10, 5), dxfattribs={"color": 0})  # by block
+    msp = doc.modelspace()
+    msp.add_blockref("SYMBOLE", (0, 0), dxfattribs={"layer": "ROUGE"})
+    msp.add_blockref("SYMBOLE", (0, 20), dxfattribs={"layer": "ROUGE", "color": 3})
+    save(doc, "block_layer0.dxf")
+
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(0, 0, 0, 1), (10, 0, 1, 1), (20, 0)], format="xyse")  # tapered
+    msp.add_line((0, 10), (10, 10), dxfattribs={"thickness": 5})
+    msp.add_circle((30, 0), 2, dxfattribs={"extrusion": (0.6, 0, 0.8)})
+    msp.add_text("Z", dxfattribs={"insert": (0, 20, 3)})
+    save(doc, "details.dxf")
+
+
 if __name__ == "__main__":
     r2000()
     r12()
     encodings()
+    fidelity()

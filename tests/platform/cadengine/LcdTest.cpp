@@ -100,7 +100,7 @@ TEST(Lcd, EveryEntityTypeSurvivesSaveAndLoad) {
     EXPECT_EQ(lcPropGetInt(lcPropGetHandle(layout, LC_PROP_VIEW_BLOCK), LC_PROP_BLOCK_NENT), 1);
     const lcHandle symbol = lcDrwGetObjectByName(b.drw(), LC_OBJ_BLOCK, "1001 Arbre isolé");
     EXPECT_EQ(lcPropGetStr(symbol, LC_PROP_OBJ_DESC), "12|1.00|1.00|1|0|50");
-    EXPECT_EQ(lcPropGetInt(symbol, LC_PROP_BLOCK_KIND), 1);
+    EXPECT_EQ(lcPropGetInt(symbol, LC_PROP_BLOCK_KIND), LC_BLOCK_COMPOSITE);
     EXPECT_EQ(lcPropGetHandle(b.drw(), LC_PROP_DRW_LAYER),
               lcDrwGetObjectByName(b.drw(), LC_OBJ_LAYER, "PYLONES"));
 }

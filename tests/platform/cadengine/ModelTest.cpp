@@ -3,6 +3,7 @@
 #include "SampleDrawing.h"
 
 #include "platform/cadengine/Handles.h"
+#include "support/ScopedEngineSetting.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -280,7 +281,7 @@ TEST(Model, PurgeRemovesWhatNothingUses) {
     const lcHandle used = lcDrwAddLayer(d.drw(), "USED", "1");
     lcDrwAddBlock(d.drw(), "LONELY", 0, 0);
     const lcHandle symbol = lcDrwAddBlock(d.drw(), "2001 Poteau", 0, 0);
-    lcPropPutInt(symbol, LC_PROP_BLOCK_KIND, 1);
+    lcPropPutInt(symbol, LC_PROP_BLOCK_KIND, LC_BLOCK_COMPOSITE);
     const lcHandle line = lcBlockAddLine(d.model(), 0, 0, 1, 1);
     lcPropPutHandle(line, LC_PROP_ENT_LAYER, used);
     const lcHandle gone = lcBlockAddLine(d.model(), 0, 0, 1, 1);
@@ -306,8 +307,8 @@ TEST(Model, LayerClearAndBlockClearErase) {
 
 TEST(Model, HatchesTakeTheSelectedBoundaryAndKnownPatterns) {
     EngineDrawing d;
-    lcPropPutStr(nullptr, LC_PROP_G_HATCHFILE,
-                 QStringLiteral(VOLTRACE_SOURCE_DIR "/data/hatches.pat"));
+    const ScopedEngineSetting patterns(LC_PROP_G_HATCHFILE,
+                                       QStringLiteral(VOLTRACE_SOURCE_DIR "/data/hatches.pat"));
     const lcHandle p = lcBlockAddPolyline(d.model(), 0, true, 0);
     for (auto [x, y] : {std::pair{0, 0}, {10, 0}, {10, 10}, {0, 10}})
         lcPlineAddVer(p, nullptr, x, y);
@@ -323,7 +324,6 @@ TEST(Model, HatchesTakeTheSelectedBoundaryAndKnownPatterns) {
     EXPECT_EQ(x, 10);
     EXPECT_EQ(lcPropGetStr(h, LC_PROP_HATCH_PATNAME), "ANSI31");
     EXPECT_EQ(lcPropGetFloat(h, LC_PROP_HATCH_SCALE), 10);
-    lcPropPutStr(nullptr, LC_PROP_G_HATCHFILE, QString());
 }
 
 TEST(Model, CharacteristicPointsWrittenOneCoordinateAtATime) {
@@ -387,4 +387,43 @@ TEST(Model, DeletingADrawingReleasesEveryHandle) {
     EXPECT_GT(lc::LiveHandleCount(), before);
     lcDeleteDrawing(drw);
     EXPECT_EQ(lc::LiveHandleCount(), before);
+}
+
+TEST(Model, ReadingANumberTheObjectLacksSetsTheError) {
+    EngineDrawing d;
+    const lcHandle drw = d.drw();
+    const lcHandle symbol = lcDrwAddBlock(drw, "S", 0, 0);
+    lcBlockAddAttDef(symbol, "MAT", "Matricule", "P0", 0, 0, 1, 0, 0);
+    const lcHandle pline = lcBlockAddPolyline(d.model(), 0, false, 0);
+    lcPlineAddVer(pline, nullptr, 1, 2);
+    const lcHandle tin = lcBlockAddTin(d.model());
+    lcTinAddPoint(tin, 1, 2, 3);
+    // One object of each kind, a number it has and the number of another kind.
+    const struct {
+        const char* kind;
+        lcHandle h;
+        int own;
+    } cases[] = {
+        {"settings", nullptr, LC_PROP_G_HATCHFILE},
+        {"drawing", drw, LC_PROP_DRW_FILENAME},
+        {"layer", lcDrwGetFirstObject(drw, LC_OBJ_LAYER), LC_PROP_LAYER_COLOR},
+        {"line type", lcDrwGetFirstObject(drw, LC_OBJ_LINETYPE), LC_PROP_LTYPE_DEFINITION},
+        {"text style", lcPropGetHandle(drw, LC_PROP_DRW_TEXTSTYLE), LC_PROP_TSTYLE_FONT},
+        {"block", symbol, LC_PROP_BLOCK_X},
+        {"image", lcDrwAddImage(drw, "fond", "fond.png"), LC_PROP_IMAGE_FILE},
+        {"view", lcDrwGetFirstObject(drw, LC_OBJ_VIEW), LC_PROP_VIEW_MODEL},
+        {"entity", lcBlockAddLine(d.model(), 0, 0, 1, 1), LC_PROP_LINE_X0},
+        {"vertex", lcPlineGetVer(pline, 0), LC_PROP_VER_X},
+        {"attribute", lcBlkRefGetFirstAtt(lcBlockAddBlockRef(d.model(), symbol, 0, 0, 1, 0)),
+         LC_PROP_ATT_VALUE},
+        {"tin point", lcTinPointGetFirst(tin), LC_PROP_TINPT_X},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.h || c.own == LC_PROP_G_HATCHFILE) << c.kind;
+        lcPropGetStr(c.h, c.own);
+        EXPECT_EQ(lcGetErrorCode(), LC_ERR_NONE) << c.kind;
+        EXPECT_EQ(lcPropGetFloat(c.h, LC_PROP_CIRCLE_R), 0) << c.kind;  // a circle's only
+        EXPECT_EQ(lcGetErrorCode(), LC_ERR_BAD_ARG) << c.kind;
+        EXPECT_FALSE(lcGetErrorStr().isEmpty()) << c.kind;
+    }
 }

@@ -1,15 +1,6 @@
 // The sample drawing of the engine tests.
 #include "SampleDrawing.h"
 
-EngineDrawing::EngineDrawing() {
-    lcInitialize();
-    m_drw = lcCreateDrawing();
-}
-
-EngineDrawing::~EngineDrawing() {
-    lcDeleteDrawing(m_drw);
-}
-
 int BuildSampleDrawing(lcHandle drw) {
     const lcHandle dashed = lcDrwAddLineType(drw, "DASHED", "Tirets __ __", "A,0.5,-0.25");
     const lcHandle layer = lcDrwAddLayer(drw, "PYLONES", "1", dashed, 30);
@@ -18,7 +9,7 @@ int BuildSampleDrawing(lcHandle drw) {
     const lcHandle style = lcDrwAddTextStyle(drw, "Titres", "Liberation Sans");
     lcPropPutFloat(style, LC_PROP_TSTYLE_WSCALE, 0.8);
     const lcHandle symbol = lcDrwAddBlock(drw, "1001 Arbre isolé", 0.5, 0.25);
-    lcPropPutInt(symbol, LC_PROP_BLOCK_KIND, 1);
+    lcPropPutInt(symbol, LC_PROP_BLOCK_KIND, LC_BLOCK_COMPOSITE);
     lcPropPutStr(symbol, LC_PROP_OBJ_DESC, "12|1.00|1.00|1|0|50");
     lcPropPutFloat(symbol, LC_PROP_BLOCK_XEXT, 1);
     lcPropPutFloat(symbol, LC_PROP_BLOCK_YEXT, 2);
@@ -26,6 +17,8 @@ int BuildSampleDrawing(lcHandle drw) {
     lcBlockAddAttDef(symbol, "MAT", "Matricule", "P0", 0, -0.5, 0.2, 0, LC_TA_CENBOT);
     const lcHandle image = lcDrwAddImage(drw, "fond", "fond.png");
     const lcHandle layout = lcDrwAddViewPaper(drw, "12 Profil", 800, 742.5);
+    lcPropPutFloat(layout, LC_PROP_VIEW_PAPERSCALE, 2.5);
+    lcPropPutInt(drw, LC_PROP_DRW_UNITS, 4);
     lcPropPutInt(layout, LC_PROP_VIEW_PROFILE, 12);
     lcPropPutStr(layout, LC_PROP_ENT_XDATA, QStringLiteral("PRL=Profil.P12\u00ff"));
     lcBlockAddLine(lcPropGetHandle(layout, LC_PROP_VIEW_BLOCK), 0, 0, 800, 0);
@@ -82,6 +75,13 @@ int BuildSampleDrawing(lcHandle drw) {
     lcBlockAddLeader(ms, {{0, 0}, {5, 5}, {10, 5}});
     const double face[12] = {0, 0, 1, 1, 0, 2, 1, 1, 3, 0, 1, 4};
     lcPropPutBool(lcBlockAddFace(ms, face), LC_PROP_FACE_EDGE2, false);
+    const double solid[12] = {0, 0, 0, 2, 0, 0, 2, 2, 0, 0, 2, 0};
+    lcPropPutBool(lcBlockAddFace(ms, solid), LC_PROP_FACE_FILLED, true);
+    const lcHandle grid = lcBlockAddBlockRef(ms, symbol, -50, -50, 1, 0.2);  // an array
+    lcPropPutInt(grid, LC_PROP_BLKREF_NCOLS, 3);
+    lcPropPutInt(grid, LC_PROP_BLKREF_NROWS, 2);
+    lcPropPutFloat(grid, LC_PROP_BLKREF_COLSTEP, 4);
+    lcPropPutFloat(grid, LC_PROP_BLKREF_ROWSTEP, -2.5);
     const lcHandle mline = lcBlockAddMline(ms, 2, false);
     lcMlineAddVer(mline, 0, 0);
     lcMlineAddVer(mline, 5, 5);

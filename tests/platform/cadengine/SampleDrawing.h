@@ -2,7 +2,7 @@
 // differ from the defaults, for round-trip and command-line tests.
 #pragma once
 
-#include "platform/cadengine/lcApi.h"
+#include "platform/cadengine/OwnedDrawing.h"
 
 /// Fills the drawing; answers the number of entities added to the model space.
 int BuildSampleDrawing(lcHandle hDrw);
@@ -18,13 +18,10 @@ void AddNestedBlocks(lcHandle hDrw, const QString& prefix, int levels, int fanOu
 /// A started engine and one drawing, deleted at the end.
 class EngineDrawing {
 public:
-    EngineDrawing();
-    ~EngineDrawing();
-    EngineDrawing(const EngineDrawing&) = delete;
-    EngineDrawing& operator=(const EngineDrawing&) = delete;
     lcHandle drw() const { return m_drw; }
     lcHandle model() const { return lcDrwGetFirstObject(m_drw, LC_OBJ_BLOCK); }
 
 private:
-    lcHandle m_drw;
+    const bool m_started = lcInitialize();
+    const OwnedDrawing m_drw;
 };

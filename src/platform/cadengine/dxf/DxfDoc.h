@@ -101,10 +101,13 @@ struct MText {
     double height = 1, width = 0, angle = 0;
     int attach = 1;
 };
+/// A reference; with several columns or rows, an array of copies (a MINSERT).
 struct Insert {
     QString block;
     Vec3 p;
     double sx = 1, sy = 1, sz = 1, angle = 0;
+    int cols = 1, rows = 1;
+    double colStep = 0, rowStep = 0;
     QList<Attrib> attribs;
 };
 /// A boundary loop as a closed vertex ring (bulges allowed).
@@ -132,9 +135,11 @@ struct Leader {
     QList<Vec3> points;
     bool arrow = true;
 };
+/// Corners in ring order; solid: a filled area (a SOLID, whose file order is 0 1 3 2).
 struct Face {
     std::array<Vec3, 4> p;
     int hiddenEdges = 0;  ///< bit i: edge from corner i hidden
+    bool solid = false;
 };
 /// Raster image placed with its lower left corner and the sizes of one pixel.
 struct Image {
@@ -175,11 +180,13 @@ struct Block {
     QList<Entity> entities;
     QMap<QString, QString> own;
 };
-/// A paper layout: its paper block, size in millimetres, and the round-trip items.
+/// A paper layout: its paper block, size in millimetres, drawing units per millimetre of paper
+/// (its print scale), and the round-trip items.
 struct Layout {
     QString name, block;
     double paperW = 297, paperH = 210;
     QMap<QString, QString> own;
+    double paperScale = 1;
 };
 struct ImageDef {
     QString name, file;
@@ -196,6 +203,7 @@ struct Document {
     QList<ImageDef> images;
     QMap<QString, QString> own;  ///< drawing-level round-trip items
     Vec3 extMin, extMax;
+    int units = -1;  ///< $INSUNITS (4 mm, 6 m, ...), -1 when the file does not say
 };
 
 inline const QString kModelSpace = QStringLiteral("*Model_Space");

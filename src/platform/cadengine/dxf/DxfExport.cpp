@@ -3,6 +3,7 @@
 
 #include "platform/cadengine/PatternFile.h"
 #include "platform/cadengine/dxf/DxfColor.h"
+#include "platform/cadengine/dxf/DxfOwnItems.h"
 
 #include <QHash>
 #include <QImageReader>
@@ -44,11 +45,17 @@ void PutIf(QMap<QString, QString>& own, const QString& key, const QString& value
     if (when && !value.isEmpty()) own.insert(key, value);
 }
 
-/// Engine text alignment (0-8) to DXF horizontal and vertical justification.
+/// Engine text alignment to DXF horizontal and vertical justification.
 void SetAlign(Text& t, int align) {
     static const int vertical[] = {0, 2, 3};  // base line, middle, top
-    t.hAlign = std::clamp(align, 0, 8) % 3;
-    t.vAlign = vertical[std::clamp(align, 0, 8) / 3];
+    if (align >= LC_TA_LEFDESC && align <= LC_TA_RIGDESC) {
+        t.hAlign = align - LC_TA_LEFDESC, t.vAlign = 1;  // bottom
+    } else if (align == LC_TA_MIDDLE) {
+        t.hAlign = 4, t.vAlign = 0;
+    } else {
+        t.hAlign = std::clamp(align, 0, 8) % 3;
+        t.vAlign = vertical[std::clamp(align, 0, 8) / 3];
+    }
     t.align = t.p;
 }
 
@@ -85,14 +92,8 @@ Document Exporter::run(int* skipped) {
     m_doc.extMin = {F(m_drw, LC_PROP_DRW_XMIN), F(m_drw, LC_PROP_DRW_YMIN), 0};
     m_doc.extMax = {F(m_drw, LC_PROP_DRW_XMAX), F(m_drw, LC_PROP_DRW_YMAX), 0};
     if (!(m_doc.extMax.x >= m_doc.extMin.x)) m_doc.extMin = m_doc.extMax = {};
-    for (const int p : {LC_PROP_DRW_COLORBACK, LC_PROP_DRW_COLORFORE, LC_PROP_DRW_COLORCURSOR})
-        m_doc.own.insert(QStringLiteral("I%1").arg(p), QString::number(lcPropGetInt(m_drw, p)));
-    for (const int p : {LC_PROP_DRW_LATITUDE, LC_PROP_DRW_LONGITUDE})
-        m_doc.own.insert(QStringLiteral("F%1").arg(p), Num(F(m_drw, p)));
-    for (const int p : {LC_PROP_DRW_DOSNUMBER, LC_PROP_DRW_DOSLABEL, LC_PROP_DRW_DOSCOMMENT})
-        PutIf(m_doc.own, QStringLiteral("S%1").arg(p), lcPropGetStr(m_drw, p));
-    for (const int p : {LC_PROP_DRW_LAYER, LC_PROP_DRW_TEXTSTYLE})
-        PutIf(m_doc.own, QStringLiteral("H%1").arg(p), NameOf(lcPropGetHandle(m_drw, p)));
+    PutItems(m_drw, kDrawingItems, m_doc.own);
+    m_doc.units = lcPropGetInt(m_drw, LC_PROP_DRW_UNITS);
     tables();
     blocksAndLayouts();
     if (skipped) *skipped = m_skipped;
@@ -115,13 +116,10 @@ void Exporter::tables() {
         layer.lineWeight = weight > 0 ? DxfWeight(weight) : kWeightDefault;
         layer.locked = lcPropGetBool(l, LC_PROP_LAYER_LOCKED);
         layer.plot = lcPropGetBool(l, LC_PROP_LAYER_PRINTABLE);
-        PutIf(layer.own, QStringLiteral("COLOR"), colorText, !color.exact || color.aci == 256);
-        for (const int p : {LC_PROP_OBJ_INT1, LC_PROP_OBJ_INT2, LC_PROP_OBJ_INT3})
-            PutIf(layer.own, QStringLiteral("I%1").arg(p), QString::number(lcPropGetInt(l, p)),
-                  lcPropGetInt(l, p) != 0);
-        PutIf(layer.own, QStringLiteral("WEIGHT"), QString::number(weight),
+        PutIf(layer.own, own::kColor, colorText, !color.exact || color.aci == 256);
+        PutIf(layer.own, own::kWeight, QString::number(weight),
               weight > 0 && DxfWeight(weight) != weight);
-        PutIf(layer.own, own::kXData, lcPropGetStr(l, LC_PROP_ENT_XDATA));
+        PutItems(l, kLayerItems, layer.own);
         m_doc.layers.push_back(layer);
     }
     for (lcHandle t = lcDrwGetFirstObject(m_drw, LC_OBJ_LINETYPE); t;
@@ -161,31 +159,24 @@ void Exporter::blocksAndLayouts() {
     for (lcHandle v = lcDrwGetFirstObject(m_drw, LC_OBJ_VIEW); v;
          v = lcDrwGetNextObject(m_drw, v)) {
         if (lcPropGetBool(v, LC_PROP_VIEW_MODEL)) continue;
+        const double scale = F(v, LC_PROP_VIEW_PAPERSCALE);
         Layout l{NameOf(v),
                  m_blockName.value(lcPropGetHandle(v, LC_PROP_VIEW_BLOCK)),
-                 F(v, LC_PROP_VIEW_PAPERW),
-                 F(v, LC_PROP_VIEW_PAPERH),
-                 {}};
-        for (const int p : {LC_PROP_VIEW_PROFILE, LC_PROP_VIEW_AXISID, LC_PROP_OBJ_INT3})
-            PutIf(l.own, QStringLiteral("I%1").arg(p), QString::number(lcPropGetInt(v, p)),
-                  lcPropGetInt(v, p) != 0);
-        PutIf(l.own, own::kXData, lcPropGetStr(v, LC_PROP_ENT_XDATA));
+                 F(v, LC_PROP_VIEW_PAPERW) / scale,
+                 F(v, LC_PROP_VIEW_PAPERH) / scale,
+                 {},
+                 scale};
+        PutItems(v, kLayoutItems, l.own);
         m_doc.layouts.push_back(l);
     }
     for (lcHandle b : order) {
         Block block{
             m_blockName.value(b), {F(b, LC_PROP_BLOCK_X), F(b, LC_PROP_BLOCK_Y), 0}, {}, {}};
         if (b != m_model && !lcPropGetBool(b, LC_PROP_BLOCK_LAYOUT)) {
-            PutIf(block.own, QStringLiteral("BLOCKKIND"),
-                  QString::number(lcPropGetInt(b, LC_PROP_BLOCK_KIND)),
-                  lcPropGetInt(b, LC_PROP_BLOCK_KIND) != 0);
-            PutIf(block.own, QStringLiteral("DESC"), lcPropGetStr(b, LC_PROP_OBJ_DESC));
-            PutIf(block.own, QStringLiteral("HIDDEN"), QStringLiteral("1"),
-                  lcPropGetBool(b, LC_PROP_BLOCK_HIDDEN));
-            PutIf(block.own, QStringLiteral("EXTENT"),
+            PutItems(b, kBlockItems, block.own);
+            PutIf(block.own, own::kExtent,
                   Num(F(b, LC_PROP_BLOCK_XEXT)) + u'|' + Num(F(b, LC_PROP_BLOCK_YEXT)),
                   F(b, LC_PROP_BLOCK_XEXT) != 0 || F(b, LC_PROP_BLOCK_YEXT) != 0);
-            PutIf(block.own, own::kXData, lcPropGetStr(b, LC_PROP_ENT_XDATA));
         }
         m_doc.blocks.push_back(block);
         const qsizetype index = m_doc.blocks.size() - 1;
@@ -210,22 +201,16 @@ Common Exporter::common(lcHandle e) const {
     const int weight = lcPropGetInt(e, LC_PROP_ENT_LWEIGHT);
     c.lineWeight = DxfWeight(weight);
     PutIf(c.own, own::kId, QString::number(lcPropGetInt(e, LC_PROP_ENT_ID)));
-    PutIf(c.own, own::kKey, QString::number(lcPropGetInt(e, LC_PROP_ENT_KEY)),
-          lcPropGetInt(e, LC_PROP_ENT_KEY) != 0);
-    PutIf(c.own, own::kXData, lcPropGetStr(e, LC_PROP_ENT_XDATA));
-    PutIf(c.own, QStringLiteral("TAG"), lcPropGetStr(e, LC_PROP_ENT_TAG));
-    PutIf(c.own, QStringLiteral("USERINT"), QString::number(lcPropGetInt(e, LC_PROP_ENT_USERINT)),
-          lcPropGetInt(e, LC_PROP_ENT_USERINT) != 0);
-    PutIf(c.own, QStringLiteral("CONSTRUCT"), QStringLiteral("1"),
-          lcPropGetBool(e, LC_PROP_ENT_CONSTRUCT));
+    PutItems(e, kEntityItems, c.own);
+    PutItems(e, TypeItems(lcPropGetInt(e, LC_PROP_ENT_TYPE)), c.own);
     // The entity's own flags, where the layer does not already say so.
     const lcHandle layer = lcPropGetHandle(e, LC_PROP_ENT_LAYER);
-    PutIf(c.own, QStringLiteral("LOCKED"), QStringLiteral("1"),
+    PutIf(c.own, own::kLocked, QStringLiteral("1"),
           lcPropGetBool(e, LC_PROP_ENT_LOCKED) && !lcPropGetBool(layer, LC_PROP_LAYER_LOCKED));
-    PutIf(c.own, QStringLiteral("HIDDEN"), QStringLiteral("1"),
+    PutIf(c.own, own::kHidden, QStringLiteral("1"),
           !lcPropGetBool(e, LC_PROP_ENT_VISIBLE) && lcPropGetBool(layer, LC_PROP_LAYER_VISIBLE));
-    PutIf(c.own, QStringLiteral("COLOR"), colorText, !color.exact);
-    PutIf(c.own, QStringLiteral("WEIGHT"), QString::number(weight), DxfWeight(weight) != weight);
+    PutIf(c.own, own::kColor, colorText, !color.exact);
+    PutIf(c.own, own::kWeight, QString::number(weight), DxfWeight(weight) != weight);
     return c;
 }
 
@@ -249,20 +234,14 @@ bool Exporter::entity(lcHandle e, Block& into) {
             return put(Circle{P(e, LC_PROP_CIRCLE_X, LC_PROP_CIRCLE_Y), F(e, LC_PROP_CIRCLE_R)});
         case LC_ENT_ARC: {
             const double a0 = F(e, LC_PROP_ARC_ANG0), sweep = F(e, LC_PROP_ARC_ANGARC);
-            PutIf(c.own, QStringLiteral("CW"), QStringLiteral("1"), sweep < 0);
+            PutIf(c.own, own::kClockwise, QStringLiteral("1"), sweep < 0);
             return put(Arc{P(e, LC_PROP_ARC_X, LC_PROP_ARC_Y), F(e, LC_PROP_ARC_R),
                            sweep < 0 ? a0 + sweep : a0, sweep < 0 ? a0 : a0 + sweep});
         }
         case LC_ENT_BLOCKREF:
             return put(insert(e));
-        case LC_ENT_POINT: {
-            PutIf(c.own, QStringLiteral("MODE"),
-                  QString::number(lcPropGetInt(e, LC_PROP_POINT_MODE)));
-            PutIf(c.own, QStringLiteral("SIZE"), Num(F(e, LC_PROP_POINT_SIZE)));
-            PutIf(c.own, QStringLiteral("ABSSIZE"), QStringLiteral("1"),
-                  lcPropGetBool(e, LC_PROP_POINT_ABSSIZE));
+        case LC_ENT_POINT:
             return put(Point{P(e, LC_PROP_POINT_X, LC_PROP_POINT_Y, LC_PROP_ENT_Z)});
-        }
         case LC_ENT_XLINE:
             return put(Xline{P(e, LC_PROP_XLINE_X, LC_PROP_XLINE_Y, LC_PROP_XLINE_Z),
                              P(e, LC_PROP_XLINE_DX, LC_PROP_XLINE_DY, LC_PROP_XLINE_DZ),
@@ -276,7 +255,7 @@ bool Exporter::entity(lcHandle e, Block& into) {
                 std::swap(r1, r2);
                 angle += kPi / 2;
                 t0 -= kPi / 2;
-                c.own.insert(QStringLiteral("TURNED"), QStringLiteral("1"));
+                c.own.insert(own::kTurned, QStringLiteral("1"));
             }
             return put(Ellipse{P(e, LC_PROP_ELLIPSE_X, LC_PROP_ELLIPSE_Y),
                                {r1 * std::cos(angle), r1 * std::sin(angle), 0},
@@ -303,10 +282,6 @@ bool Exporter::entity(lcHandle e, Block& into) {
             t.angle = F(e, LC_PROP_TEXTW_ANGLE);
             SetAlign(t, lcPropGetInt(e, LC_PROP_TEXTW_ALIGN));
             kind();
-            PutIf(c.own, QStringLiteral("BOLD"), QStringLiteral("1"),
-                  lcPropGetBool(e, LC_PROP_TEXTW_BOLD));
-            PutIf(c.own, QStringLiteral("ITALIC"), QStringLiteral("1"),
-                  lcPropGetBool(e, LC_PROP_TEXTW_ITALIC));
             return put(t);
         }
         case LC_ENT_MTEXT: {
@@ -317,8 +292,6 @@ bool Exporter::entity(lcHandle e, Block& into) {
             m.height = F(e, LC_PROP_MTEXT_H), m.width = F(e, LC_PROP_MTEXT_BOXW),
             m.angle = F(e, LC_PROP_MTEXT_ANGLE);
             m.attach = Attachment(lcPropGetInt(e, LC_PROP_MTEXT_ALIGN));
-            PutIf(c.own, QStringLiteral("WSCALE"), Num(F(e, LC_PROP_MTEXT_WSCALE)),
-                  F(e, LC_PROP_MTEXT_WSCALE) != 1);
             return put(m);
         }
         case LC_ENT_ATTDEF: {
@@ -334,13 +307,8 @@ bool Exporter::entity(lcHandle e, Block& into) {
         }
         case LC_ENT_IMAGEREF:
             return put(image(e));
-        case LC_ENT_HATCH: {
-            Hatch h = hatch(e);
-            // A solid fill has no scale nor angle in DXF: keep the engine's.
-            PutIf(c.own, QStringLiteral("SCALE"), Num(h.scale), h.solid && h.scale != 1);
-            PutIf(c.own, QStringLiteral("ANGLE"), Num(h.angle), h.solid && h.angle != 0);
-            return put(std::move(h));
-        }
+        case LC_ENT_HATCH:
+            return put(hatch(e));
         case LC_ENT_DIMANG:
             into.entities.push_back(dimension(e, std::move(c)));
             return true;
@@ -350,7 +318,6 @@ bool Exporter::entity(lcHandle e, Block& into) {
                 double x = 0, y = 0;
                 if (lcLeaderGetPoint(e, i, &x, &y)) l.points.push_back({x, y, 0});
             }
-            PutIf(c.own, QStringLiteral("ARROW"), Num(F(e, LC_PROP_LEADER_ARROW)));
             return put(l);
         }
         case LC_ENT_FACE: {
@@ -360,6 +327,7 @@ bool Exporter::entity(lcHandle e, Block& into) {
                     P(e, LC_PROP_FACE_X0 + 3 * i, LC_PROP_FACE_Y0 + 3 * i, LC_PROP_FACE_Z0 + 3 * i);
                 if (!lcPropGetBool(e, LC_PROP_FACE_EDGE0 + i)) f.hiddenEdges |= 1 << i;
             }
+            f.solid = lcPropGetBool(e, LC_PROP_FACE_FILLED);
             return put(f);
         }
         case LC_ENT_RECT: {
@@ -372,8 +340,6 @@ bool Exporter::entity(lcHandle e, Block& into) {
                 p.vertices.push_back({xc + sx * hw * std::cos(a) - sy * hh * std::sin(a),
                                       yc + sx * hw * std::sin(a) + sy * hh * std::cos(a)});
             kind();
-            PutIf(c.own, QStringLiteral("FILLED"), QStringLiteral("1"),
-                  lcPropGetBool(e, LC_PROP_RECT_FILLED));
             return put(p);
         }
         case LC_ENT_MLINE: {
@@ -385,7 +351,6 @@ bool Exporter::entity(lcHandle e, Block& into) {
                     {F(v, LC_PROP_VER_X), F(v, LC_PROP_VER_Y), F(v, LC_PROP_VER_Z)});
             }
             kind();
-            PutIf(c.own, QStringLiteral("WIDTH"), Num(F(e, LC_PROP_MLINE_WIDTH)));
             return put(p);
         }
         case LC_ENT_TIN: {
@@ -434,12 +399,10 @@ Polyline Exporter::polyline(lcHandle e, Common& c) const {
     if (zVaries && !p.is3d) {
         QStringList zs;
         for (const Vertex& v : p.vertices) zs << Num(v.z);
-        c.own.insert(QStringLiteral("Z"), zs.join(u'|'));
+        c.own.insert(own::kZ, zs.join(u'|'));
     }
-    PutIf(c.own, QStringLiteral("GAPS"), gaps.join(u'|'));
-    PutIf(c.own, QStringLiteral("VINT"), tags.join(u'|'));
-    PutIf(c.own, QStringLiteral("FIT"), QString::number(lcPropGetInt(e, LC_PROP_PLINE_FIT)),
-          lcPropGetInt(e, LC_PROP_PLINE_FIT) != 0);
+    PutIf(c.own, own::kGaps, gaps.join(u'|'));
+    PutIf(c.own, own::kVertexInts, tags.join(u'|'));
     return p;
 }
 
@@ -450,6 +413,9 @@ Insert Exporter::insert(lcHandle e) const {
     ins.p = P(e, LC_PROP_BLKREF_X, LC_PROP_BLKREF_Y, LC_PROP_ENT_Z);
     ins.sx = F(e, LC_PROP_BLKREF_SCX), ins.sy = F(e, LC_PROP_BLKREF_SCY),
     ins.angle = F(e, LC_PROP_BLKREF_ANGLE);
+    ins.cols = lcPropGetInt(e, LC_PROP_BLKREF_NCOLS),
+    ins.rows = lcPropGetInt(e, LC_PROP_BLKREF_NROWS);
+    ins.colStep = F(e, LC_PROP_BLKREF_COLSTEP), ins.rowStep = F(e, LC_PROP_BLKREF_ROWSTEP);
     // Attributes sit where their definitions sit, carried by the reference.
     QHash<QString, lcHandle> defs;
     for (lcHandle d = lcBlockGetFirstEnt(block); d; d = lcBlockGetNextEnt(block, d))
@@ -548,8 +514,6 @@ Entity Exporter::dimension(lcHandle e, Common c) {
         d.p13 = leg1, d.p14 = leg2, d.p15 = centre, d.def = arc;
     }
     c.own.insert(own::kKind, QString::number(LC_ENT_DIMANG));
-    PutIf(c.own, QStringLiteral("NOARC"), QStringLiteral("1"),
-          !lcPropGetBool(e, LC_PROP_DIMANG_HASARC));
     // Its block: the arc through the arc point between the legs, the leg extensions, the text.
     const double a1 = std::atan2(leg1.y - centre.y, leg1.x - centre.x),
                  a2 = std::atan2(leg2.y - centre.y, leg2.x - centre.x);

@@ -11,6 +11,8 @@
 
 namespace {
 
+XDataIdRenumber gRenumber = nullptr;
+
 bool ReadDxf(lcHandle hDrw, const QString& fileName) {
     dxf::Document doc;
     dxf::ReadReport report;
@@ -20,7 +22,7 @@ bool ReadDxf(lcHandle hDrw, const QString& fileName) {
     }
     const bool events = lcEventsEnable(false);  // no AddEntity event per entity of the file
     try {
-        dxf::ImportDocument(doc, hDrw, report.skipped);
+        dxf::ImportDocument(doc, hDrw, report.skipped, gRenumber);
     } catch (const std::bad_alloc&) {
         lcEventsEnable(events);
         throw;
@@ -38,6 +40,10 @@ bool WriteDxf(lcHandle hDrw, const QString& fileName) {
 }
 
 }  // namespace
+
+void SetXDataIdRenumber(XDataIdRenumber renumber) {
+    gRenumber = renumber;
+}
 
 bool RegisterDxfFormat() {
     return lcRegisterFileFormat(QStringLiteral(".DXF"), ReadDxf, WriteDxf);

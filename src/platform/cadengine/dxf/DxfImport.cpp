@@ -1,16 +1,18 @@
 // A dxf::Document put into an engine drawing through the public lc* operations.
 #include "platform/cadengine/dxf/DxfImport.h"
 
+#include "platform/cadengine/Geom.h"
 #include "platform/cadengine/dxf/DxfColor.h"
-#include "platform/cadengine/dxf/DxfExport.h"
+#include "platform/cadengine/dxf/DxfOwnItems.h"
 
 #include <QHash>
 #include <QSet>
 
-#include <functional>
-
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <vector>
 
 namespace dxf {
 namespace {
@@ -23,10 +25,12 @@ double Sweep(double from, double to) {
     return s;
 }
 
-/// DXF justification to the engine's alignment (rows bottom, middle, top).
+/// DXF justification to the engine's alignment. Aligned and fit texts (3, 5) have no engine
+/// form: they read as left on the base line.
 int Align(const Text& t) {
-    if (t.hAlign == 4) return LC_TA_CENCEN;
+    if (t.hAlign == 4) return LC_TA_MIDDLE;
     const int col = t.hAlign <= 2 ? t.hAlign : 0;
+    if (t.vAlign == 1) return LC_TA_LEFDESC + col;
     const int row = t.vAlign == 2 ? 1 : t.vAlign == 3 ? 2 : 0;
     return row * 3 + col;
 }
@@ -38,14 +42,16 @@ Vec3 Anchor(const Text& t) {
 
 class Importer {
 public:
-    Importer(const Document& doc, lcHandle drw, QMap<QString, int>& skipped)
-        : m_doc(doc), m_drw(drw), m_skipped(skipped) {}
+    Importer(const Document& doc, lcHandle drw, QMap<QString, int>& skipped,
+             XDataIdRenumber renumber)
+        : m_doc(doc), m_drw(drw), m_skipped(skipped), m_renumber(renumber) {}
     void run();
 
 private:
     const Document& m_doc;
     lcHandle m_drw;
     QMap<QString, int>& m_skipped;
+    XDataIdRenumber m_renumber;
     QHash<QString, lcHandle> m_blocks;  ///< upper-case document block name -> engine block
     QHash<QString, lcHandle> m_images;
     QSet<QString> m_cyclic;          ///< upper-case names of blocks that refer to themselves
@@ -58,8 +64,7 @@ private:
     void tables();
     void blocksAndLayouts();
     void addLayout(const Layout& l);
-    QList<const Block*> buildOrder() const;
-    void findCycles();
+    QList<const Block*> orderBlocks();
     void entities(const Block& b, lcHandle into);
     lcHandle make(const Entity& e, lcHandle into);
     lcHandle makePolyline(const Polyline& p, const Common& c, lcHandle into);
@@ -73,20 +78,11 @@ private:
 };
 
 void Importer::run() {
-    for (auto it = m_doc.own.begin(); it != m_doc.own.end(); ++it) {
-        const int prop = it.key().mid(1).toInt();
-        if (it.key().startsWith(u'I')) lcPropPutInt(m_drw, prop, it.value().toInt());
-        if (it.key().startsWith(u'F')) lcPropPutFloat(m_drw, prop, it.value().toDouble());
-        if (it.key().startsWith(u'S')) lcPropPutStr(m_drw, prop, it.value());
-    }
+    if (m_doc.units >= 0) lcPropPutInt(m_drw, LC_PROP_DRW_UNITS, m_doc.units);
     tables();
-    for (const auto& [prop, kind] :
-         {std::pair(LC_PROP_DRW_LAYER, LC_OBJ_LAYER), {LC_PROP_DRW_TEXTSTYLE, LC_OBJ_TEXTSTYLE}})
-        if (const lcHandle current = object(kind, m_doc.own.value(QStringLiteral("H%1").arg(prop))))
-            lcPropPutHandle(m_drw, prop, current);
+    GetItems(m_doc.own, kDrawingItems, m_drw, m_drw);
     blocksAndLayouts();
-    findCycles();
-    for (const Block* b : buildOrder())
+    for (const Block* b : orderBlocks())
         if (const lcHandle into = m_blocks.value(b->name.toUpper())) entities(*b, into);
     remapIds();
 }
@@ -100,13 +96,12 @@ void Importer::tables() {
     }
     for (const Layer& l : m_doc.layers) {
         const QString colorText =
-            l.own.value(QStringLiteral("COLOR"), ColorToText(std::abs(l.color), l.trueColor));
+            l.own.value(own::kColor, ColorToText(std::abs(l.color), l.trueColor));
         const lcHandle lt = l.lineType.compare(u"Continuous", Qt::CaseInsensitive) == 0
                                 ? lcHandle{}
                                 : object(LC_OBJ_LINETYPE, l.lineType);
         const int weight =
-            l.own.value(QStringLiteral("WEIGHT"), QString::number(std::max(0, l.lineWeight)))
-                .toInt();
+            l.own.value(own::kWeight, QString::number(std::max(0, l.lineWeight))).toInt();
         lcHandle layer = object(LC_OBJ_LAYER, l.name);
         if (!layer) layer = lcDrwAddLayer(m_drw, l.name, colorText, lt, weight);
         if (!layer) continue;
@@ -116,11 +111,7 @@ void Importer::tables() {
         lcPropPutBool(layer, LC_PROP_LAYER_LOCKED, l.locked);
         lcPropPutBool(layer, LC_PROP_LAYER_PRINTABLE, l.plot);
         lcPropPutBool(layer, LC_PROP_LAYER_VISIBLE, l.color > 0 && !l.frozen);
-        for (const int p : {LC_PROP_OBJ_INT1, LC_PROP_OBJ_INT2, LC_PROP_OBJ_INT3})
-            if (l.own.contains(QStringLiteral("I%1").arg(p)))
-                lcPropPutInt(layer, p, l.own.value(QStringLiteral("I%1").arg(p)).toInt());
-        if (l.own.contains(own::kXData))
-            lcPropPutStr(layer, LC_PROP_ENT_XDATA, l.own.value(own::kXData));
+        GetItems(l.own, kLayerItems, layer, m_drw);
     }
     for (const TextStyle& s : m_doc.styles) {
         lcHandle style = object(LC_OBJ_TEXTSTYLE, s.name);
@@ -155,76 +146,88 @@ void Importer::blocksAndLayouts() {
         if (!block) block = lcDrwAddBlock(m_drw, b.name, b.base.x, b.base.y);
         if (!block) continue;
         m_blocks.insert(key, block);
-        if (b.own.contains(QStringLiteral("BLOCKKIND")))
-            lcPropPutInt(block, LC_PROP_BLOCK_KIND,
-                         b.own.value(QStringLiteral("BLOCKKIND")).toInt());
-        if (b.own.contains(QStringLiteral("DESC")))
-            lcPropPutStr(block, LC_PROP_OBJ_DESC, b.own.value(QStringLiteral("DESC")));
-        if (b.own.contains(QStringLiteral("HIDDEN")))
-            lcPropPutBool(block, LC_PROP_BLOCK_HIDDEN, true);
-        if (const QStringList ext = b.own.value(QStringLiteral("EXTENT")).split(u'|');
-            ext.size() == 2) {
+        GetItems(b.own, kBlockItems, block, m_drw);
+        if (const QStringList ext = b.own.value(own::kExtent).split(u'|'); ext.size() == 2) {
             lcPropPutFloat(block, LC_PROP_BLOCK_XEXT, ext[0].toDouble());
             lcPropPutFloat(block, LC_PROP_BLOCK_YEXT, ext[1].toDouble());
         }
-        if (b.own.contains(own::kXData))
-            lcPropPutStr(block, LC_PROP_ENT_XDATA, b.own.value(own::kXData));
     }
     for (const Layout& l : m_doc.layouts)
         if (layoutOf.contains(l.block.toUpper())) addLayout(l);  // a layout whose block is empty
 }
 
 void Importer::addLayout(const Layout& l) {
-    const lcHandle view = lcDrwAddViewPaper(m_drw, l.name, l.paperW, l.paperH);
+    const double scale = l.paperScale > 0 ? l.paperScale : 1;
+    const lcHandle view = lcDrwAddViewPaper(m_drw, l.name, l.paperW * scale, l.paperH * scale);
     if (!view) {
         ++m_skipped[QStringLiteral("LAYOUT")];
         return;
     }
+    lcPropPutFloat(view, LC_PROP_VIEW_PAPERSCALE, scale);
     m_blocks.insert(l.block.toUpper(), lcPropGetHandle(view, LC_PROP_VIEW_BLOCK));
-    for (auto it = l.own.begin(); it != l.own.end(); ++it)
-        if (it.key().startsWith(u'I'))
-            lcPropPutInt(view, it.key().mid(1).toInt(), it.value().toInt());
-    if (l.own.contains(own::kXData))
-        lcPropPutStr(view, LC_PROP_ENT_XDATA, l.own.value(own::kXData));
+    GetItems(l.own, kLayoutItems, view, m_drw);
 }
 
-QList<const Block*> Importer::buildOrder() const {
-    // A block's entities come after the blocks it refers to: a reference then finds its
-    // attribute definitions.
-    QHash<QString, const Block*> byName;
-    for (const Block& b : m_doc.blocks) byName.insert(b.name.toUpper(), &b);
+QList<const Block*> Importer::orderBlocks() {
+    // Strongly connected components of the references (Tarjan, one iterative depth-first
+    // pass): a component is done once every block it refers to is, which is the build order
+    // (a reference then finds its attribute definitions); a block in a component of several
+    // blocks, or that refers to itself, would have no end.
+    const int n = int(m_doc.blocks.size());
+    QHash<QString, int> byName;
+    for (int i = 0; i < n; ++i) byName.insert(m_doc.blocks[i].name.toUpper(), i);
+    std::vector<std::vector<int>> refs{size_t(n)};
+    for (int i = 0; i < n; ++i)
+        for (const Entity& e : m_doc.blocks[i].entities)
+            if (const auto* ins = std::get_if<Insert>(&e.geom))
+                if (const int j = byName.value(ins->block.toUpper(), -1); j >= 0)
+                    refs[size_t(i)].push_back(j);
+    std::vector<int> index(size_t(n), -1), low(size_t(n), 0), stack;
+    std::vector<char> onStack(size_t(n), 0);
+    int next = 0;
     QList<const Block*> order;
-    QSet<QString> done;
-    std::function<void(const Block&)> visit = [&](const Block& b) {
-        if (done.contains(b.name.toUpper())) return;
-        done.insert(b.name.toUpper());
-        for (const Entity& e : b.entities)
-            if (const auto* i = std::get_if<Insert>(&e.geom))
-                if (const Block* next = byName.value(i->block.toUpper())) visit(*next);
-        order.push_back(&b);
+    const auto enter = [&](int v) {
+        index[size_t(v)] = low[size_t(v)] = next++;
+        stack.push_back(v);
+        onStack[size_t(v)] = 1;
     };
-    for (const Block& b : m_doc.blocks) visit(b);
-    return order;
-}
-
-void Importer::findCycles() {
-    // A block that reaches itself through its references would have no end.
-    QHash<QString, QSet<QString>> refs;
-    for (const Block& b : m_doc.blocks)
-        for (const Entity& e : b.entities)
-            if (const auto* i = std::get_if<Insert>(&e.geom))
-                refs[b.name.toUpper()].insert(i->block.toUpper());
-    for (auto it = refs.begin(); it != refs.end(); ++it) {
-        QSet<QString> seen;
-        QList<QString> todo(it->begin(), it->end());
-        while (!todo.isEmpty()) {
-            const QString n = todo.takeLast();
-            if (seen.contains(n)) continue;
-            seen.insert(n);
-            for (const QString& next : refs.value(n)) todo.push_back(next);
+    for (int root = 0; root < n; ++root) {
+        // One block per name: the one the engine block of that name is filled from.
+        if (index[size_t(root)] >= 0 || byName.value(m_doc.blocks[root].name.toUpper()) != root)
+            continue;
+        std::vector<std::pair<int, size_t>> path{{root, 0}};  // block, next reference
+        enter(root);
+        while (!path.empty()) {
+            auto& [v, edge] = path.back();
+            if (edge < refs[size_t(v)].size()) {
+                const int w = refs[size_t(v)][edge++];
+                if (index[size_t(w)] < 0) {
+                    enter(w);
+                    path.emplace_back(w, 0);
+                } else if (onStack[size_t(w)]) {
+                    low[size_t(v)] = std::min(low[size_t(v)], index[size_t(w)]);
+                }
+                continue;
+            }
+            const int done = v;
+            path.pop_back();
+            if (!path.empty())
+                low[size_t(path.back().first)] =
+                    std::min(low[size_t(path.back().first)], low[size_t(done)]);
+            if (low[size_t(done)] != index[size_t(done)]) continue;
+            const auto& out = refs[size_t(done)];
+            const bool cyclic =
+                stack.back() != done || std::find(out.begin(), out.end(), done) != out.end();
+            for (int w = -1; w != done;) {
+                w = stack.back();
+                stack.pop_back();
+                onStack[size_t(w)] = 0;
+                order.push_back(&m_doc.blocks[w]);
+                if (cyclic) m_cyclic.insert(m_doc.blocks[w].name.toUpper());
+            }
         }
-        if (seen.contains(it.key())) m_cyclic.insert(it.key());
     }
+    return order;
 }
 
 void Importer::entities(const Block& b, lcHandle into) {
@@ -242,21 +245,16 @@ void Importer::base(lcHandle e, const Common& c) {
     lcHandle layer = lcDrwGetObjectByName(m_drw, LC_OBJ_LAYER, c.layer);
     if (!layer) layer = lcDrwAddLayer(m_drw, c.layer, QStringLiteral("7"));
     if (layer) lcPropPutHandle(e, LC_PROP_ENT_LAYER, layer);
-    lcPropPutStr(e, LC_PROP_ENT_COLOR,
-                 c.own.value(QStringLiteral("COLOR"), ColorToText(c.color, c.trueColor)));
+    lcPropPutStr(e, LC_PROP_ENT_COLOR, c.own.value(own::kColor, ColorToText(c.color, c.trueColor)));
     if (const lcHandle lt = lcDrwGetObjectByName(m_drw, LC_OBJ_LINETYPE, c.lineType))
         lcPropPutHandle(e, LC_PROP_ENT_LINETYPE, lt);
     lcPropPutFloat(e, LC_PROP_ENT_LTSCALE, c.ltScale);
     lcPropPutInt(e, LC_PROP_ENT_LWEIGHT,
-                 c.own.value(QStringLiteral("WEIGHT"), QString::number(c.lineWeight)).toInt());
-    lcPropPutInt(e, LC_PROP_ENT_KEY, c.own.value(own::kKey).toInt());
-    lcPropPutInt(e, LC_PROP_ENT_USERINT, c.own.value(QStringLiteral("USERINT")).toInt());
-    if (c.own.contains(own::kXData)) lcPropPutStr(e, LC_PROP_ENT_XDATA, c.own.value(own::kXData));
-    if (c.own.contains(QStringLiteral("TAG")))
-        lcPropPutStr(e, LC_PROP_ENT_TAG, c.own.value(QStringLiteral("TAG")));
-    if (c.own.contains(QStringLiteral("CONSTRUCT"))) lcPropPutBool(e, LC_PROP_ENT_CONSTRUCT, true);
-    if (c.own.contains(QStringLiteral("LOCKED"))) lcPropPutBool(e, LC_PROP_ENT_LOCKED, true);
-    if (c.own.contains(QStringLiteral("HIDDEN"))) lcPropPutBool(e, LC_PROP_ENT_VISIBLE, false);
+                 c.own.value(own::kWeight, QString::number(c.lineWeight)).toInt());
+    GetItems(c.own, kEntityItems, e, m_drw);
+    GetItems(c.own, TypeItems(lcPropGetInt(e, LC_PROP_ENT_TYPE)), e, m_drw);
+    if (c.own.contains(own::kLocked)) lcPropPutBool(e, LC_PROP_ENT_LOCKED, true);
+    if (c.own.contains(own::kHidden)) lcPropPutBool(e, LC_PROP_ENT_VISIBLE, false);
 }
 
 lcHandle Importer::make(const Entity& e, lcHandle into) {
@@ -267,10 +265,8 @@ lcHandle Importer::make(const Entity& e, lcHandle into) {
         lcPropPutFloat(h, LC_PROP_LINE_Z0, g->p0.z);
         lcPropPutFloat(h, LC_PROP_LINE_Z1, g->p1.z);
     } else if (const auto* g = std::get_if<Point>(&e.geom)) {
-        h = lcBlockAddPoint2(into, g->p.x, g->p.y, c.own.value(QStringLiteral("MODE")).toInt(),
-                             c.own.value(QStringLiteral("SIZE")).toDouble());
+        h = lcBlockAddPoint2(into, g->p.x, g->p.y, 0, 0);
         lcPropPutFloat(h, LC_PROP_ENT_Z, g->p.z);
-        lcPropPutBool(h, LC_PROP_POINT_ABSSIZE, c.own.contains(QStringLiteral("ABSSIZE")));
     } else if (const auto* g = std::get_if<Xline>(&e.geom)) {
         h = lcBlockAddXline(into, g->base.x, g->base.y, std::atan2(g->dir.y, g->dir.x));
         lcPropPutFloat(h, LC_PROP_XLINE_Z, g->base.z);
@@ -279,7 +275,7 @@ lcHandle Importer::make(const Entity& e, lcHandle into) {
         h = lcBlockAddCircle(into, g->c.x, g->c.y, g->r);
     } else if (const auto* g = std::get_if<Arc>(&e.geom)) {
         const double sweep = Sweep(g->a0, g->a1);
-        h = c.own.contains(QStringLiteral("CW"))
+        h = c.own.contains(own::kClockwise)
                 ? lcBlockAddArc(into, g->c.x, g->c.y, g->r, g->a0 + sweep, -sweep)
                 : lcBlockAddArc(into, g->c.x, g->c.y, g->r, g->a0, sweep);
     } else if (const auto* g = std::get_if<Ellipse>(&e.geom)) {
@@ -288,8 +284,7 @@ lcHandle Importer::make(const Entity& e, lcHandle into) {
         double start = g->t0;
         const double sweep =
             std::abs(g->t1 - g->t0 - 2 * kPi) < 1e-12 ? 2 * kPi : Sweep(g->t0, g->t1);
-        if (c.own.contains(QStringLiteral("TURNED")))
-            std::swap(r1, r2), angle -= kPi / 2, start += kPi / 2;
+        if (c.own.contains(own::kTurned)) std::swap(r1, r2), angle -= kPi / 2, start += kPi / 2;
         h = lcBlockAddEllipse(into, g->c.x, g->c.y, r1, r2, angle, sweep >= 2 * kPi ? 0 : start,
                               sweep);
     } else if (const auto* g = std::get_if<Polyline>(&e.geom)) {
@@ -309,27 +304,17 @@ lcHandle Importer::make(const Entity& e, lcHandle into) {
         lcPropPutFloat(h, LC_PROP_ENT_Z, g->p.z);
         if (const lcHandle s = object(LC_OBJ_TEXTSTYLE, g->style))
             lcPropPutHandle(h, LC_PROP_MTEXT_STYLE, s);
-        if (c.own.contains(QStringLiteral("WSCALE")))
-            lcPropPutFloat(h, LC_PROP_MTEXT_WSCALE,
-                           c.own.value(QStringLiteral("WSCALE")).toDouble());
     } else if (const auto* g = std::get_if<Insert>(&e.geom)) {
         h = c.own.value(own::kKind).toInt() == LC_ENT_TIN ? makeTin(*g, into)
                                                           : makeInsert(*g, into);
     } else if (const auto* g = std::get_if<Hatch>(&e.geom)) {
         h = makeHatch(*g, into);
-        if (c.own.contains(QStringLiteral("SCALE")))
-            lcPropPutFloat(h, LC_PROP_HATCH_SCALE, c.own.value(QStringLiteral("SCALE")).toDouble());
-        if (c.own.contains(QStringLiteral("ANGLE")))
-            lcPropPutFloat(h, LC_PROP_HATCH_ANGLE, c.own.value(QStringLiteral("ANGLE")).toDouble());
     } else if (const auto* g = std::get_if<Dimension>(&e.geom)) {
         h = makeDimension(*g, c, into);
     } else if (const auto* g = std::get_if<Leader>(&e.geom)) {
         QList<QPointF> points;
         for (const Vec3& p : g->points) points.push_back({p.x, p.y});
         h = lcBlockAddLeader(into, points);
-        if (c.own.contains(QStringLiteral("ARROW")))
-            lcPropPutFloat(h, LC_PROP_LEADER_ARROW,
-                           c.own.value(QStringLiteral("ARROW")).toDouble());
     } else if (const auto* g = std::get_if<Face>(&e.geom)) {
         double xyz[12];
         for (int i = 0; i < 4; ++i)
@@ -338,6 +323,7 @@ lcHandle Importer::make(const Entity& e, lcHandle into) {
         h = lcBlockAddFace(into, xyz);
         for (int i = 0; i < 4; ++i)
             lcPropPutBool(h, LC_PROP_FACE_EDGE0 + i, !(g->hiddenEdges & (1 << i)));
+        lcPropPutBool(h, LC_PROP_FACE_FILLED, g->solid);
     } else if (const auto* g = std::get_if<Image>(&e.geom)) {
         const double w = std::hypot(g->u.x, g->u.y) * g->pixelsW,
                      hgt = std::hypot(g->v.x, g->v.y) * g->pixelsH;
@@ -363,27 +349,24 @@ lcHandle Importer::makePolyline(const Polyline& p, const Common& c, lcHandle int
         const double w = std::hypot(v[1].x - v[0].x, v[1].y - v[0].y),
                      h = std::hypot(v[3].x - v[0].x, v[3].y - v[0].y);
         return lcBlockAddRect(into, (v[0].x + v[2].x) / 2, (v[0].y + v[2].y) / 2, w, h,
-                              std::atan2(v[1].y - v[0].y, v[1].x - v[0].x),
-                              c.own.contains(QStringLiteral("FILLED")));
+                              std::atan2(v[1].y - v[0].y, v[1].x - v[0].x), false);
     }
     if (kind == LC_ENT_MLINE) {
-        const lcHandle m =
-            lcBlockAddMline(into, c.own.value(QStringLiteral("WIDTH")).toDouble(), p.closed);
+        const lcHandle m = lcBlockAddMline(into, 0, p.closed);
         for (const Vertex& x : v)
             lcPropPutFloat(lcMlineAddVer(m, x.x, x.y), LC_PROP_VER_Z, p.is3d ? x.z : p.elevation);
         return m;
     }
     double width = p.width;
     for (const Vertex& x : v) width = std::max({width, x.w0, x.w1});  // the engine has one width
-    const lcHandle pl =
-        lcBlockAddPolyline(into, c.own.value(QStringLiteral("FIT")).toInt(), p.closed, width);
+    const lcHandle pl = lcBlockAddPolyline(into, 0, p.closed, width);
     if (!pl) return nullptr;
-    const QStringList zs = c.own.value(QStringLiteral("Z")).split(u'|', Qt::SkipEmptyParts);
+    const QStringList zs = c.own.value(own::kZ).split(u'|', Qt::SkipEmptyParts);
     QSet<int> gaps;
-    for (const QString& g : c.own.value(QStringLiteral("GAPS")).split(u'|', Qt::SkipEmptyParts))
+    for (const QString& g : c.own.value(own::kGaps).split(u'|', Qt::SkipEmptyParts))
         gaps.insert(g.toInt());
     QHash<int, int> tags;
-    for (const QString& t : c.own.value(QStringLiteral("VINT")).split(u'|', Qt::SkipEmptyParts))
+    for (const QString& t : c.own.value(own::kVertexInts).split(u'|', Qt::SkipEmptyParts))
         tags.insert(t.section(u':', 0, 0).toInt(), t.section(u':', 1).toInt());
     for (qsizetype i = 0; i < v.size(); ++i) {
         const lcHandle ver = lcPlineAddVer2(pl, nullptr, v[i].x, v[i].y, v[i].bulge);
@@ -404,8 +387,6 @@ lcHandle Importer::makeText(const Text& t, const Common& c, lcHandle into) {
         const lcHandle h =
             lcBlockAddTextWin2(into, t.text, p.x, p.y, Align(t), t.height, t.wscale, t.angle);
         if (style) lcPropPutHandle(h, LC_PROP_TEXTW_STYLE, style);
-        lcPropPutBool(h, LC_PROP_TEXTW_BOLD, c.own.contains(QStringLiteral("BOLD")));
-        lcPropPutBool(h, LC_PROP_TEXTW_ITALIC, c.own.contains(QStringLiteral("ITALIC")));
         return h;
     }
     const lcHandle h =
@@ -425,6 +406,10 @@ lcHandle Importer::makeInsert(const Insert& i, lcHandle into) {
     if (!ref) return nullptr;
     lcPropPutFloat(ref, LC_PROP_BLKREF_SCX, i.sx);
     lcPropPutFloat(ref, LC_PROP_BLKREF_SCY, i.sy);
+    lcPropPutInt(ref, LC_PROP_BLKREF_NCOLS, i.cols);
+    lcPropPutInt(ref, LC_PROP_BLKREF_NROWS, i.rows);
+    lcPropPutFloat(ref, LC_PROP_BLKREF_COLSTEP, i.colStep);
+    lcPropPutFloat(ref, LC_PROP_BLKREF_ROWSTEP, i.rowStep);
     lcPropPutFloat(ref, LC_PROP_ENT_Z, i.p.z);
     for (const Attrib& a : i.attribs)
         if (const lcHandle att = lcBlkRefGetAtt(ref, a.tag)) {
@@ -452,19 +437,13 @@ lcHandle Importer::makeHatch(const Hatch& h, lcHandle into) {
             const Vertex& a = loop[i];
             const Vertex& b = loop[(i + 1) % loop.size()];
             lcHatchBoundPoint(a.x, a.y);
-            if (a.bulge == 0) continue;
-            const double sweep = 4 * std::atan(a.bulge), chord = std::hypot(b.x - a.x, b.y - a.y);
-            if (chord == 0) continue;
-            const double r = chord / (2 * std::sin(std::abs(sweep) / 2));
-            const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2, d = r * std::cos(sweep / 2);
-            const double nx = -(b.y - a.y) / chord, ny = (b.x - a.x) / chord;
-            const double cx = mx + nx * d * (sweep > 0 ? 1 : -1),
-                         cy = my + ny * d * (sweep > 0 ? 1 : -1);
-            const double a0 = std::atan2(a.y - cy, a.x - cx);
-            const int steps = std::clamp(int(std::abs(sweep) / (kPi / 32)), 2, 64);
-            for (int k = 1; k < steps; ++k)
-                lcHatchBoundPoint(cx + r * std::cos(a0 + sweep * k / steps),
-                                  cy + r * std::sin(a0 + sweep * k / steps));
+            lc::CircularArc arc;
+            if (!lc::BulgeArc(a.x, a.y, b.x, b.y, a.bulge, arc)) continue;
+            const int steps = std::clamp(int(std::abs(arc.sweep) / (kPi / 32)), 2, 64);
+            for (int k = 1; k < steps; ++k) {
+                const double t = arc.start + arc.sweep * k / steps;
+                lcHatchBoundPoint(arc.cx + arc.r * std::cos(t), arc.cy + arc.r * std::sin(t));
+            }
         }
         lcHatchBoundEndLoop();
     }
@@ -495,31 +474,21 @@ lcHandle Importer::makeDimension(const Dimension& d, const Common& c, lcHandle i
             lcPropPutFloat(h, px + 1, p.y);
         }
     }
-    lcPropPutBool(h, LC_PROP_DIMANG_HASARC, !c.own.contains(QStringLiteral("NOARC")));
     lcPropPutStr(h, LC_PROP_DIMANG_TEXT, d.text);
     return h;
 }
 
 void Importer::remapIds() {
-    // The engine gives new IDs; the references the drawing keeps by ID follow: symbol groups
-    // ("SCO" lists in extended data) and the axis of each paper layout.
-    const auto newId = [&](int old) {
+    // The engine gives new IDs; the references the drawing keeps by ID follow: those of the
+    // application's extended data through its hook, and the axis of each paper layout.
+    const std::function<int(int)> newId = [&](int old) {
         return m_byOldId.contains(old) ? lcPropGetInt(m_byOldId.value(old), LC_PROP_ENT_ID) : old;
     };
-    const QChar sep(0x00FF);
-    for (const lcHandle e : std::as_const(m_byOldId)) {
-        const QString xdata = lcPropGetStr(e, LC_PROP_ENT_XDATA);
-        if (!xdata.contains(QLatin1String("SCO="))) continue;
-        QStringList items = xdata.split(sep);
-        for (QString& item : items) {
-            if (!item.startsWith(QLatin1String("SCO="))) continue;
-            QStringList ids = item.mid(4).split(u'|');
-            for (QString& id : ids)
-                if (!id.isEmpty()) id = QString::number(newId(id.toInt()));
-            item = QStringLiteral("SCO=") + ids.join(u'|');
-        }
-        lcPropPutStr(e, LC_PROP_ENT_XDATA, items.join(sep));
-    }
+    if (m_renumber)
+        for (const lcHandle e : std::as_const(m_byOldId))
+            if (const QString xdata = lcPropGetStr(e, LC_PROP_ENT_XDATA); !xdata.isEmpty())
+                if (const QString renumbered = m_renumber(xdata, newId); renumbered != xdata)
+                    lcPropPutStr(e, LC_PROP_ENT_XDATA, renumbered);
     for (lcHandle v = lcDrwGetFirstObject(m_drw, LC_OBJ_VIEW); v; v = lcDrwGetNextObject(m_drw, v))
         if (const int axis = lcPropGetInt(v, LC_PROP_VIEW_AXISID))
             lcPropPutInt(v, LC_PROP_VIEW_AXISID, newId(axis));
@@ -527,8 +496,9 @@ void Importer::remapIds() {
 
 }  // namespace
 
-void ImportDocument(const Document& doc, lcHandle hDrw, QMap<QString, int>& skipped) {
-    Importer(doc, hDrw, skipped).run();
+void ImportDocument(const Document& doc, lcHandle hDrw, QMap<QString, int>& skipped,
+                    XDataIdRenumber renumber) {
+    Importer(doc, hDrw, skipped, renumber).run();
 }
 
 }  // namespace dxf

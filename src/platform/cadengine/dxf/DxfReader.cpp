@@ -32,6 +32,8 @@ public:
 /// A record type name dxflib does not know: it makes dxflib report the record before it.
 const std::string kOwnRecord = "VOLTRACE_RECORD";
 constexpr qint64 kMaxFileSize = qint64(1) << 30;
+/// Most columns or rows of a MINSERT (DXF holds them in 16 bits).
+constexpr int kMaxCopies = 32767;
 
 double Finite(double v, double def = 0) {
     return std::isfinite(v) ? v : def;
@@ -273,6 +275,10 @@ void Builder::addInsert(const DL_InsertData& d) {
     i.p = {d.ipx, d.ipy, d.ipz};
     i.sx = d.sx, i.sy = d.sy, i.sz = d.sz;
     i.angle = d.angle * kRad;
+    // An array of copies; dxflib reads 0 where the file gives no count.
+    i.cols = std::clamp(d.cols, 1, kMaxCopies);
+    i.rows = std::clamp(d.rows, 1, kMaxCopies);
+    i.colStep = Finite(d.colSp), i.rowStep = Finite(d.rowSp);
     add(entity(i));
 }
 
@@ -330,6 +336,7 @@ Face Builder::face(const DL_TraceData& d, bool solid) const {
     const int order[4] = {0, 1, solid ? 3 : 2, solid ? 2 : 3};  // a SOLID runs 0 1 3 2
     for (int i = 0; i < 4; ++i) f.p[size_t(i)] = {d.x[order[i]], d.y[order[i]], d.z[order[i]]};
     f.hiddenEdges = solid || !rec ? 0 : int(rec->integer(70) & 15);
+    f.solid = solid;
     return f;
 }
 
@@ -429,12 +436,14 @@ bool Walker::run() {
 
 void Walker::header(std::span<const Group> section) {
     QString version;
+    std::string_view codePage;
     for (size_t i = 0; i + 1 < section.size(); ++i) {
         if (section[i].code != 9) continue;
         const std::string_view var = section[i].value;
         if (var == "$ACADVER")
             version = QString::fromLatin1(section[i + 1].value.data(),
                                           qsizetype(section[i + 1].value.size()));
+        if (var == "$DWGCODEPAGE") codePage = section[i + 1].value;
         const auto vec = [&](Vec3& v) {
             for (size_t k = i + 1; k < section.size() && section[k].code != 9; ++k) {
                 const double x = ToReal(section[k].value).value_or(0);
@@ -443,11 +452,14 @@ void Walker::header(std::span<const Group> section) {
                 if (section[k].code == 30) v.z = x;
             }
         };
+        if (var == "$INSUNITS")
+            m_doc.units =
+                int(std::clamp<long long>(ToInt(section[i + 1].value).value_or(0), 0, 20));
         if (var == "$EXTMIN") vec(m_doc.extMin);
         if (var == "$EXTMAX") vec(m_doc.extMax);
     }
-    // From R2007 on every string is UTF-8; before, the code page (we decode Windows-1252).
-    m_enc = version.trimmed() >= u"AC1021" ? Encoding::Utf8 : Encoding::Cp1252;
+    // From R2007 on every string is UTF-8; before, the code page the header names.
+    m_enc = version.trimmed() >= u"AC1021" ? Encoding::Utf8 : EncodingOfCodePage(codePage);
 }
 
 void Walker::record(const Record& r, std::string_view section) {

@@ -45,27 +45,30 @@ private:
     size_t m_i;
 };
 
-/// Vertices of an arc from a0 to a1 (radians) as one bulged vertex at its start.
-Vertex ArcVertex(double cx, double cy, double r, double a0, double a1, bool ccw) {
+/// One edge of a boundary as a vertex chain from its start to its end point (bulges allowed).
+using Piece = QList<Vertex>;
+
+/// An arc from a0 to a1 (radians): its bulged start and its end point.
+Piece ArcPiece(double cx, double cy, double r, double a0, double a1, bool ccw) {
     double sweep = ccw ? a1 - a0 : a0 - a1;
     while (sweep <= 0) sweep += 2 * std::numbers::pi;
     while (sweep > 2 * std::numbers::pi) sweep -= 2 * std::numbers::pi;
     const double bulge = std::tan(sweep / 4) * (ccw ? 1 : -1);
-    return {cx + r * std::cos(a0), cy + r * std::sin(a0), 0, bulge};
+    return {{cx + r * std::cos(a0), cy + r * std::sin(a0), 0, bulge},
+            {cx + r * std::cos(a1), cy + r * std::sin(a1)}};
 }
 
-void ParseEdge(Cursor& c, HatchLoop& loop) {
+Piece ParseEdge(Cursor& c) {
     const long long type = c.integer(72, 1);
+    Piece piece;
     if (type == 1) {  // line
-        const double x = c.real(10), y = c.real(20);
-        c.real(11), c.real(21);
-        loop.push_back({x, y});
+        const double x0 = c.real(10), y0 = c.real(20), x1 = c.real(11), y1 = c.real(21);
+        piece = {{x0, y0}, {x1, y1}};
     } else if (type == 2) {  // circular arc
         const double cx = c.real(10), cy = c.real(20), r = c.real(40);
         const double a0 = c.real(50) * kRad, a1 = c.real(51) * kRad;
         const bool ccw = c.integer(73, 1) != 0;
-        loop.push_back(ccw ? ArcVertex(cx, cy, r, a0, a1, true)
-                           : ArcVertex(cx, cy, r, -a0, -a1, false));
+        piece = ccw ? ArcPiece(cx, cy, r, a0, a1, true) : ArcPiece(cx, cy, r, -a0, -a1, false);
     } else if (type == 3) {  // elliptic arc, as points
         const double cx = c.real(10), cy = c.real(20), mx = c.real(11), my = c.real(21);
         const double ratio = c.real(40, 1);
@@ -75,22 +78,64 @@ void ParseEdge(Cursor& c, HatchLoop& loop) {
         double sweep = ccw ? t1 - t0 : t0 - t1;
         while (sweep <= 0) sweep += 2 * std::numbers::pi;
         constexpr int kSteps = 16;
-        for (int i = 0; i < kSteps; ++i) {
+        for (int i = 0; i <= kSteps; ++i) {
             const double t = t0 + (ccw ? 1 : -1) * sweep * i / kSteps;
-            loop.push_back({cx + mx * std::cos(t) - my * ratio * std::sin(t),
-                            cy + my * std::cos(t) + mx * ratio * std::sin(t)});
+            piece.push_back({cx + mx * std::cos(t) - my * ratio * std::sin(t),
+                             cy + my * std::cos(t) + mx * ratio * std::sin(t)});
         }
     } else {  // spline: its control points
         double v = 0;
         while (!c.done() && c.code() != 72 && c.code() != 97 && c.code() != 92) {
             if (c.code() == 10 && c.take(10, v)) {
                 const double y = c.real(20);
-                loop.push_back({v, y});
+                piece.push_back({v, y});
             } else {
                 c.skip();
             }
         }
     }
+    return piece;
+}
+
+double Gap(const Vertex& a, const Vertex& b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+/// The piece run the other way: its vertices reversed, each bulge turned.
+Piece Reversed(const Piece& p) {
+    Piece r;
+    for (qsizetype i = p.size() - 1; i >= 0; --i)
+        r.push_back({p[i].x, p[i].y, p[i].z, i > 0 ? -p[i - 1].bulge : 0});
+    return r;
+}
+
+/// Longest edge list chained by its end points; longer lists are taken in the file's order.
+constexpr qsizetype kMaxChained = 4096;
+
+/// The edges of a loop as one ring: each edge followed by the one whose start (or end, the edge
+/// then turned) is nearest to its end, since some programs list them neither in order nor head
+/// to tail.
+HatchLoop ChainEdges(QList<Piece> pieces) {
+    HatchLoop loop;
+    while (!pieces.isEmpty()) {
+        qsizetype best = 0;
+        bool turn = false;
+        if (!loop.isEmpty() && pieces.size() <= kMaxChained) {
+            double nearest = Gap(loop.back(), pieces[0].front());
+            for (qsizetype i = 0; i < pieces.size() && nearest > 0; ++i)
+                for (const bool t : {false, true})
+                    if (const double d = Gap(loop.back(), t ? pieces[i].back() : pieces[i].front());
+                        d < nearest)
+                        nearest = d, best = i, turn = t;
+        }
+        const Piece next = turn ? Reversed(pieces.takeAt(best)) : pieces.takeAt(best);
+        if (!loop.isEmpty()) loop.removeLast();  // the end point the next edge starts from
+        loop += next;
+    }
+    if (loop.size() > 2 && Gap(loop.front(), loop.back()) <=
+                               1e-9 * (1 + std::abs(loop.front().x) + std::abs(loop.front().y)))
+        loop.removeLast();  // the ring closes on its first point
+    return loop;
 }
 
 HatchLoop ParseLoop(Cursor& c) {
@@ -109,7 +154,10 @@ HatchLoop ParseLoop(Cursor& c) {
         }
     } else {
         const long long edges = c.integer(93);
-        for (long long i = 0; i < edges && c.code() == 72; ++i) ParseEdge(c, loop);
+        QList<Piece> pieces;
+        for (long long i = 0; i < edges && c.code() == 72; ++i)
+            if (Piece p = ParseEdge(c); !p.isEmpty()) pieces.push_back(std::move(p));
+        loop = ChainEdges(std::move(pieces));
     }
     const long long sources = c.integer(97);
     for (long long i = 0; i < sources && c.code() == 330; ++i) c.skip();
@@ -325,8 +373,8 @@ LineType ParseLineType(const Record& r) {
 Layout ParseLayout(const Record& r) {
     Layout l;
     double w = r.real(44), h = r.real(45);
-    if (r.integer(72, 1) == 0) w *= 25.4, h *= 25.4;  // inches
-    if (r.integer(73) % 2 == 1) std::swap(w, h);      // turned a quarter
+    // The paper size is in millimetres whatever the plot units (group 72) say.
+    if (r.integer(73) % 2 == 1) std::swap(w, h);  // turned a quarter
     // The name, limits and block record follow the AcDbLayout marker.
     const auto groups = r.groups();
     size_t part = groups.size();
@@ -346,6 +394,9 @@ Layout ParseLayout(const Record& r) {
     if (w <= 0 || h <= 0) w = limits[2] - limits[0], h = limits[3] - limits[1];
     l.paperW = w > 0 ? w : 297;
     l.paperH = h > 0 ? h : 210;
+    // The print scale: paper units (142) for drawing units (143).
+    if (const double paper = r.real(142), units = r.real(143); paper > 0 && units > 0)
+        l.paperScale = units / paper;
     l.own = r.own();
     return l;
 }

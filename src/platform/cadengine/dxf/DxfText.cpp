@@ -3,7 +3,12 @@
 
 #include "app/TextCodec.h"
 
+#include <QStringDecoder>
+
 #include <array>
+#include <cctype>
+#include <map>
+#include <memory>
 
 namespace dxf {
 namespace {
@@ -73,6 +78,20 @@ QString ResolveEscapes(const QString& text) {
     return out;
 }
 
+/// The system's decoder of a Windows code page, made once; null when the system has none.
+QStringDecoder* DecoderOf(Encoding enc) {
+    static std::map<Encoding, std::unique_ptr<QStringDecoder>> decoders;
+    auto& d = decoders[enc];
+    if (!d) {
+        const char* names[] = {"windows-1252", "UTF-8",        "windows-874",  "Shift_JIS",
+                               "GBK",          "EUC-KR",       "Big5",         "windows-1250",
+                               "windows-1251", "windows-1253", "windows-1254", "windows-1255",
+                               "windows-1256", "windows-1257", "windows-1258"};
+        d = std::make_unique<QStringDecoder>(names[int(enc)], QStringConverter::Flag::Stateless);
+    }
+    return d->isValid() ? d.get() : nullptr;
+}
+
 }  // namespace
 
 std::string EncodeText(QStringView text, Encoding enc) {
@@ -99,10 +118,29 @@ std::string EncodeText(QStringView text, Encoding enc) {
     return out;
 }
 
+Encoding EncodingOfCodePage(std::string_view name) {
+    static const std::pair<std::string_view, Encoding> pages[] = {
+        {"874", Encoding::Cp874},   {"932", Encoding::Cp932},   {"936", Encoding::Cp936},
+        {"949", Encoding::Cp949},   {"950", Encoding::Cp950},   {"1250", Encoding::Cp1250},
+        {"1251", Encoding::Cp1251}, {"1253", Encoding::Cp1253}, {"1254", Encoding::Cp1254},
+        {"1255", Encoding::Cp1255}, {"1256", Encoding::Cp1256}, {"1257", Encoding::Cp1257},
+        {"1258", Encoding::Cp1258}};
+    std::string upper(name);
+    for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+    if (upper.starts_with("ANSI_"))
+        for (const auto& [number, enc] : pages)
+            if (std::string_view(upper).substr(5) == number) return enc;
+    return Encoding::Cp1252;
+}
+
 QString DecodeText(std::string_view bytes, Encoding enc) {
-    const QString raw = enc == Encoding::Utf8
-                            ? QString::fromUtf8(bytes.data(), qsizetype(bytes.size()))
-                            : DecodeCp1252(bytes.data(), qsizetype(bytes.size()));
+    QString raw;
+    if (enc == Encoding::Utf8)
+        raw = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    else if (QStringDecoder* d = enc == Encoding::Cp1252 ? nullptr : DecoderOf(enc))
+        raw = d->decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    else
+        raw = DecodeCp1252(bytes.data(), qsizetype(bytes.size()));
     return ResolveEscapes(raw);
 }
 

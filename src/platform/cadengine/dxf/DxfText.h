@@ -9,8 +9,28 @@
 
 namespace dxf {
 
-/// How the strings of a file are encoded: Windows-1252 with escapes (up to R2004), or UTF-8.
-enum class Encoding { Cp1252, Utf8 };
+/// How the strings of a file are encoded: UTF-8 (from R2007 on), or up to R2004 the Windows
+/// code page its header names, with escapes. We write Windows-1252.
+enum class Encoding {
+    Cp1252,
+    Utf8,
+    Cp874,
+    Cp932,
+    Cp936,
+    Cp949,
+    Cp950,
+    Cp1250,
+    Cp1251,
+    Cp1253,
+    Cp1254,
+    Cp1255,
+    Cp1256,
+    Cp1257,
+    Cp1258
+};
+
+/// The encoding of a $DWGCODEPAGE value ("ANSI_1251"); Windows-1252 for any other.
+Encoding EncodingOfCodePage(std::string_view name);
 
 /// Text to file bytes: characters outside the encoding (and control characters) become
 /// "\U+XXXX", so a value never breaks its line.

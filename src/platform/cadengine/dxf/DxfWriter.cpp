@@ -66,6 +66,14 @@ private:
     }
 };
 
+/// Millimetres in one drawing unit of a $INSUNITS code (1 when it names none).
+double MillimetresPerUnit(int units) {
+    static const double mm[] = {1,   25.4,    304.8,  1609344, 1,        10,       1000,
+                                1e6, 2.54e-5, 0.0254, 914.4,   1e-7,     1e-6,     1e-3,
+                                100, 1e4,     1e5,    1e12,    1.496e14, 9.461e18, 3.086e19};
+    return units >= 0 && units < int(std::size(mm)) ? mm[units] : 1;
+}
+
 /// Characters DXF refuses in table names.
 QString TableName(const QString& name) {
     QString n = name.isEmpty() ? QStringLiteral("_") : name;
@@ -260,16 +268,18 @@ void Writer::writeHeader(Groups& h) const {
     var("$LIMMAX");
     h.dxfReal(10, m_doc.extMax.x);
     h.dxfReal(20, m_doc.extMax.y);
+    // Other programs print the paper limits as the page, read in the drawing's units.
+    const double perUnit = MillimetresPerUnit(m_doc.units);
     const double pw = m_doc.layouts.isEmpty() ? 297 : m_doc.layouts[0].paperW;
     const double ph = m_doc.layouts.isEmpty() ? 210 : m_doc.layouts[0].paperH;
     var("$PLIMMIN");
     h.dxfReal(10, 0);
     h.dxfReal(20, 0);
     var("$PLIMMAX");
-    h.dxfReal(10, pw);
-    h.dxfReal(20, ph);
+    h.dxfReal(10, pw / perUnit);
+    h.dxfReal(20, ph / perUnit);
     var("$INSUNITS");
-    h.dxfInt(70, 6);
+    h.dxfInt(70, std::max(0, m_doc.units));
     var("$MEASUREMENT");
     h.dxfInt(70, 1);
     var("$LUNITS");
@@ -590,6 +600,7 @@ void Writer::writeObjects() {
 void Writer::writeLayoutObject(unsigned h, const QString& name, const QString& block, int tab,
                                const Layout* layout) {
     const double w = layout ? layout->paperW : 297, hgt = layout ? layout->paperH : 210;
+    const double scale = layout ? layout->paperScale : 1;  // drawing units per millimetre
     g.dxfString(0, "LAYOUT");
     hex(5, h);
     hex(330, hLayoutDict);
@@ -606,9 +617,9 @@ void Writer::writeLayoutObject(unsigned h, const QString& name, const QString& b
     g.dxfReal(140, 0);
     g.dxfReal(141, 0);
     g.dxfReal(142, 1);
-    g.dxfReal(143, 1);
-    g.dxfInt(70, tab == 0 ? 1712 : 688);
-    g.dxfInt(72, 1);  // paper units: millimetres
+    g.dxfReal(143, scale);
+    g.dxfInt(70, tab == 0 ? 1712 : scale == 1 ? 688 : 672);  // 16: the standard scale 1:1
+    g.dxfInt(72, 1);                                         // paper units: millimetres
     g.dxfInt(73, 0);
     g.dxfInt(74, tab == 0 ? 0 : 5);
     g.dxfString(7, "");
@@ -623,10 +634,10 @@ void Writer::writeLayoutObject(unsigned h, const QString& name, const QString& b
     if (tab == 0)
         xy(11, m_doc.extMax.x, m_doc.extMax.y);
     else
-        xy(11, w, hgt);
+        xy(11, w * scale, hgt * scale);
     g.coord(12, 0, 0, 0);
     g.coord(14, 0, 0, 0);
-    g.coord(15, tab == 0 ? m_doc.extMax.x : w, tab == 0 ? m_doc.extMax.y : hgt, 0);
+    g.coord(15, tab == 0 ? m_doc.extMax.x : w * scale, tab == 0 ? m_doc.extMax.y : hgt * scale, 0);
     g.dxfReal(146, 0);
     g.coord(13, 0, 0, 0);
     g.coord(16, 1, 0, 0);
@@ -817,6 +828,12 @@ unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const Insert&
     if (e.sy != 1) g.dxfReal(42, e.sy);
     if (e.sz != 1) g.dxfReal(43, e.sz);
     if (e.angle != 0) g.dxfReal(50, e.angle * kDeg);
+    if (e.cols > 1 || e.rows > 1) {
+        g.dxfInt(70, e.cols);
+        g.dxfInt(71, e.rows);
+        g.dxfReal(44, e.colStep);
+        g.dxfReal(45, e.rowStep);
+    }
     return h;
 }
 
@@ -916,6 +933,13 @@ unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const Leader&
 }
 
 unsigned Writer::geom(const Common& c, unsigned owner, bool paper, const Face& e) {
+    if (e.solid) {
+        const unsigned h = head("SOLID", c, owner, paper);
+        g.subClass("AcDbTrace");
+        const size_t order[4] = {0, 1, 3, 2};
+        for (int k = 0; k < 4; ++k) vec(10 + k, e.p[order[k]]);
+        return h;
+    }
     const unsigned h = head("3DFACE", c, owner, paper);
     g.subClass("AcDbFace");
     for (int i = 0; i < 4; ++i) vec(10 + i, e.p[size_t(i)]);

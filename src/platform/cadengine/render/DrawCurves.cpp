@@ -2,6 +2,8 @@
 // arcs, ellipses, rectangles, construction lines, points, faces, leaders, triangulations.
 #include "platform/cadengine/render/DrawContext.h"
 
+#include "platform/cadengine/Geom.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,7 +11,7 @@ namespace render {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using lc::kPi;
 /// Largest distance between an arc and its chords, in screen pixels.
 constexpr double kArcTolerancePixels = 0.25;
 /// Size of a point marker whose size is 0, in screen pixels.
@@ -22,16 +24,12 @@ QPointF Pt(lcHandle h, int px, int py) {
 /// The points of a polyline segment with a bulge (tan of a quarter of its sweep), the start
 /// point excluded.
 void AppendBulge(QPolygonF& out, QPointF a, QPointF b, double bulge, double scale) {
-    if (std::fabs(bulge) < 1e-12) {
+    lc::CircularArc arc;
+    if (!lc::BulgeArc(a.x(), a.y(), b.x(), b.y(), bulge, arc)) {
         out << b;
         return;
     }
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double k = (1 - bulge * bulge) / (4 * bulge);
-    const QPointF c((a.x() + b.x()) / 2 - dy * k, (a.y() + b.y()) / 2 + dx * k);
-    const double r = std::hypot(a.x() - c.x(), a.y() - c.y());
-    const double start = std::atan2(a.y() - c.y(), a.x() - c.x());
-    AppendArc(out, c, r, start, 4 * std::atan(bulge), scale);
+    AppendArc(out, QPointF(arc.cx, arc.cy), arc.r, arc.start, arc.sweep, scale);
     out.back() = b;  // land exactly on the vertex
 }
 
@@ -276,6 +274,12 @@ void DrawFace(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {
     const QPointF c[4] = {
         Pt(e, LC_PROP_FACE_X0, LC_PROP_FACE_Y0), Pt(e, LC_PROP_FACE_X1, LC_PROP_FACE_Y1),
         Pt(e, LC_PROP_FACE_X2, LC_PROP_FACE_Y2), Pt(e, LC_PROP_FACE_X3, LC_PROP_FACE_Y3)};
+    if (lcPropGetBool(e, LC_PROP_FACE_FILLED)) {
+        QPainterPath area;
+        area.addPolygon(frame.toDevice.map(QPolygonF{c[0], c[1], c[2], c[3], c[0]}));
+        pass.canvas.fill(area, style.color);
+        return;
+    }
     const int edge[4] = {LC_PROP_FACE_EDGE0, LC_PROP_FACE_EDGE1, LC_PROP_FACE_EDGE2,
                          LC_PROP_FACE_EDGE3};
     for (int i = 0; i < 4; ++i)

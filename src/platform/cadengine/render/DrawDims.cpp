@@ -2,6 +2,8 @@
 // extension lines and arrows, and the measure in grads (or the text that overrides it).
 #include "platform/cadengine/render/DrawContext.h"
 
+#include "platform/cadengine/Geom.h"
+
 #include "app/Tools.h"
 
 #include <cmath>
@@ -11,7 +13,7 @@ namespace render {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using lc::kPi;
 /// Text height and arrow length as a share of the arc's radius.
 constexpr double kTextShare = 0.12;
 

@@ -1,6 +1,8 @@
 // Drawer of hatches: "SOLID" fills its boundary loops, a named pattern draws the pattern's
 // line families clipped to them, a pattern the file lacks draws the boundary.
 #include "platform/cadengine/render/DrawContext.h"
+
+#include "platform/cadengine/Geom.h"
 #include "platform/cadengine/render/HatchPatterns.h"
 
 #include <cmath>
@@ -9,7 +11,7 @@ namespace render {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using lc::kPi;
 /// Hatch lines closer than this on the device (screen pixels) are drawn as a fill.
 constexpr double kMinSpacingPixels = 1;
 /// Most line pieces one hatch may draw before it is drawn as a fill.

@@ -56,11 +56,11 @@ bool WriteExport(const QString& path, QString* error,
 
 }  // namespace
 
-ExportPage PageOfView(lcHandle view, double unitsPerMm) {
+ExportPage PageOfView(lcHandle view) {
     ExportPage page;
     page.world = ViewArea(view);
     if (IsPaperLayout(view)) {
-        page.millimetres = page.world.size() / unitsPerMm;
+        page.millimetres = page.world.size() / lcPropGetFloat(view, LC_PROP_VIEW_PAPERSCALE);
         return page;
     }
     const double m = kModelMargin * std::max(page.world.width(), page.world.height());
@@ -70,8 +70,8 @@ ExportPage PageOfView(lcHandle view, double unitsPerMm) {
     return page;
 }
 
-bool ExportPdf(lcHandle view, const QString& path, const ExportSettings& settings, QString* error) {
-    const ExportPage page = PageOfView(view, settings.unitsPerMm);
+bool ExportPdf(lcHandle view, const QString& path, const ExportSettings&, QString* error) {
+    const ExportPage page = PageOfView(view);
     return WriteExport(path, error, [&](QIODevice& file) -> QString {
         if (!page.millimetres.isValid() || page.millimetres.isEmpty())
             return QStringLiteral("Page vide");
@@ -94,8 +94,8 @@ bool ExportPdf(lcHandle view, const QString& path, const ExportSettings& setting
     });
 }
 
-bool ExportSvg(lcHandle view, const QString& path, const ExportSettings& settings, QString* error) {
-    const ExportPage page = PageOfView(view, settings.unitsPerMm);
+bool ExportSvg(lcHandle view, const QString& path, const ExportSettings&, QString* error) {
+    const ExportPage page = PageOfView(view);
     return WriteExport(path, error, [&](QIODevice& file) -> QString {
         const double dpi = 96;
         const QSizeF px = page.millimetres / 25.4 * dpi;
@@ -114,7 +114,7 @@ bool ExportSvg(lcHandle view, const QString& path, const ExportSettings& setting
 }
 
 bool ExportPng(lcHandle view, const QString& path, const ExportSettings& settings, QString* error) {
-    const ExportPage page = PageOfView(view, settings.unitsPerMm);
+    const ExportPage page = PageOfView(view);
     const QSize px = (page.millimetres / 25.4 * settings.dpi).toSize();
     return WriteExport(path, error, [&](QIODevice& file) -> QString {
         if (px.isEmpty() || px.width() > kMaxPngSide || px.height() > kMaxPngSide)

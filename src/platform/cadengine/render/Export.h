@@ -1,6 +1,7 @@
 // Exports of a view: PDF (vector, at real size), SVG and PNG at a given resolution. A paper
-// layout gives a page of its paper size at the layout scale; the model view gives an A4
-// page, turned to the drawing's shape, with the extents of the model space fitted on it.
+// layout gives a page of its paper size (its size in drawing units over its units per
+// millimetre of paper); the model view gives an A4 page, turned to the drawing's shape, with
+// the extents of the model space fitted on it.
 #pragma once
 
 #include "platform/cadengine/lcApi.h"
@@ -11,12 +12,12 @@
 
 namespace render {
 
-/// Units of a paper layout per millimetre of paper: the profile sheet's 25 units per cm.
-inline constexpr double kLayoutUnitsPerMm = 2.5;
+/// The resolutions an export is asked for, in pixels per inch.
+inline constexpr int kMinDpi = 10;
+inline constexpr int kMaxDpi = 2400;
 
 struct ExportSettings {
-    int dpi = 150;                          ///< PNG pixels per inch; PDF images and SVG too
-    double unitsPerMm = kLayoutUnitsPerMm;  ///< scale of a paper layout
+    int dpi = 150;  ///< PNG pixels per inch
 };
 
 /// The page of a view: the area of the drawing it shows and the paper size.
@@ -24,7 +25,7 @@ struct ExportPage {
     QRectF world;
     QSizeF millimetres;
 };
-ExportPage PageOfView(lcHandle view, double unitsPerMm = kLayoutUnitsPerMm);
+ExportPage PageOfView(lcHandle view);
 
 /// Each writes the file atomically; on failure the previous file is left intact and error
 /// (when given) holds the French message for the user.

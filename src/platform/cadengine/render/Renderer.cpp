@@ -175,23 +175,33 @@ void DrawEntity(Pass& pass, const Frame& frame, lcHandle ent) {
 void DrawBlockRef(Pass& pass, const Frame& frame, lcHandle ent, const Style& style) {
     const lcHandle block = lcPropGetHandle(ent, LC_PROP_BLKREF_BLOCK);
     if (!block || frame.depth >= kMaxDepth) return;
-    QTransform local;
-    local.translate(lcPropGetFloat(ent, LC_PROP_BLKREF_X), lcPropGetFloat(ent, LC_PROP_BLKREF_Y));
-    local.rotateRadians(lcPropGetFloat(ent, LC_PROP_BLKREF_ANGLE));
-    local.scale(lcPropGetFloat(ent, LC_PROP_BLKREF_SCX), lcPropGetFloat(ent, LC_PROP_BLKREF_SCY));
-    local.translate(-lcPropGetFloat(block, LC_PROP_BLOCK_X),
-                    -lcPropGetFloat(block, LC_PROP_BLOCK_Y));
-    Frame inside = TopFrame(local * frame.toDevice);
-    inside.byBlock = StyleResolver::handDown(style);
-    inside.depth = frame.depth + 1;
-    inside.inReference = true;
-    ForEachEntity(block, [&](lcHandle e) { DrawEntity(pass, inside, e); });
-    DrawAttributes(pass, inside, ent, block);
+    const int cols = lcPropGetInt(ent, LC_PROP_BLKREF_NCOLS),
+              rows = lcPropGetInt(ent, LC_PROP_BLKREF_NROWS);
+    const double colStep = lcPropGetFloat(ent, LC_PROP_BLKREF_COLSTEP),
+                 rowStep = lcPropGetFloat(ent, LC_PROP_BLKREF_ROWSTEP);
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col) {
+            QTransform local;
+            local.translate(lcPropGetFloat(ent, LC_PROP_BLKREF_X),
+                            lcPropGetFloat(ent, LC_PROP_BLKREF_Y));
+            local.rotateRadians(lcPropGetFloat(ent, LC_PROP_BLKREF_ANGLE));
+            local.translate(col * colStep, row * rowStep);  // the copy of an array
+            local.scale(lcPropGetFloat(ent, LC_PROP_BLKREF_SCX),
+                        lcPropGetFloat(ent, LC_PROP_BLKREF_SCY));
+            local.translate(-lcPropGetFloat(block, LC_PROP_BLOCK_X),
+                            -lcPropGetFloat(block, LC_PROP_BLOCK_Y));
+            Frame inside = TopFrame(local * frame.toDevice);
+            inside.byBlock = StyleResolver::handDown(style);
+            inside.depth = frame.depth + 1;
+            inside.inReference = true;
+            ForEachEntity(block, [&](lcHandle e) { DrawEntity(pass, inside, e); });
+            DrawAttributes(pass, inside, ent, block);
+        }
 }
 
 RenderOptions ScreenOptions(lcHandle drawing) {
     RenderOptions o;
-    o.background = ColorFromValue(lcPropGetInt(drawing, LC_PROP_DRW_COLORBACK));
+    o.background = lcColorToQColor(lcPropGetInt(drawing, LC_PROP_DRW_COLORBACK));
     o.lineWeights = lcPropGetBool(nullptr, LC_PROP_G_LWEIGHTSHOW);
     o.paperShadow = lcPropGetBool(nullptr, LC_PROP_G_PAPERSHADOW);
     return o;

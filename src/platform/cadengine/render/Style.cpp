@@ -5,10 +5,6 @@
 
 namespace render {
 
-QColor ColorFromValue(int v) {
-    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
-}
-
 namespace {
 
 bool IsExplicitRgb(const QString& text) {
@@ -58,7 +54,7 @@ const StyleResolver::ColorEntry& StyleResolver::colorEntry(const QString& text) 
         if (v < 0 || (v == 0xFFFFFF && !IsExplicitRgb(t)))
             e.color = m_foreground;
         else
-            e.color = ColorFromValue(v);
+            e.color = lcColorToQColor(v);
     }
     return *m_colors.insert(text, e);
 }
@@ -87,6 +83,7 @@ const StyleResolver::LayerStyle& StyleResolver::layer(lcHandle hLayer) {
     s.weight = std::max(0, lcPropGetInt(hLayer, LC_PROP_LAYER_LWEIGHT));
     s.dashes = lineType(lcPropGetHandle(hLayer, LC_PROP_LAYER_LINETYPE)).dashes;
     s.printable = !hLayer || lcPropGetBool(hLayer, LC_PROP_LAYER_PRINTABLE);
+    s.zero = lcPropGetStr(hLayer, LC_PROP_OBJ_NAME) == u"0";
     return *m_layers.insert(hLayer, s);
 }
 
@@ -98,8 +95,10 @@ bool StyleResolver::drawn(lcHandle ent) {
 }
 
 Style StyleResolver::resolve(lcHandle ent, const Inherited& byBlock) {
-    const LayerStyle& ly = layer(lcPropGetHandle(ent, LC_PROP_ENT_LAYER));
     Style s;
+    s.layer = lcPropGetHandle(ent, LC_PROP_ENT_LAYER);
+    if (byBlock.layer && layer(s.layer).zero) s.layer = byBlock.layer;
+    const LayerStyle& ly = layer(s.layer);
     const ColorEntry& c = colorEntry(lcPropGetStr(ent, LC_PROP_ENT_COLOR));
     switch (c.kind) {
         case ColorEntry::ByLayer:

@@ -15,9 +15,6 @@
 
 namespace render {
 
-/// An engine colour value (blue * 65536 + green * 256 + red).
-QColor ColorFromValue(int value);
-
 /// A line type's dashes in drawing units: above 0 a dash, below 0 a gap, 0 a dot.
 struct DashPattern {
     std::vector<double> items;
@@ -33,12 +30,14 @@ DashPattern ParseDashes(const QString& definition);
 inline constexpr int kWeightByLayer = -1;
 inline constexpr int kWeightByBlock = -2;
 
-/// What an entity drawn inside a block reference takes from it for "ByBlock".
+/// What an entity drawn inside a block reference takes from it: its style for "ByBlock", and
+/// its layer for an entity on layer "0".
 struct Inherited {
     QColor color;
     int weight = 0;
     const DashPattern* dashes = nullptr;
     double ltscale = 1;
+    lcHandle layer = nullptr;
 };
 
 /// The resolved style of one entity.
@@ -47,6 +46,7 @@ struct Style {
     int weight = 0;                       ///< hundredths of a millimetre, 0 thin
     const DashPattern* dashes = nullptr;  ///< null: continuous
     double ltscale = 1;
+    lcHandle layer = nullptr;  ///< the layer it is drawn on (a reference's, for layer "0")
 };
 
 class StyleResolver {
@@ -60,7 +60,9 @@ public:
     bool drawn(lcHandle ent);
     Style resolve(lcHandle ent, const Inherited& byBlock);
     /// The style a reference hands to what it holds.
-    static Inherited handDown(const Style& s) { return {s.color, s.weight, s.dashes, s.ltscale}; }
+    static Inherited handDown(const Style& s) {
+        return {s.color, s.weight, s.dashes, s.ltscale, s.layer};
+    }
     /// The font family of a text style (null: "Arial").
     QString fontOf(lcHandle textStyle);
 
@@ -70,6 +72,7 @@ private:
         int weight = 0;
         const DashPattern* dashes = nullptr;
         bool printable = true;
+        bool zero = false;  ///< layer "0": inside a reference, the reference's layer stands in
     };
     /// A colour text: by layer, by block, or a colour.
     struct ColorEntry {

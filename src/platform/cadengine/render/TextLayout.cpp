@@ -1,9 +1,12 @@
 // Text placement with real fonts.
 #include "platform/cadengine/render/TextLayout.h"
 
+#include "platform/cadengine/lcConstants.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -18,7 +21,7 @@ constexpr double kLinePitch = 1.5;
 struct FontEntry {
     QFont font;
     QFontMetricsF metrics;
-    double height;  ///< ascent + descent at the reference size: a text's height
+    double height;  ///< height of the capitals at the reference size: a text's height
 };
 
 void SubstituteMetricFonts() {
@@ -44,7 +47,7 @@ const FontEntry& Entry(const QString& family, bool bold, bool italic) {
     font.setBold(bold);
     font.setItalic(italic);
     QFontMetricsF metrics(font);
-    auto entry = std::make_shared<FontEntry>(FontEntry{font, metrics, metrics.height()});
+    auto entry = std::make_shared<FontEntry>(FontEntry{font, metrics, metrics.capHeight()});
     cache.insert(key, entry);
     return *entry;
 }
@@ -52,8 +55,8 @@ const FontEntry& Entry(const QString& family, bool bold, bool italic) {
 }  // namespace
 
 TextAlign AlignOf(int code) {
-    if (code < 0 || code > 8) code = 0;
-    return {0.5 * (code % 3), 0.5 * (code / 3)};
+    const lcTextAnchor at = lcTextAnchorOf(code);
+    return {at.fx, at.fy};
 }
 
 QFont FontFor(const QString& family, bool bold, bool italic) {
@@ -122,13 +125,18 @@ std::vector<TextSpec> MultilineText(const TextSpec& textSpec, double boxWidth) {
             lines << line;
     }
     const double co = std::cos(textSpec.angle), si = std::sin(textSpec.angle);
+    // The block runs from the first line's cap line to the last line's base line; the code's
+    // row puts its bottom, middle or top on the insertion point.
+    const int align = std::clamp(textSpec.align, 0, 8);
+    const double block = textSpec.height * (1 + kLinePitch * double(lines.size() - 1));
+    const double top = block * (1 - 0.5 * (align / 3));
     std::vector<TextSpec> out;
     for (int i = 0; i < lines.size(); ++i) {
-        // Up offset of this line's base line from the insertion point, the block's top.
-        const double up = -textSpec.height * (1 + kLinePitch * i);
+        // Up offset of this line's base line from the insertion point.
+        const double up = top - textSpec.height * (1 + kLinePitch * i);
         TextSpec s = textSpec;
         s.text = lines[i];
-        s.align = textSpec.align < 0 || textSpec.align > 8 ? 0 : textSpec.align % 3;
+        s.align = align % 3;
         s.x = textSpec.x - si * up;
         s.y = textSpec.y + co * up;
         out.push_back(s);

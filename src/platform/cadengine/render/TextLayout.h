@@ -27,12 +27,13 @@ namespace render {
 /// | 6    | left   | top (the height above)      | title, lowered altitudes, support texts  |
 /// | 7    | centre | top                         |                                          |
 /// | 8    | right  | top                         |                                          |
+/// | 9-11 | l/c/r  | bottom line, under the base |                                          |
+/// | 12   | centre | middle with the descenders  |                                          |
 ///
-/// The height of a text is the height of its font's cell (ascent and descent), as window fonts
-/// are sized; its box runs from the base line to that height above it, the width being the
-/// font's advance at that height. The engine measures texts the same way (text width and
-/// extents), so what the renderer draws fills the box the engine reports. Any other code
-/// reads as 0.
+/// The height of a text is the height of its capitals, as in every CAD program and DXF; its
+/// box runs from the base line to that height above it, the width being the font's advance at
+/// that height. The engine measures texts the same way (text width and extents), so what the
+/// renderer draws fills the box the engine reports. Any other code reads as 0.
 struct TextAlign {
     double fx = 0;
     double fy = 0;

@@ -20,7 +20,7 @@ const std::map<int, std::vector<int>>& Geometry() {
         {LC_ENT_POLYLINE, {3301, 3302, 3304, 3310}},
         {LC_ENT_CIRCLE, {3201, 3202, 3204}},
         {LC_ENT_ARC, {3231, 3232, 3234, 3235, 3236}},
-        {LC_ENT_BLOCKREF, {3532, 3533, 3035, 3536, 3537, 3540, 3541}},
+        {LC_ENT_BLOCKREF, {3532, 3533, 3035, 3536, 3537, 3540, 3541, 3543, 3544, 3545, 3546}},
         {LC_ENT_POINT, {3101, 3102, 3103, 3035, 3104, 3105}},
         {LC_ENT_XLINE, {3141, 3142, 3143, 3144, 3145, 3147}},
         {LC_ENT_ELLIPSE, {3261, 3262, 3264, 3265, 3266, 3267, 3268}},
@@ -37,7 +37,7 @@ const std::map<int, std::vector<int>>& Geometry() {
         {LC_ENT_LEADER, {4501, 4502}},
         {LC_ENT_FACE,
          {3921, 3922, 3923, 3924, 3925, 3926, 3927, 3928, 3929, 3930, 3931, 3932, 3933, 3934, 3935,
-          3936}},
+          3936, 3937}},
         {LC_ENT_MLINE, {3354, 3355, 3356}},
         {LC_ENT_TIN, {3841}},
     };
@@ -127,7 +127,7 @@ QStringList DrawingFacts(lcHandle drw) {
     QStringList out;
     for (const int p : {LC_PROP_DRW_DOSNUMBER, LC_PROP_DRW_DOSLABEL, LC_PROP_DRW_DOSCOMMENT})
         out << QStringLiteral("drawing %1=%2").arg(p).arg(lcPropGetStr(drw, p));
-    for (const int p : {LC_PROP_DRW_LATITUDE, LC_PROP_DRW_LONGITUDE})
+    for (const int p : {LC_PROP_DRW_LATITUDE, LC_PROP_DRW_LONGITUDE, LC_PROP_DRW_UNITS})
         out << QStringLiteral("drawing %1=%2").arg(p).arg(Num(lcPropGetFloat(drw, p)));
     out << QStringLiteral("current %1 %2")
                .arg(Name(lcPropGetHandle(drw, LC_PROP_DRW_LAYER)),
@@ -151,11 +151,12 @@ QStringList DrawingFacts(lcHandle drw) {
                         Num(lcPropGetFloat(s, LC_PROP_TSTYLE_HEIGHT)),
                         Num(lcPropGetFloat(s, LC_PROP_TSTYLE_WSCALE)));
     for (lcHandle v = lcDrwGetFirstObject(drw, LC_OBJ_VIEW); v; v = lcDrwGetNextObject(drw, v))
-        out << QStringLiteral("view %1 %2 %3x%4 p%5 %6")
+        out << QStringLiteral("view %1 %2 %3x%4/%5 p%6 %7")
                    .arg(Name(v))
                    .arg(lcPropGetBool(v, LC_PROP_VIEW_MODEL))
                    .arg(Num(lcPropGetFloat(v, LC_PROP_VIEW_PAPERW)),
-                        Num(lcPropGetFloat(v, LC_PROP_VIEW_PAPERH)))
+                        Num(lcPropGetFloat(v, LC_PROP_VIEW_PAPERH)),
+                        Num(lcPropGetFloat(v, LC_PROP_VIEW_PAPERSCALE)))
                    .arg(lcPropGetInt(v, LC_PROP_VIEW_PROFILE))
                    .arg(lcPropGetStr(v, LC_PROP_ENT_XDATA));
     for (lcHandle b = lcDrwGetFirstObject(drw, LC_OBJ_BLOCK); b; b = lcDrwGetNextObject(drw, b)) {

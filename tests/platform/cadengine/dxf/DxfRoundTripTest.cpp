@@ -127,36 +127,52 @@ TEST(DxfRoundTrip, BlocksThatContainThemselvesAreLeftOut) {
         << ui.messages()[0].toStdString();
 }
 
-TEST(DxfRoundTrip, ReferencesByIdFollowTheNewIds) {
+TEST(DxfRoundTrip, ADeepChainOfBlocksLoadsWhole) {
+    ScriptedUserInterface ui;
+    ScopedContext context(ui);
+    EngineDrawing d;
+    ASSERT_TRUE(RegisterDxfFormat());
+    constexpr int kDepth = 4000;  // each block inserts the next; the last holds a line
+    QByteArray file = "0\nSECTION\n2\nBLOCKS\n";
+    for (int i = 0; i < kDepth; ++i)
+        file += "0\nBLOCK\n2\nB" + QByteArray::number(i) + "\n" +
+                (i + 1 < kDepth ? "0\nINSERT\n2\nB" + QByteArray::number(i + 1) + "\n"
+                                : QByteArray("0\nLINE\n11\n1\n")) +
+                "0\nENDBLK\n";
+    file += "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nB0\n0\nENDSEC\n0\nEOF\n";
+    TempDir dir;
+    ASSERT_TRUE(lcDrwLoad(d.drw(), dir.write(QStringLiteral("chain.dxf"), file)))
+        << lcGetErrorStr().toStdString();
+    EXPECT_EQ(ui.messages(), QStringList());
+    lcHandle block = lcPropGetHandle(lcBlockGetFirstEnt(d.model()), LC_PROP_BLKREF_BLOCK);
+    int depth = 1;
+    for (lcHandle e = lcBlockGetFirstEnt(block);
+         e && lcPropGetInt(e, LC_PROP_ENT_TYPE) == LC_ENT_BLOCKREF; e = lcBlockGetFirstEnt(block))
+        block = lcPropGetHandle(e, LC_PROP_BLKREF_BLOCK), ++depth;
+    EXPECT_EQ(depth, kDepth);
+    EXPECT_EQ(lcPropGetInt(lcBlockGetFirstEnt(block), LC_PROP_ENT_TYPE), LC_ENT_LINE);
+}
+
+TEST(DxfRoundTrip, TheAxisOfALayoutFollowsTheNewIds) {
     EngineDrawing d;
     ASSERT_TRUE(RegisterDxfFormat());
     const lcHandle ms = d.model();
     lcBlockAddLine(ms, 0, 0, 1, 1);  // shifts the IDs the reader will give
-    const lcHandle a = lcBlockAddCircle(ms, 0, 0, 1), b = lcBlockAddCircle(ms, 5, 0, 1);
-    const QString group = QStringLiteral("SCO=%1|%2|")
-                              .arg(lcPropGetInt(a, LC_PROP_ENT_ID))
-                              .arg(lcPropGetInt(b, LC_PROP_ENT_ID));
-    for (const lcHandle e : {a, b}) lcPropPutStr(e, LC_PROP_ENT_XDATA, group + QChar(0x00FF));
+    const lcHandle axis = lcBlockAddCircle(ms, 5, 0, 1);
     const lcHandle sheet = lcDrwAddViewPaper(d.drw(), QStringLiteral("Profil"), 420, 297);
-    lcPropPutInt(sheet, LC_PROP_VIEW_AXISID, lcPropGetInt(b, LC_PROP_ENT_ID));
+    lcPropPutInt(sheet, LC_PROP_VIEW_AXISID, lcPropGetInt(axis, LC_PROP_ENT_ID));
     TempDir dir;
     const QString path = dir.path(QStringLiteral("ids.dxf"));
     ASSERT_TRUE(lcDrwSave(d.drw(), path, false));
 
     const lcHandle back = lcCreateDrawing();
     ASSERT_TRUE(lcDrwLoad(back, path));
-    QList<lcHandle> circles;
     const lcHandle ms2 = lcDrwGetFirstObject(back, LC_OBJ_BLOCK);
+    lcHandle circle = nullptr;
     for (lcHandle e = lcBlockGetFirstEnt(ms2); e; e = lcBlockGetNextEnt(ms2, e))
-        if (lcPropGetInt(e, LC_PROP_ENT_TYPE) == LC_ENT_CIRCLE) circles << e;
-    ASSERT_EQ(circles.size(), 2);
-    const QString want = QStringLiteral("SCO=%1|%2|")
-                             .arg(lcPropGetInt(circles[0], LC_PROP_ENT_ID))
-                             .arg(lcPropGetInt(circles[1], LC_PROP_ENT_ID)) +
-                         QChar(0x00FF);
-    EXPECT_EQ(lcPropGetStr(circles[0], LC_PROP_ENT_XDATA), want);
-    EXPECT_EQ(lcPropGetStr(circles[1], LC_PROP_ENT_XDATA), want);
+        if (lcPropGetInt(e, LC_PROP_ENT_TYPE) == LC_ENT_CIRCLE) circle = e;
+    ASSERT_NE(circle, nullptr);
     const lcHandle view = lcDrwGetObjectByName(back, LC_OBJ_VIEW, QStringLiteral("Profil"));
-    EXPECT_EQ(lcPropGetInt(view, LC_PROP_VIEW_AXISID), lcPropGetInt(circles[1], LC_PROP_ENT_ID));
+    EXPECT_EQ(lcPropGetInt(view, LC_PROP_VIEW_AXISID), lcPropGetInt(circle, LC_PROP_ENT_ID));
     lcDeleteDrawing(back);
 }

@@ -29,7 +29,7 @@ constexpr double kPointsPerMm = 72 / 25.4;
 
 }  // namespace
 
-TEST_F(RenderFixture, PdfPagesHaveTheLayoutsPaperSizeAtTheLayoutScale) {
+TEST_F(RenderFixture, PdfPagesHaveTheLayoutsPaperSize) {
     TempDir dir;
     const struct {
         double w, h, unitsPerMm, mmW, mmH;
@@ -37,14 +37,16 @@ TEST_F(RenderFixture, PdfPagesHaveTheLayoutsPaperSizeAtTheLayoutScale) {
         {1050, 742.5, 2.5, 420, 297},  // A3 landscape profile sheet, 25 units per cm
         {525, 742.5, 2.5, 210, 297},   // A4 portrait
         {1000, 400, 1, 1000, 400},     // a long sheet at 1 unit per mm
+        {420, 297, 1, 420, 297},       // an A3 layout read from a DXF file in millimetres
     };
     int n = 0;
     for (const auto& c : cases) {
         const lcHandle sheet = lcDrwAddViewPaper(drw, QStringLiteral("F%1").arg(++n), c.w, c.h);
+        lcPropPutFloat(sheet, LC_PROP_VIEW_PAPERSCALE, c.unitsPerMm);
         line(lcPropGetHandle(sheet, LC_PROP_VIEW_BLOCK), 0, 0, c.w, c.h);
         const QString pdf = dir.path(QStringLiteral("f%1.pdf").arg(n));
         QString error;
-        ASSERT_TRUE(ExportPdf(sheet, pdf, {150, c.unitsPerMm}, &error)) << error.toStdString();
+        ASSERT_TRUE(ExportPdf(sheet, pdf, {150}, &error)) << error.toStdString();
         const QSizeF pts = PdfPageSize(pdf);
         EXPECT_NEAR(pts.width(), c.mmW * kPointsPerMm, 1) << n;
         EXPECT_NEAR(pts.height(), c.mmH * kPointsPerMm, 1) << n;
@@ -66,6 +68,7 @@ TEST_F(RenderFixture, SvgAndPngExportsHaveThePageSize) {
     TempDir dir;
     const lcHandle sheet =
         lcDrwAddViewPaper(drw, QStringLiteral("F"), 254, 127);  // 101.6 x 50.8 mm
+    lcPropPutFloat(sheet, LC_PROP_VIEW_PAPERSCALE, 2.5);
     line(lcPropGetHandle(sheet, LC_PROP_VIEW_BLOCK), 0, 63.5, 254, 63.5, QStringLiteral("1"));
     const QString svg = dir.path(QStringLiteral("f.svg")), png = dir.path(QStringLiteral("f.png"));
     ASSERT_TRUE(ExportSvg(sheet, svg, {}));
@@ -73,7 +76,7 @@ TEST_F(RenderFixture, SvgAndPngExportsHaveThePageSize) {
     ASSERT_TRUE(parsed.isValid());
     EXPECT_NEAR(parsed.viewBoxF().width(), 101.6 / 25.4 * 96, 0.5);
     EXPECT_NEAR(parsed.viewBoxF().height(), 50.8 / 25.4 * 96, 0.5);
-    ASSERT_TRUE(ExportPng(sheet, png, {100, kLayoutUnitsPerMm}));
+    ASSERT_TRUE(ExportPng(sheet, png, {100}));
     const QImage image(png);
     EXPECT_EQ(image.size(), QSize(400, 200));
     EXPECT_EQ(image.pixelColor(200, 50), QColor(Qt::white));
@@ -92,6 +95,6 @@ TEST_F(RenderFixture, AFailedExportSaysWhyInFrenchAndKeepsThePreviousFile) {
         << error.toStdString();
     const QString kept = dir.write(QStringLiteral("kept.png"), "previous");
     const lcHandle huge = lcDrwAddViewPaper(drw, QStringLiteral("HUGE"), 1e6, 10);
-    EXPECT_FALSE(ExportPng(huge, kept, {300, 1}, &error));
+    EXPECT_FALSE(ExportPng(huge, kept, {300}, &error));
     EXPECT_EQ(dir.read(QStringLiteral("kept.png")), QByteArray("previous"));
 }

@@ -7,6 +7,7 @@
 
 #include "platform/cadengine/SampleDrawing.h"
 
+#include "support/ScopedEngineSetting.h"
 #include "support/TempDir.h"
 
 #include <QPainter>
@@ -34,7 +35,7 @@ TEST_F(RenderFixture, ColoursResolveThroughLayersReferencesAndTheBackground) {
     const lcHandle red = addLayer(QStringLiteral("ROUGE"), QStringLiteral("1"));
     const lcHandle block = lcDrwAddBlock(drw, QStringLiteral("SYM"), 0, 0);
     line(block, 0, 0, 20, 0, QStringLiteral("ByBlock"));
-    line(block, 0, 5, 20, 5);  // ByLayer on layer 0 inside the block: layer 0's colour 7
+    line(block, 0, 5, 20, 5);  // ByLayer on layer 0 inside the block: the reference's layer
 
     lcPropPutHandle(line(model, 10, 90, 30, 90), LC_PROP_ENT_LAYER, red);  // by layer: red
     line(model, 10, 80, 30, 80, QStringLiteral("3"));                      // palette green
@@ -55,6 +56,7 @@ TEST_F(RenderFixture, ColoursResolveThroughLayersReferencesAndTheBackground) {
     EXPECT_TRUE(colourNear(white, 60, 40, Qt::blue));  // ByBlock takes the reference's colour
     EXPECT_TRUE(colourNear(white, 60, 45, Qt::black));
     EXPECT_TRUE(colourNear(white, 60, 20, Qt::red));  // the reference's colour is its layer's
+    EXPECT_TRUE(colourNear(white, 60, 25, Qt::red));
 
     lcPropPutInt(drw, LC_PROP_DRW_COLORBACK, 0);
     RenderOptions dark = ScreenOptions(drw);
@@ -162,8 +164,9 @@ TEST_F(RenderFixture, ReferencesPlaceTheirBlockAndTheirAttributes) {
 
 TEST_F(RenderFixture, HatchesFillOrPatternTheirBoundaryOnly) {
     TempDir dir;
-    lcPropPutStr(nullptr, LC_PROP_G_HATCHFILE,
-                 dir.write(QStringLiteral("hatches.pat"), "*ANSI31,Iron\n45, 0,0, 0,3.175\n"));
+    const ScopedEngineSetting patterns(
+        LC_PROP_G_HATCHFILE,
+        dir.write(QStringLiteral("hatches.pat"), "*ANSI31,Iron\n45, 0,0, 0,3.175\n"));
     auto square = [&](double x0, double y0, double x1, double y1, const QString& pattern,
                       double scale) {
         lcHatchBoundStart(model);
@@ -207,7 +210,7 @@ TEST_F(RenderFixture, TextsFillTheBoxOfTheirAlignment) {
         // Capitals stand on the base line and reach the font's cap height; the width is the
         // advance less the side bearings.
         const QFontMetricsF fm(p.font);
-        const double k = 10 / fm.height();
+        const double k = 10 / fm.capHeight();
         EXPECT_NEAR(ink.bottom() + 1, pixelOf(0, box.top()).y(), 1.5) << align;
         EXPECT_NEAR(ink.top(), pixelOf(0, box.top() + fm.capHeight() * k).y(), 1.5) << align;
         EXPECT_NEAR(ink.left(), pixelOf(box.left(), 0).x(), 2 + fm.leftBearing(u'H') * k * 2)
@@ -341,8 +344,9 @@ TEST_F(RenderFixture, APaperLayoutShowsItsSheetOnTheSurround) {
 
 TEST_F(RenderFixture, ABudgetBoundsReferencesThatMultiplyAndHatchPieces) {
     TempDir dir;
-    lcPropPutStr(nullptr, LC_PROP_G_HATCHFILE,
-                 dir.write(QStringLiteral("hatches.pat"), "*ANSI31,Iron\n45, 0,0, 0,3.175\n"));
+    const ScopedEngineSetting patterns(
+        LC_PROP_G_HATCHFILE,
+        dir.write(QStringLiteral("hatches.pat"), "*ANSI31,Iron\n45, 0,0, 0,3.175\n"));
     AddNestedBlocks(drw, "N", 4, 8);  // 4,096 lines and 4,681 references once expanded
     const lcHandle hatched = lcDrwAddBlock(drw, "H", 0, 0);
     lcHatchBoundStart(hatched);

@@ -15,10 +15,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-/// The width QFontMetricsF gives for the text when the font's cell is `height` high.
+/// The width QFontMetricsF gives for the text when the font's capitals are `height` high.
 double MeasuredWidth(const QString& text, double height) {
     const QFontMetricsF fm(FontFor(QStringLiteral("Arial")));
-    return fm.horizontalAdvance(text) * height / fm.height();
+    return fm.horizontalAdvance(text) * height / fm.capHeight();
 }
 
 }  // namespace
@@ -38,9 +38,10 @@ TEST(TextLayout, AlignmentCodesPlaceTheBoxAroundTheInsertionPoint) {
         int align;
         double dx, dy;
     } cases[] = {
-        {0, 0, 0},           {1, -w / 2, 0},  {2, -w, 0}, {3, 0, -h / 2},
-        {4, -w / 2, -h / 2}, {5, -w, -h / 2}, {6, 0, -h}, {7, -w / 2, -h},
-        {8, -w, -h},         {9, 0, 0},       {-1, 0, 0},
+        {0, 0, 0},           {1, -w / 2, 0},  {2, -w, 0},        {3, 0, -h / 2},
+        {4, -w / 2, -h / 2}, {5, -w, -h / 2}, {6, 0, -h},        {7, -w / 2, -h},
+        {8, -w, -h},         {9, 0, 0.3 * h}, {11, -w, 0.3 * h}, {12, -w / 2, -0.35 * h},
+        {13, 0, 0},          {-1, 0, 0},
     };
     for (const auto& c : cases) {
         TextSpec s;
@@ -67,10 +68,10 @@ TEST(TextLayout, FontPixelsMapOntoTheBox) {
                      .align = 2};
     const TextPlacement p = PlaceText(s);
     const QFontMetricsF fm(p.font);
-    // Base line start, base line end and the font's cell height land on the box corners.
+    // Base line start, base line end and the font's capitals land on the box corners.
     const QPointF start = p.fontToWorld.map(QPointF(0, 0));
     const QPointF end = p.fontToWorld.map(QPointF(fm.horizontalAdvance(s.text), 0));
-    const QPointF top = p.fontToWorld.map(QPointF(0, -fm.height()));
+    const QPointF top = p.fontToWorld.map(QPointF(0, -fm.capHeight()));
     EXPECT_NEAR(start.x(), p.box[0].x(), 1e-9);
     EXPECT_NEAR(end.x(), 10, 1e-9);  // right-aligned on the insertion point
     EXPECT_NEAR(top.y(), 24, 1e-9);
@@ -87,17 +88,21 @@ TEST(TextLayout, VerticalTextRunsUpFromItsInsertionPoint) {
     EXPECT_NEAR(p.box[3].x(), -2, 1e-9);  // the cap line lies to the left
 }
 
-TEST(TextLayout, MultilineTextStacksLinesUnderTheTop) {
+TEST(TextLayout, MultilineTextStacksItsLinesOnTheAttachmentRow) {
     TextSpec s{.text = QStringLiteral("one\ntwo\nthree"), .x = 5, .y = 100, .height = 2};
-    for (const auto& [align, lineAlign] : {std::pair{6, 0}, std::pair{1, 1}, std::pair{5, 2}}) {
-        s.align = align;
+    // The block, 8 high from the first cap line to the last base line, has its top, bottom or
+    // middle on the point; base lines 1.5 heights apart.
+    const struct {
+        int align, lineAlign;
+        double firstBase;
+    } cases[] = {{6, 0, 98}, {1, 1, 106}, {5, 2, 102}};
+    for (const auto& c : cases) {
+        s.align = c.align;
         const auto lines = MultilineText(s, 0);
         ASSERT_EQ(lines.size(), 3u);
-        EXPECT_NEAR(lines[0].y, 98, 1e-9);  // the top of the block on the point
-        EXPECT_NEAR(lines[1].y, 95, 1e-9);  // base lines 1.5 heights apart
-        EXPECT_NEAR(lines[2].y, 92, 1e-9);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(lines[i].y, c.firstBase - 3 * i, 1e-9) << c.align;
         EXPECT_EQ(lines[2].text, QStringLiteral("three"));
-        EXPECT_EQ(lines[2].align, lineAlign);
+        EXPECT_EQ(lines[2].align, c.lineAlign);
     }
 }
 

@@ -1,0 +1,26 @@
+// libFuzzer harness of the GSI reader: any bytes end in rows and notes that account for
+// every line, and the table built from them gives points or a reason.
+#include "app/TextCodec.h"
+#include "topo/ImportTable.h"
+#include "topo/SurveyImport.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString text =
+        DecodeTextBytes(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QStringList lines = text.split(u'\n');
+    ImportData read;
+    ReadGsiLines(lines, read);
+    const qsizetype remarks = read.notes.size() - read.skipped - read.refused;
+    if (read.rows.size() + read.skipped + read.refused != lines.size() ||
+        remarks > read.rows.size())
+        __builtin_trap();
+    ImportTable table;
+    table.SetTable(std::move(read));
+    PointList pending;
+    QString problem;
+    if (!table.BuildImportList(pending, &problem) && problem.isEmpty()) __builtin_trap();
+    return 0;
+}
