@@ -19,7 +19,7 @@ bool convertStore(cTopo& store, GeoConversion::CConversion& conversion) {
     for (int i = 0; i < store.Count(); ++i) {
         const gPoint* p = store.At(i);
         auto& [a, b] = converted[std::size_t(i)];
-        if (conversion.ConvertPoint(p->X, p->Y, a, b) != GeoConversion::kConverted) {
+        if (conversion.ConvertPoint(p->X(), p->Y(), a, b) != GeoConversion::kConverted) {
             ShowInformation(QStringLiteral("Conversion impossible du point « ") + p->Name() +
                             QStringLiteral(" » : ") + conversion.LastMessage() +
                             QStringLiteral("\nAucun point n'est converti"));
@@ -27,9 +27,8 @@ bool convertStore(cTopo& store, GeoConversion::CConversion& conversion) {
         }
     }
     for (int i = 0; i < store.Count(); ++i) {
-        gPoint* p = store.At(i);
-        p->X = converted[std::size_t(i)].first;
-        p->Y = converted[std::size_t(i)].second;
+        const auto& [x, y] = converted[std::size_t(i)];
+        store.Move(store.At(i), x, y);
     }
     return true;
 }
@@ -37,10 +36,10 @@ bool convertStore(cTopo& store, GeoConversion::CConversion& conversion) {
 int convertPointsFile(const QString& src, const QString& target, CliConversion& c) {
     cTopo store;
     store.PointsFile = src;
-    if (store.LoadPoints() != 1) return kExitFailure;
+    if (store.LoadPoints() != LecturePoints::Lu) return kExitFailure;
     if (!convertStore(store, c.conversion)) return kExitFailure;
     store.PointsFile = target;
-    return store.SavePoints() == 1 ? kExitOk : kExitFailure;
+    return store.SavePoints() == EcriturePoints::Ecrit ? kExitOk : kExitFailure;
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ int RunPointsImport(const QStringList& args) {
 
     cTopo store;
     store.PointsFile = target;
-    if (QFileInfo::exists(target) && store.LoadPoints() != 1) return kExitFailure;
+    if (QFileInfo::exists(target) && store.LoadPoints() != LecturePoints::Lu) return kExitFailure;
     std::vector<PointFate> fates;
     fates.reserve(pending.size());
     const IntegrationCounts counts =

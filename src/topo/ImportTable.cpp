@@ -369,8 +369,8 @@ QString ImportTable::MinMax() {
     BuildImportList(points);
     gExtent e;
     for (const auto& p : points) {
-        e.XMin = std::min(e.XMin, p->X), e.XMax = std::max(e.XMax, p->X);
-        e.YMin = std::min(e.YMin, p->Y), e.YMax = std::max(e.YMax, p->Y);
+        e.XMin = std::min(e.XMin, p->X()), e.XMax = std::max(e.XMax, p->X());
+        e.YMin = std::min(e.YMin, p->Y()), e.YMax = std::max(e.YMax, p->Y());
         if (p->Z == kNoValue) continue;  // no altitude cell
         e.ZMin = std::min(e.ZMin, p->Z), e.ZMax = std::max(e.ZMax, p->Z);
     }

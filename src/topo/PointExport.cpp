@@ -158,7 +158,7 @@ void ExportTable(ImportTable& table) {
     const QString types = QLatin1String(kExportFileTypes);
     for (;;) {
         const QString chosen =
-            Ui().AskSaveFile(QStringLiteral("Exporter un fichier de points"), {}, types);
+            Ui().AskSaveFile(QStringLiteral("Exporter un fichier de points"), {}, types).path;
         if (chosen.isEmpty()) return;
         const ExportType type = ExportTypeOfPath(chosen).value_or(ExportType::Texte);
         const QFileInfo info(chosen);

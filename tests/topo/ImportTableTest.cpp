@@ -75,10 +75,10 @@ TEST_F(ImportTableTest, BuildsThePendingPoints) {
     PointList pending;
     ASSERT_TRUE(table.BuildImportList(pending));
     ASSERT_EQ(pending.size(), 2u);
-    EXPECT_EQ(pending[0]->Text, QStringLiteral("P1|AR"));
+    EXPECT_EQ(pending[0]->Text(), QStringLiteral("P1|AR"));
     EXPECT_EQ(pending[0]->Z, 9e99);  // no Z column
-    EXPECT_EQ(pending[1]->Text, QStringLiteral("|"));
-    EXPECT_EQ(pending[1]->X, 0);
+    EXPECT_EQ(pending[1]->Text(), QStringLiteral("|"));
+    EXPECT_EQ(pending[1]->X(), 0);
 
     FillImportTable(table, {"No", "X", "Y"}, {{"P1", "1", "2"}, {"P2", "abc", "2"}});
     QString problem;
@@ -186,7 +186,7 @@ TEST_F(ImportTableTest, IntegratesInTheFourModes) {
         pending.push_back(std::make_unique<gPoint>(30, 30, 0, QStringLiteral("P3|")));
         IntegrateImport(store, pending, c.mode);
         EXPECT_EQ(numbersOf(store), c.numbers) << int(c.mode);
-        EXPECT_EQ(store.FindByName(u"P2")->X, c.p2x) << int(c.mode);
+        EXPECT_EQ(store.FindByName(u"P2")->X(), c.p2x) << int(c.mode);
         EXPECT_TRUE(pending.empty());
     }
 }
@@ -211,7 +211,7 @@ TEST_F(ImportTableTest, TwoImportedPointsOfOneNumber) {
         pending.push_back(std::make_unique<gPoint>(2, 2, 0, QStringLiteral("P7|")));
         const IntegrationCounts counts = IntegrateImport(store, pending, c.mode);
         EXPECT_EQ(numbersOf(store), c.numbers) << int(c.mode);
-        if (c.x) EXPECT_EQ(store.FindByName(u"P7")->X, c.x) << int(c.mode);
+        if (c.x) EXPECT_EQ(store.FindByName(u"P7")->X(), c.x) << int(c.mode);
         EXPECT_EQ(counts.added, c.counts.added) << int(c.mode);
         EXPECT_EQ(counts.replaced, c.counts.replaced) << int(c.mode);
         EXPECT_EQ(counts.discarded, c.counts.discarded) << int(c.mode);
@@ -221,7 +221,7 @@ TEST_F(ImportTableTest, TwoImportedPointsOfOneNumber) {
 TEST_F(ImportTableTest, AnEmptyResultKeepsThePointsFile) {
     cTopo store;
     store.PointsFile = dir.write("Chantier.PTS", "P1|1|2|3||||\r\n");
-    ASSERT_EQ(store.LoadPoints(), 1);
+    ASSERT_EQ(store.LoadPoints(), LecturePoints::Lu);
     ImportTable table;
     FillImportTable(table, {"No", "Z", "Y"}, {{"P9", "1", "2"}});
     PointList pending;
