@@ -13,6 +13,7 @@ packages=(
   xvfb xauth python3-ezdxf python3-numpy poppler-utils
   clang-format
   librecad
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -3,20 +3,27 @@
 
 #include "TextCodec.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <new>
 
-bool ReadTextFile(const QString& path, QString& text) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    text = DecodeTextBytes(file.readAll());
-    return file.error() == QFile::NoError;
+bool ReadTextFile(const QString& path, QString& text, QString* reason) {
+    QString why;
+    try {
+        QByteArray bytes;
+        if (ReadWholeFile(path, bytes, why)) {
+            text = DecodeTextBytes(bytes);
+            return true;
+        }
+    } catch (const std::bad_alloc&) {
+        why = MemoryShortText();
+    }
+    if (reason) *reason = why;
+    return false;
 }
 
-bool ReadTextLines(const QString& path, QStringList& lines) {
-    QString text;
-    if (!ReadTextFile(path, text)) return false;
-    lines.clear();
+namespace {
+
+QStringList SplitLines(const QString& text) {
+    QStringList lines;
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -27,18 +34,21 @@ bool ReadTextLines(const QString& path, QStringList& lines) {
         start = i + 1;
     }
     if (start < n) lines << text.mid(start);
-    return true;
+    return lines;
 }
 
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    const bool ok =
-        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!ok) {
-        if (error) *error = file.errorString();
-        file.cancelWriting();
+}  // namespace
+
+bool ReadTextLines(const QString& path, QStringList& lines, QString* reason) {
+    QString text;
+    if (!ReadTextFile(path, text, reason)) return false;
+    try {
+        lines = SplitLines(text);
+    } catch (const std::bad_alloc&) {
+        if (reason) *reason = MemoryShortText();
+        return false;
     }
-    return ok;
+    return true;
 }
 
 bool WriteTextLines(const QString& path, const QStringList& lines, QString* error) {
@@ -51,14 +61,4 @@ bool WriteTextLines(const QString& path, const QStringList& lines, QString* erro
         text += QStringLiteral("\r\n");
     }
     return WriteFileAtomically(path, EncodeTextBytes(text), error);
-}
-
-QString WriteFailureMessage(const QString& path, const QString& reason) {
-    return QStringLiteral("Impossible d'écrire le fichier :\n%1\n%2").arg(path, reason);
-}
-
-QString ReadFailureMessage(const QString& path, const QString& reason) {
-    QString text = QStringLiteral("Impossible de lire le fichier :\n%1").arg(path);
-    if (!reason.isEmpty()) text += u'\n' + reason;
-    return text;
 }

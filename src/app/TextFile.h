@@ -3,24 +3,19 @@
 // UTF-8 after a byte-order mark otherwise, the file replaced atomically.
 #pragma once
 
+#include "FileAccess.h"
+
 #include <QString>
 #include <QStringList>
 
-/// Reads the whole file into lines (CR LF, LF or CR ends). False when it cannot be read.
-bool ReadTextLines(const QString& path, QStringList& lines);
+/// Reads the whole file into lines (CR LF, LF or CR ends). False when it cannot be read, with
+/// the French reason in reason when given.
+bool ReadTextLines(const QString& path, QStringList& lines, QString* reason = nullptr);
 
 /// Reads the whole file as one text, decoded as ReadTextLines does.
-bool ReadTextFile(const QString& path, QString& text);
+bool ReadTextFile(const QString& path, QString& text, QString* reason = nullptr);
 
 /// Writes the lines, each followed by CR LF, encoded by EncodeTextBytes. The file is replaced
 /// only when the whole write succeeded: on failure the previous file stays intact and error
 /// (when given) holds the reason.
 bool WriteTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);
-
-/// Writes bytes atomically, with the same guarantee as WriteTextLines.
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
-
-/// The French message that tells the user a file could not be written.
-QString WriteFailureMessage(const QString& path, const QString& reason);
-/// The French message that tells the user a file could not be read (reason may be empty).
-QString ReadFailureMessage(const QString& path, const QString& reason = {});

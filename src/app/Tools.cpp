@@ -118,8 +118,10 @@ QString FormatNumber(int decimals, bool isSigned, double value) {
     QString text;
     if (decimals >= 0 && decimals <= 6) {
         // Round half away from zero, as a printed figure is expected to, and never "-0.00".
+        // From 2^52 on a double has no fraction left to round, and scaling could overflow.
         const double scale = std::pow(10.0, decimals);
-        double rounded = std::round(value * scale) / scale;
+        double rounded =
+            std::fabs(value) * scale < 0x1p52 ? std::round(value * scale) / scale : value;
         if (rounded == 0.0) rounded = 0.0;
         text = QString::number(rounded, 'f', decimals);
     } else {

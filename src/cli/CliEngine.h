@@ -1,6 +1,12 @@
 // The CAD engine for the length of one verb, started as the application starts it.
 #pragma once
 
+#include <QStringList>
+
+/// False after telling the user when one of the paths is a name the engine reserves for
+/// itself ("<Origin>", "<Dialog>", "<Recent>"): a user means a file, which "./<Origin>" names.
+bool CheckDrawingPaths(const QStringList& paths);
+
 class CliEngine {
 public:
     /// Starts the engine with the support files beside the program; started() tells whether

@@ -1,11 +1,13 @@
 // Printing and argument reading shared by the verbs.
 #include "CliVerbs.h"
 
+#include "app/FileAccess.h"
 #include "app/UserInterface.h"
 
 #include "app/Tools.h"
 
 #include <cmath>
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -25,6 +27,15 @@ void PrintLine(const QString& text) {
 int FailWith(const QString& message) {
     ShowInformation(message);
     return kExitFailure;
+}
+
+int CheckOutputAtExit(int code) {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return code;
+    const QString message =
+        QStringLiteral("Écriture sur la sortie standard impossible : ") + SystemErrorText(errno);
+    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+    return code == kExitOk ? kExitFailure : code;
 }
 
 int UsageError(const QString& message) {

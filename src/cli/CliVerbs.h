@@ -22,6 +22,9 @@ std::span<const CliVerb> CliVerbs();
 void PrintLine(const QString& text);
 /// Tells the user message (standard error in batch) and returns kExitFailure.
 int FailWith(const QString& message);
+/// Flushes standard output: code when all of it was written, else kExitFailure after saying
+/// why on standard error (a full disk, for one).
+int CheckOutputAtExit(int code);
 /// Prints the usage text on standard error and returns kExitUsage.
 int UsageError(const QString& message = {});
 

@@ -118,6 +118,7 @@ int RunDrawing(const QStringList& args) {
     const bool json = cli.flag(QStringLiteral("--json"));
     const QStringList pos = cli.positional();
     if (cli.bad() || pos.size() != 2 || pos[0] != u"info") return UsageError();
+    if (!CheckDrawingPaths(pos.mid(1))) return kExitFailure;
     const CliEngine engine;
     if (!engine.started()) return kExitFailure;
     const OwnedDrawing drw;

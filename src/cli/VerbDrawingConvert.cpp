@@ -9,6 +9,7 @@ int RunDrawingConvert(const QStringList& args) {
     CliArgs cli(args);
     const QStringList pos = cli.positional();
     if (cli.bad() || pos.size() != 2) return UsageError();
+    if (!CheckDrawingPaths(pos)) return kExitFailure;
     const CliEngine engine;
     if (!engine.started()) return kExitFailure;
     const OwnedDrawing drw;

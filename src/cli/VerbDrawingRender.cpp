@@ -22,6 +22,7 @@ int RunDrawingRender(const QStringList& args) {
     if (cli.bad() || rest.size() != 1 || model == !viewName.isEmpty() || outputs != 1 || !dpiOk ||
         settings.dpi < render::kMinDpi || settings.dpi > render::kMaxDpi)
         return UsageError();
+    if (!CheckDrawingPaths(rest)) return kExitFailure;
 
     const CliEngine engine;
     if (!engine.started()) return kExitFailure;

@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <cmath>
+
 namespace {
 
 // Loads path into store; false after telling why.
@@ -21,6 +23,12 @@ bool loadStore(cTopo& store, const QString& path) {
     }
     store.PointsFile = path;
     return store.LoadPoints() == LecturePoints::Lu;
+}
+
+/// Whether a bound of the extent is a value: an empty store keeps the extent's sentinels, and
+/// coordinates at or beyond them stand for no value.
+bool IsValue(double bound) {
+    return std::fabs(bound) < kNoValue;
 }
 
 int runInfo(cTopo& store, bool json) {
@@ -36,13 +44,15 @@ int runInfo(cTopo& store, bool json) {
     if (json) {
         QJsonObject o{{"count", e.Count}};
         for (const auto& b : bounds)
-            o[QLatin1String(b.key)] = b.known ? QJsonValue(b.value) : QJsonValue();
+            o[QLatin1String(b.key)] =
+                b.known && IsValue(b.value) ? QJsonValue(b.value) : QJsonValue();
         PrintLine(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented)).trimmed());
         return kExitOk;
     }
     PrintLine(QStringLiteral("count\t") + QString::number(e.Count));
     for (const auto& b : bounds)
-        if (b.known) PrintLine(QLatin1String(b.key) + u'\t' + FormatGeneral(b.value));
+        if (b.known && IsValue(b.value))
+            PrintLine(QLatin1String(b.key) + u'\t' + FormatGeneral(b.value));
     return kExitOk;
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <QDir>
 #include <QGuiApplication>
+#include <csignal>
 
 namespace {
 // Batch sessions often have no XDG runtime folder; give Qt a private one rather than a
@@ -20,13 +21,9 @@ void UsePrivateRuntimeFolder() {
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         qputenv("XDG_RUNTIME_DIR", folder.toLocal8Bit());
 }
-}  // namespace
 
-int main(int argc, char** argv) {
-    // Drawing and text metrics need a GUI application, but never a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    UsePrivateRuntimeFolder();
-    QGuiApplication app(argc, argv);
+/// Runs the verb the arguments name; the exit code.
+int RunCommand() {
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) return UsageError();
     const QString verb = args.first();
@@ -52,4 +49,16 @@ int main(int argc, char** argv) {
     }
     if (chosen) return chosen->run(args.mid(words));
     return UsageError(QStringLiteral("Commande inconnue : ") + verb);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Past a file size limit, a write then fails with a message instead of killing us.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Drawing and text metrics need a GUI application, but never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    UsePrivateRuntimeFolder();
+    QGuiApplication app(argc, argv);
+    return CheckOutputAtExit(RunCommand());
 }

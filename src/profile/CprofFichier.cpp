@@ -63,8 +63,14 @@ QString MessageLecture(LitResultat result, const QString& path) {
     switch (result) {
         case LitResultat::Lu:
             return {};
-        case LitResultat::Absent:
-            return QStringLiteral("Fichier ") + path + QStringLiteral(" inconnu !!!");
+        case LitResultat::Absent: {
+            if (!QFileInfo::exists(path))
+                return QStringLiteral("Fichier ") + path + QStringLiteral(" inconnu !!!");
+            QFile file;
+            QString reason;  // why it does not open; empty when it failed later
+            OpenRegularFile(file, path, reason);
+            return ReadFailureMessage(path, reason);
+        }
         case LitResultat::Vide:
             return QStringLiteral("Le fichier ") + path + QStringLiteral(" est vide");
         case LitResultat::PasUnProfil:

@@ -2,9 +2,9 @@
 // a record whose first byte is 255.
 #include "Cprof.h"
 
+#include "app/FileAccess.h"
 #include "app/UserInterface.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -64,13 +64,18 @@ ImportResultat ReadRecords(const QByteArray& data, std::vector<std::unique_ptr<c
 
 ImportResultat cProf::ImporteTarvenis(const QString& path) {
     Vide();
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo::exists(path)) {
         ShowInformation(QStringLiteral("Fichier ") + path + QStringLiteral(" inconnu"));
         return ImportResultat::Absent;
     }
+    QByteArray bytes;
+    QString reason;
+    if (!ReadWholeFile(path, bytes, reason)) {
+        ShowInformation(ReadFailureMessage(path, reason));
+        return ImportResultat::Absent;
+    }
     std::vector<std::unique_ptr<cLProf>> rows;
-    const ImportResultat result = ReadRecords(file.readAll(), rows);
+    const ImportResultat result = ReadRecords(bytes, rows);
     if (result == ImportResultat::PasUnProfil)
         ShowInformation(QStringLiteral("Ce n'est pas un fichier Profil ABANDON"));
     if (result == ImportResultat::ErreurLecture)

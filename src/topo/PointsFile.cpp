@@ -2,10 +2,13 @@
 // are common, so lines are cut and numbers read without building a string per field.
 #include "PointsFile.h"
 
+#include "app/FileAccess.h"
 #include "app/TextCodec.h"
 #include "app/Tools.h"
 
 #include <QFile>
+#include <cstring>
+#include <new>
 #include <string>
 
 namespace {
@@ -94,17 +97,14 @@ PointList ParsePointsBytes(const QByteArray& bytes) {
     return points;
 }
 
-bool ReadPointsFile(const QString& path, PointList& points, QString& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-        return false;
-    }
+namespace {
+
+bool ReadOpenPointsFile(QFile& file, PointList& points, QString& error) {
     const QByteArray head = file.peek(3);
     if (startsWithUtf16Mark(head)) {
         const QByteArray bytes = file.readAll();
         if (file.error() != QFile::NoError) {
-            error = file.errorString();
+            error = DeviceErrorText(file);
             return false;
         }
         for (auto& p : ParsePointsBytes(bytes)) points.push_back(std::move(p));
@@ -123,7 +123,7 @@ bool ReadPointsFile(const QString& path, PointList& points, QString& error) {
     for (;;) {
         const qint64 got = file.read(block.data(), kBlock);
         if (got < 0) {
-            error = file.errorString();
+            error = DeviceErrorText(file);
             return false;
         }
         if (got == 0) break;
@@ -135,6 +135,19 @@ bool ReadPointsFile(const QString& path, PointList& points, QString& error) {
     }
     parser.parseBlock(pending.constData(), pending.constData() + pending.size());
     return true;
+}
+
+}  // namespace
+
+bool ReadPointsFile(const QString& path, PointList& points, QString& error) {
+    QFile file;
+    if (!OpenRegularFile(file, path, error)) return false;
+    try {
+        return ReadOpenPointsFile(file, points, error);
+    } catch (const std::bad_alloc&) {
+        error = MemoryShortText();
+        return false;
+    }
 }
 
 namespace {

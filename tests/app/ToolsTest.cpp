@@ -66,14 +66,29 @@ TEST(FormatNumber, FollowsTheDecimalsTableAndSign) {
         double value;
         const char* want;
     } cases[] = {
-        {0, false, 12.5, "13"},        {1, false, 2, "2.0"},        {3, false, 1.23456, "1.235"},
-        {3, true, 0, "+0.000"},        {2, true, -1.5, "-1.50"},    {6, false, 1, "1.000000"},
-        {2, false, -0.001, "0.00"},    {3, false, 2.0005, "2.001"}, {7, false, 2500, "2500"},
-        {-1, false, 2500.5, "2500.5"}, {9, true, 1e-5, "+1E-5"},
+        {0, false, 12.5, "13"},
+        {1, false, 2, "2.0"},
+        {3, false, 1.23456, "1.235"},
+        {3, true, 0, "+0.000"},
+        {2, true, -1.5, "-1.50"},
+        {6, false, 1, "1.000000"},
+        {2, false, -0.001, "0.00"},
+        {3, false, 2.0005, "2.001"},
+        {7, false, 2500, "2500"},
+        {-1, false, 2500.5, "2500.5"},
+        {9, true, 1e-5, "+1E-5"},
+        // Past 2^52 there is nothing left to round: the value as it is, never "inf".
+        {3, false, 1e20, "100000000000000000000.000"},
+        {0, false, -4503599627370497, "-4503599627370497"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatNumber(c.decimals, c.isSigned, c.value), QString::fromUtf8(c.want))
             << c.value << " with " << c.decimals;
+    const QString huge = FormatNumber(3, false, 1e306);  // 307 digits, then ".000"
+    EXPECT_EQ(huge.size(), 311);
+    EXPECT_TRUE(huge.startsWith(QStringLiteral("1000000000000000017")) && huge.endsWith(".000"))
+        << huge.toStdString();
+    EXPECT_EQ(TextToFloat(huge, 0), 1e306);
 }
 
 TEST(FormatGeneral, UsesFifteenDigitsAndExponentAtTheExtremes) {

@@ -9,13 +9,8 @@
 
 namespace {
 
-/// The engine's sample drawing saved in the runner's home; its path.
 QString SampleLcd(const CliRunner& cli) {
-    const QString path = cli.home().path("sample.LCD");
-    EngineDrawing d;
-    BuildSampleDrawing(d.drw());
-    lcDrwSave(d.drw(), path, true);
-    return path;
+    return SaveSampleDrawing(cli.home().path("sample.LCD"));
 }
 
 }  // namespace

@@ -118,13 +118,13 @@ TEST_F(OpeningFixture, OpeningAnExistingFileReadsItFindsTheAxisAndKeepsTheLabelT
 TEST_F(OpeningFixture, AFileThatIsNoProfileIsToldAndNeverWrittenOver) {
     const QByteArray foreign = "X;Y;Z\r\n1;2;3\r\n";
     dir.write("ligne.P06", foreign);
-    ASSERT_TRUE(QDir(dir.path()).mkdir("ligne.P07"));  // there, but no file
+    ASSERT_TRUE(QDir(dir.path()).mkdir("ligne.P07"));  // there, but a folder
     const struct {
         int n;
         QString message;
     } cases[] = {
         {6, "Le fichier " + dir.path("ligne.P06") + " n'est pas un fichier profil"},
-        {7, "Fichier " + dir.path("ligne.P07") + " inconnu !!!"},
+        {7, "Impossible de lire le fichier :\n" + dir.path("ligne.P07") + "\nc'est un dossier"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(prof.Ouvre(1, false));

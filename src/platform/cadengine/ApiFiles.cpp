@@ -4,9 +4,8 @@
 #include "platform/cadengine/Engine.h"
 #include "platform/cadengine/LcdFormat.h"
 
-#include "app/TextFile.h"
+#include "app/FileAccess.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
@@ -59,24 +58,21 @@ QString ResolveName(const Model& m, const QString& fileName) {
 }
 
 /// A model read from a drawing file of any known format, or null with the error set.
-std::unique_ptr<Model> LoadModel(const QString& fileName) {
+std::unique_ptr<Model> ReadModel(const QString& fileName) {
     if (fileName.isEmpty() || fileName.startsWith(u'<')) {
         Fail(LC_ERR_FILE_OPEN, Str(24, "Aucun fichier désigné"));
         return nullptr;
     }
     const QString ext = Extension(fileName);
     if (ext == u".LCD") {
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly)) {
-            Fail(LC_ERR_FILE_OPEN, Str(25, "Impossible d'ouvrir le fichier %1").arg(fileName));
-            return nullptr;
-        }
-        if (file.size() > kMaxFileSize) {
-            Fail(LC_ERR_FILE_FORMAT, Str(26, "Le fichier %1 est trop gros").arg(fileName));
-            return nullptr;
-        }
+        QByteArray bytes;
         QString why;
-        std::unique_ptr<Model> m = ReadLcd(file.readAll(), why);
+        if (!ReadWholeFile(fileName, bytes, why, kMaxFileSize)) {
+            Fail(LC_ERR_FILE_OPEN,
+                 Str(25, "Impossible d'ouvrir le fichier %1 : %2").arg(fileName, why));
+            return nullptr;
+        }
+        std::unique_ptr<Model> m = ReadLcd(bytes, why);
         if (!m)
             Fail(LC_ERR_FILE_FORMAT,
                  Str(27, "Le fichier %1 n'est pas un dessin lisible : %2").arg(fileName, why));
@@ -100,6 +96,17 @@ std::unique_ptr<Model> LoadModel(const QString& fileName) {
     temp.swapModel(out);
     out->shell = nullptr;
     return out;
+}
+
+/// ReadModel, with an exhausted memory told as the failure it is.
+std::unique_ptr<Model> LoadModel(const QString& fileName) {
+    try {
+        return ReadModel(fileName);
+    } catch (const std::bad_alloc&) {
+        Fail(LC_ERR_FILE_FORMAT,
+             Str(26, "Lecture de %1 impossible : mémoire insuffisante").arg(fileName));
+        return nullptr;
+    }
 }
 
 /// Puts a loaded model in the drawing, keeping its handle.

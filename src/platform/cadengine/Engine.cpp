@@ -2,7 +2,7 @@
 // typed look-up of handles shared by the API files.
 #include "platform/cadengine/Engine.h"
 
-#include <QFile>
+#include "app/FileAccess.h"
 
 #include <FreeImage.h>
 
@@ -112,6 +112,7 @@ bool lcUninitialize(bool) {
     ClearError();
     const std::vector<Drawing*> drawings = Engine().drawings;
     for (Drawing* d : drawings) lcDeleteDrawing(d->handle());
+    ReleaseTextMetrics();
     if (Engine().initialized) {
         FreeImage_DeInitialise();
         Engine().initialized = false;
@@ -121,11 +122,13 @@ bool lcUninitialize(bool) {
 
 bool lcStrFileLoad(const QString& path) {
     ClearError();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Fail(LC_ERR_FILE_OPEN, QStringLiteral("Fichier %1 inconnu").arg(path));
+    QByteArray bytes;
+    QString reason;
+    if (!ReadWholeFile(path, bytes, reason))
+        return Fail(LC_ERR_FILE_OPEN,
+                    QStringLiteral("Fichier %1 illisible : %2").arg(path, reason));
     QHash<int, QString> strings;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
+    for (const QByteArray& raw : bytes.split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
         if (line.isEmpty() || line.startsWith(u'#')) continue;
         const qsizetype eq = line.indexOf(u'=');

@@ -469,5 +469,7 @@ bool IsClosed(const Entity* e);
 /// Width of a text line at height 1 and width factor 1, from the font when the application
 /// can measure, else from a fixed average advance.
 double TextAdvance(const QString& text, const QString& font);
+/// Frees the font metrics TextAdvance keeps; the engine calls it when it stops.
+void ReleaseTextMetrics();
 
 }  // namespace lc

@@ -1,15 +1,20 @@
 // Reading support files.
 #include "platform/cadengine/SupportFile.h"
 
-#include <QFile>
+#include "app/FileAccess.h"
 
 namespace lc {
 
+namespace {
+constexpr qint64 kMaxSupportFileSize = qint64(16) << 20;
+}
+
 QStringList ReadSupportLines(const QString& fileName, const QString& comment) {
     QStringList out;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > 16 * 1024 * 1024) return out;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
+    QByteArray bytes;
+    QString reason;
+    if (!ReadWholeFile(fileName, bytes, reason, kMaxSupportFileSize)) return out;
+    for (const QByteArray& raw : bytes.split('\n')) {
         QString line = QString::fromUtf8(raw);
         const qsizetype at = line.indexOf(comment);
         if (at >= 0) line.truncate(at);

@@ -10,18 +10,31 @@
 
 namespace lc {
 
+namespace {
+
+/// Metrics of each font at 100 pixels, kept while the engine runs.
+QHash<QString, QFontMetricsF>& Metrics() {
+    static QHash<QString, QFontMetricsF> cache;
+    return cache;
+}
+
+}  // namespace
+
 double TextAdvance(const QString& text, const QString& font) {
     if (text.isEmpty()) return 0;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return 0.8 * double(text.size());
-    static QHash<QString, QFontMetricsF*> cache;
-    QFontMetricsF*& fm = cache[font];
-    if (fm == nullptr) {
+    auto it = Metrics().constFind(font);
+    if (it == Metrics().constEnd()) {
         QFont f(FontFamily(font));
         f.setPixelSize(100);
-        fm = new QFontMetricsF(f);
+        it = Metrics().insert(font, QFontMetricsF(f));
     }
-    return fm->horizontalAdvance(text) / fm->capHeight();
+    return it->horizontalAdvance(text) / it->capHeight();
+}
+
+void ReleaseTextMetrics() {
+    Metrics().clear();
 }
 
 }  // namespace lc

@@ -239,14 +239,7 @@ TEST(Lcd, ABlockThatContainsItselfIsRefused) {
 TEST(Lcd, DeeplyNestedReferencesLoadAndMeasureWithoutBlowingUp) {
     // Twelve levels of twenty references: 20^12 entities once expanded.
     EngineDrawing d;
-    lcHandle inner = lcDrwAddBlock(d.drw(), "L0", 0, 0);
-    lcBlockAddLine(inner, 0, 0, 1, 1);
-    for (int level = 1; level <= 12; ++level) {
-        const lcHandle outer = lcDrwAddBlock(d.drw(), QStringLiteral("L%1").arg(level), 0, 0);
-        for (int i = 0; i < 20; ++i) lcBlockAddBlockRef(outer, inner, i, 0, 1, 0);
-        inner = outer;
-    }
-    lcBlockAddBlockRef(d.model(), inner, 0, 0, 1, 0);
+    AddNestedBlocks(d.drw(), "L", 12, 20);
     EngineDrawing e;
     ASSERT_TRUE(lcDrwLoadMem(e.drw(), lcDrwSaveMem(d.drw()))) << lcGetErrorStr().toStdString();
     EXPECT_EQ(lcPropGetFloat(e.model(), LC_PROP_BLOCK_XMAX), 12 * 19 + 1);

@@ -90,3 +90,21 @@ int BuildSampleDrawing(lcHandle drw) {
     lcTinAddPoint(tin, 4, 5, 6);
     return lcPropGetInt(ms, LC_PROP_BLOCK_NENT);
 }
+
+QString SaveSampleDrawing(const QString& path) {
+    EngineDrawing d;
+    BuildSampleDrawing(d.drw());
+    lcDrwSave(d.drw(), path, true);
+    return path;
+}
+
+void AddNestedBlocks(lcHandle drw, const QString& prefix, int levels, int fanOut) {
+    lcHandle inner = lcDrwAddBlock(drw, prefix + u'0', 0, 0);
+    lcBlockAddLine(inner, 0, 0, 1, 1);
+    for (int level = 1; level <= levels; ++level) {
+        const lcHandle outer = lcDrwAddBlock(drw, prefix + QString::number(level), 0, 0);
+        for (int i = 0; i < fanOut; ++i) lcBlockAddBlockRef(outer, inner, i, 0, 1, 0);
+        inner = outer;
+    }
+    lcBlockAddBlockRef(lcDrwGetFirstObject(drw, LC_OBJ_BLOCK), inner, 0, 0, 1, 0);
+}

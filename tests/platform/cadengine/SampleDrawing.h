@@ -7,6 +7,14 @@
 /// Fills the drawing; answers the number of entities added to the model space.
 int BuildSampleDrawing(lcHandle hDrw);
 
+/// Saves the sample drawing as path (".LCD"); answers path.
+QString SaveSampleDrawing(const QString& path);
+
+/// Adds blocks "<prefix>0" (one line) to "<prefix><levels>", each inserting the one before it
+/// fanOut times side by side, and one reference to the last in the model space:
+/// fanOut^levels lines once expanded.
+void AddNestedBlocks(lcHandle hDrw, const QString& prefix, int levels, int fanOut);
+
 /// A started engine and one drawing, deleted at the end.
 class EngineDrawing {
 public:

@@ -21,7 +21,12 @@ bool ReadDxf(lcHandle hDrw, const QString& fileName) {
         return false;
     }
     const bool events = lcEventsEnable(false);  // no AddEntity event per entity of the file
-    dxf::ImportDocument(doc, hDrw, report, gRenumber);
+    try {
+        dxf::ImportDocument(doc, hDrw, report, gRenumber);
+    } catch (const std::bad_alloc&) {
+        lcEventsEnable(events);
+        throw;
+    }
     lcEventsEnable(events);
     if (const QString message = report.message(); !message.isEmpty()) ShowInformation(message);
     return true;

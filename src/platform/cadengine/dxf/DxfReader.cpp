@@ -7,7 +7,8 @@
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 
-#include <QFile>
+#include "app/FileAccess.h"
+
 #include <QHash>
 
 #include <charconv>
@@ -626,10 +627,13 @@ QString ReadReport::message() const {
 bool ReadDocument(const QByteArray& bytes, Document& doc, ReadReport& report) {
     report = {};
     std::vector<Group> groups;
-    if (!SplitGroups(bytes, groups, report.error)) return false;
     Document read;
     try {
+        if (!SplitGroups(bytes, groups, report.error)) return false;
         if (!Walker(groups, read, report).run()) return false;
+    } catch (const std::bad_alloc&) {
+        report.error = QStringLiteral("Fichier DXF illisible : mémoire insuffisante");
+        return false;
     } catch (const std::exception&) {
         report.error = QStringLiteral("Fichier DXF illisible : données incohérentes");
         return false;
@@ -639,17 +643,14 @@ bool ReadDocument(const QByteArray& bytes, Document& doc, ReadReport& report) {
 }
 
 bool ReadDocumentFile(const QString& path, Document& doc, ReadReport& report) {
-    QFile f(path);
     report = {};
-    if (!f.open(QIODevice::ReadOnly)) {
-        report.error = QStringLiteral("Impossible d'ouvrir le fichier %1").arg(path);
+    QByteArray bytes;
+    QString reason;
+    if (!ReadWholeFile(path, bytes, reason, kMaxFileSize)) {
+        report.error = QStringLiteral("Impossible d'ouvrir le fichier %1 : %2").arg(path, reason);
         return false;
     }
-    if (f.size() > kMaxFileSize) {
-        report.error = QStringLiteral("Le fichier %1 est trop gros").arg(path);
-        return false;
-    }
-    return ReadDocument(f.readAll(), doc, report);
+    return ReadDocument(bytes, doc, report);
 }
 
 }  // namespace dxf

@@ -21,7 +21,14 @@ struct Pass {
     QRectF deviceRect;
     /// Attribute definitions of each block by upper-case tag, filled on first use.
     QHash<lcHandle, QHash<QString, lcHandle>> attDefs;
+    /// Work done so far, in entities (a hatch counts its pieces); past options.maxEntities
+    /// the pass is cut and draws no more.
+    qint64 entities = 0;
+    bool cut = false;
 };
+
+/// Counts work toward the pass's budget; false once the pass is cut.
+bool Spend(Pass& pass, qint64 work);
 
 /// One level of block references.
 struct Frame {

@@ -72,6 +72,7 @@ bool DrawFamily(Pass& pass, const Frame& frame, const QList<QPolygonF>& loops,
         (kmax - kmin + 1) * (period > 0 ? (tmax - tmin) / period * double(fam.dashes.size()) : 1);
     if (spacing * frame.scale < kMinSpacingPixels * pass.canvas.pixel() || pieces > kMaxPieces)
         return false;
+    if (!Spend(pass, qint64(pieces))) return true;
     const QTransform& t = frame.toDevice;
     const auto piece = [&](QPointF base, double from, double to) {
         if (to > from)

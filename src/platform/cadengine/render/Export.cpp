@@ -3,12 +3,11 @@
 
 #include "platform/cadengine/render/Renderer.h"
 
-#include "app/TextFile.h"
+#include "app/FileAccess.h"
 
 #include <QImage>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <cmath>
@@ -38,23 +37,22 @@ RenderOptions PrintOptions(double dpi) {
     return o;
 }
 
-void Draw(QPainter& painter, lcHandle view, const ExportPage& page, const QRectF& device,
-          double dpi) {
-    RenderView(painter, view, FitTransform(page.world, device), device, PrintOptions(dpi));
+/// Paints the page; empty, or the reason the picture could not be finished.
+QString Draw(QPainter& painter, lcHandle view, const ExportPage& page, const QRectF& device,
+             double dpi) {
+    const RenderOptions options = PrintOptions(dpi);
+    if (RenderView(painter, view, FitTransform(page.world, device), device, options)) return {};
+    return QStringLiteral(
+               "dessin trop chargé : plus de %1 entités à dessiner (références de "
+               "blocs imbriquées)")
+        .arg(options.maxEntities);
 }
 
-/// Opens the file for an atomic write, runs write, and commits; the French message on failure.
-bool WriteAtomically(const QString& path, QString* error,
-                     const std::function<QString(QSaveFile&)>& write) {
-    QSaveFile file(path);
+/// Writes the file atomically through write; the French message on failure.
+bool WriteExport(const QString& path, QString* error,
+                 const std::function<QString(QIODevice&)>& write) {
     QString reason;
-    if (!file.open(QIODevice::WriteOnly))
-        reason = file.errorString();
-    else
-        reason = write(file);
-    if (reason.isEmpty() && !file.commit()) reason = file.errorString();
-    if (reason.isEmpty()) return true;
-    file.cancelWriting();
+    if (WriteAtomically(path, write, reason)) return true;
     if (error) *error = WriteFailureMessage(path, reason);
     return false;
 }
@@ -77,7 +75,7 @@ ExportPage PageOfView(lcHandle view) {
 
 bool ExportPdf(lcHandle view, const QString& path, const ExportSettings&, QString* error) {
     const ExportPage page = PageOfView(view);
-    return WriteAtomically(path, error, [&](QSaveFile& file) -> QString {
+    return WriteExport(path, error, [&](QIODevice& file) -> QString {
         if (!page.millimetres.isValid() || page.millimetres.isEmpty())
             return QStringLiteral("Page vide");
         QPdfWriter writer(&file);
@@ -92,15 +90,16 @@ bool ExportPdf(lcHandle view, const QString& path, const ExportSettings&, QStrin
             QMarginsF(0, 0, 0, 0)));
         QPainter painter;
         if (!painter.begin(&writer)) return QStringLiteral("Écriture PDF impossible");
-        Draw(painter, view, page, QRectF(0, 0, writer.width(), writer.height()), kPdfResolution);
+        const QString unfinished = Draw(
+            painter, view, page, QRectF(0, 0, writer.width(), writer.height()), kPdfResolution);
         painter.end();
-        return {};
+        return unfinished;
     });
 }
 
 bool ExportSvg(lcHandle view, const QString& path, const ExportSettings&, QString* error) {
     const ExportPage page = PageOfView(view);
-    return WriteAtomically(path, error, [&](QSaveFile& file) -> QString {
+    return WriteExport(path, error, [&](QIODevice& file) -> QString {
         const double dpi = kSvgResolution;
         const QSizeF px = page.millimetres / 25.4 * dpi;
         QSvgGenerator svg;
@@ -111,16 +110,16 @@ bool ExportSvg(lcHandle view, const QString& path, const ExportSettings&, QStrin
         svg.setTitle(lcPropGetStr(view, LC_PROP_OBJ_NAME));
         QPainter painter;
         if (!painter.begin(&svg)) return QStringLiteral("Écriture SVG impossible");
-        Draw(painter, view, page, QRectF(QPointF(0, 0), px), dpi);
+        const QString unfinished = Draw(painter, view, page, QRectF(QPointF(0, 0), px), dpi);
         painter.end();
-        return {};
+        return unfinished;
     });
 }
 
 bool ExportPng(lcHandle view, const QString& path, const ExportSettings& settings, QString* error) {
     const ExportPage page = PageOfView(view);
     const QSize px = (page.millimetres / 25.4 * settings.dpi).toSize();
-    return WriteAtomically(path, error, [&](QSaveFile& file) -> QString {
+    return WriteExport(path, error, [&](QIODevice& file) -> QString {
         if (px.isEmpty() || px.width() > kMaxPngSide || px.height() > kMaxPngSide)
             return QStringLiteral("Taille d'image impossible : %1 x %2 pixels")
                 .arg(px.width())
@@ -131,8 +130,10 @@ bool ExportPng(lcHandle view, const QString& path, const ExportSettings& setting
         image.setDotsPerMeterX(dpm);
         image.setDotsPerMeterY(dpm);
         QPainter painter(&image);
-        Draw(painter, view, page, QRectF(QPointF(0, 0), QSizeF(px)), settings.dpi);
+        const QString unfinished =
+            Draw(painter, view, page, QRectF(QPointF(0, 0), QSizeF(px)), settings.dpi);
         painter.end();
+        if (!unfinished.isEmpty()) return unfinished;
         if (!image.save(&file, "PNG")) return QStringLiteral("Écriture PNG impossible");
         return {};
     });

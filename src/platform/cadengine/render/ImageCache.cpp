@@ -4,7 +4,8 @@
 #include <FreeImage.h>
 
 #include <QDateTime>
-#include <QFile>
+#include "app/FileAccess.h"
+
 #include <QFileInfo>
 #include <QHash>
 
@@ -57,9 +58,9 @@ QImage LoadRasterImage(const QString& path) {
     if (auto it = cache.constFind(path);
         it != cache.constEnd() && it->stamp == info.lastModified() && it->size == info.size())
         return it->image;
-    QFile file(path);
-    const QImage image =
-        file.open(QIODevice::ReadOnly) ? DecodeRasterImage(file.readAll()) : QImage();
+    QByteArray bytes;
+    QString reason;
+    const QImage image = ReadWholeFile(path, bytes, reason) ? DecodeRasterImage(bytes) : QImage();
     if (cachedBytes + image.sizeInBytes() > kCacheBytes) {
         cache.clear();
         cachedBytes = 0;

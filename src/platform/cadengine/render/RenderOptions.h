@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QtGlobal>
 
 namespace render {
 
@@ -22,6 +23,10 @@ struct RenderOptions {
     /// Leaves out what is not printed: layers that are not printable, construction entities.
     bool printing = false;
     bool antialias = true;
+    /// Most entities one pass draws, those inside block references included (a hatch counts
+    /// its pieces): nested references multiply, and a small file can ask for billions. A
+    /// pass stops there.
+    qint64 maxEntities = 2'000'000;
 };
 
 }  // namespace render

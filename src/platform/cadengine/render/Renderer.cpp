@@ -41,18 +41,22 @@ void DrawBlockEntities(Pass& pass, const Frame& frame, lcHandle block) {
     for (const auto& [id, e] : ordered) DrawEntity(pass, frame, e);
 }
 
-void Paint(QPainter& painter, const QRectF& deviceRect, const RenderOptions& options,
+/// Runs body over a pass; false when the pass was cut.
+bool Paint(QPainter& painter, const QRectF& deviceRect, const RenderOptions& options,
            const std::function<void(Pass&)>& body) {
     painter.save();
     painter.resetTransform();
     painter.setClipRect(deviceRect, Qt::IntersectClip);
     StyleResolver styles(options);
+    bool whole = true;
     {
         Canvas canvas(painter, options);
         Pass pass{canvas, styles, options, deviceRect, {}};
         body(pass);
+        whole = !pass.cut;
     }
     painter.restore();
+    return whole;
 }
 
 lcHandle AttDefOf(Pass& pass, lcHandle block, const QString& tag) {
@@ -90,7 +94,14 @@ Frame TopFrame(const QTransform& worldToDevice) {
     return f;
 }
 
+bool Spend(Pass& pass, qint64 work) {
+    if (!pass.cut) pass.entities += work;
+    pass.cut = pass.cut || pass.entities > pass.options.maxEntities;
+    return !pass.cut;
+}
+
 void DrawEntity(Pass& pass, const Frame& frame, lcHandle ent) {
+    if (!Spend(pass, 1)) return;
     if (!pass.styles.drawn(ent)) return;
     using Drawer = void (*)(Pass&, const Frame&, lcHandle, const Style&);
     Drawer draw = nullptr;
@@ -224,15 +235,15 @@ QTransform FitTransform(const QRectF& world, const QRectF& device) {
     return t;
 }
 
-void RenderBlock(QPainter& painter, lcHandle block, const QTransform& worldToDevice,
+bool RenderBlock(QPainter& painter, lcHandle block, const QTransform& worldToDevice,
                  const QRectF& deviceRect, const RenderOptions& options) {
-    Paint(painter, deviceRect, options,
-          [&](Pass& pass) { DrawBlockEntities(pass, TopFrame(worldToDevice), block); });
+    return Paint(painter, deviceRect, options,
+                 [&](Pass& pass) { DrawBlockEntities(pass, TopFrame(worldToDevice), block); });
 }
 
-void RenderView(QPainter& painter, lcHandle view, const QTransform& worldToDevice,
+bool RenderView(QPainter& painter, lcHandle view, const QTransform& worldToDevice,
                 const QRectF& deviceRect, const RenderOptions& options) {
-    if (!view) return;
+    if (!view) return true;
     painter.save();
     painter.resetTransform();
     if (IsPaperLayout(view)) {
@@ -247,8 +258,8 @@ void RenderView(QPainter& painter, lcHandle view, const QTransform& worldToDevic
         painter.fillRect(deviceRect, options.background);
     }
     painter.restore();
-    RenderBlock(painter, lcPropGetHandle(view, LC_PROP_VIEW_BLOCK), worldToDevice, deviceRect,
-                options);
+    return RenderBlock(painter, lcPropGetHandle(view, LC_PROP_VIEW_BLOCK), worldToDevice,
+                       deviceRect, options);
 }
 
 }  // namespace render

@@ -16,12 +16,14 @@ namespace render {
 /// when asked) and the entities of its paper block; for the model view the background and
 /// the model space. worldToDevice maps drawing co-ordinates (y up) to the painter's device
 /// co-ordinates; the painter's own transform is not used. Only the entities whose extents
-/// meet the area shown are read, through the block's spatial index.
-void RenderView(QPainter& painter, lcHandle view, const QTransform& worldToDevice,
+/// meet the area shown are read, through the block's spatial index. False when the drawing
+/// asked for more than options.maxEntities and the picture was left unfinished.
+bool RenderView(QPainter& painter, lcHandle view, const QTransform& worldToDevice,
                 const QRectF& deviceRect, const RenderOptions& options);
 
-/// Paints the entities of a block (model space, paper block or any block), no background.
-void RenderBlock(QPainter& painter, lcHandle block, const QTransform& worldToDevice,
+/// Paints the entities of a block (model space, paper block or any block), no background;
+/// false when left unfinished, as RenderView.
+bool RenderBlock(QPainter& painter, lcHandle block, const QTransform& worldToDevice,
                  const QRectF& deviceRect, const RenderOptions& options);
 
 /// The options of a drawing on the screen: its background colour (414) and the engine's

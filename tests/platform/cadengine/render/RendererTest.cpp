@@ -5,6 +5,8 @@
 #include "platform/cadengine/render/Renderer.h"
 #include "platform/cadengine/render/TextLayout.h"
 
+#include "platform/cadengine/SampleDrawing.h"
+
 #include "support/ScopedEngineSetting.h"
 #include "support/TempDir.h"
 
@@ -338,4 +340,30 @@ TEST_F(RenderFixture, APaperLayoutShowsItsSheetOnTheSurround) {
     EXPECT_EQ(image.pixelColor(30, 30), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(220, 120), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(60, 200), QColor(Qt::white));
+}
+
+TEST_F(RenderFixture, ABudgetBoundsReferencesThatMultiplyAndHatchPieces) {
+    TempDir dir;
+    const ScopedEngineSetting patterns(
+        LC_PROP_G_HATCHFILE,
+        dir.write(QStringLiteral("hatches.pat"), "*ANSI31,Iron\n45, 0,0, 0,3.175\n"));
+    AddNestedBlocks(drw, "N", 4, 8);  // 4,096 lines and 4,681 references once expanded
+    const lcHandle hatched = lcDrwAddBlock(drw, "H", 0, 0);
+    lcHatchBoundStart(hatched);
+    for (const QPointF& p : {QPointF(0, 0), QPointF(100, 0), QPointF(100, 100)})
+        lcHatchBoundPoint(p.x(), p.y());
+    lcHatchBoundEndLoop();
+    lcHatchBoundEnd();
+    ASSERT_NE(lcBlockAddHatch(hatched, QStringLiteral("ANSI31"), 1, 0), nullptr);
+    const auto whole = [&](lcHandle block, qint64 budget) {
+        QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&image);
+        RenderOptions options = crisp();
+        options.maxEntities = budget;
+        return RenderBlock(p, block, worldToImage(), image.rect(), options);
+    };
+    EXPECT_FALSE(whole(model, 8000));
+    EXPECT_TRUE(whole(model, 9000));
+    EXPECT_FALSE(whole(hatched, 20));  // about 45 lines 3.175 apart
+    EXPECT_TRUE(whole(hatched, 100));
 }
