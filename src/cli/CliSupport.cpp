@@ -6,8 +6,8 @@
 
 #include "app/Tools.h"
 
-#include <cmath>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 
 namespace {

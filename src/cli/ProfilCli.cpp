@@ -40,7 +40,8 @@ bool LitAxe(TableCalcul& table, AxeMoteur& axes, const OptionsCalcul& o) {
         return true;
     }
     for (const QString& number : o.numeros.split(u','))
-        if (!table.setData(table.index(table.LigneSaisie(), TableCalcul::colNo), TrimBlanks(number)))
+        if (!table.setData(table.index(table.LigneSaisie(), TableCalcul::colNo),
+                           TrimBlanks(number)))
             return false;
     return true;
 }

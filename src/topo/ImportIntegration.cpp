@@ -38,5 +38,5 @@ IntegrationCounts IntegrateImport(cTopo& store, PointList& pending, ModeIntegrat
 EcriturePoints FinishImport(cTopo& store) {
     // Add and Remove keep both indexes in step, so the store needs no rebuild here.
     store.ComputeExtent();
-    return int(store.SavePoints());
+    return store.SavePoints();
 }
