@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
   libdxflib-dev libproj-dev proj-data proj-bin libfreeimage-dev
-  libxlsxwriter-dev libfreexl-dev libsimpleini-dev libicu-dev
+  libxlsxwriter-dev libfreexl-dev libsimpleini-dev libicu-dev zlib1g-dev
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3-ezdxf python3-numpy poppler-utils

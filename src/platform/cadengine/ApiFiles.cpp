@@ -3,6 +3,7 @@
 #include "platform/cadengine/CrossCopy.h"
 #include "platform/cadengine/Engine.h"
 #include "platform/cadengine/LcdFormat.h"
+#include "platform/cadengine/LcdPacking.h"
 
 #include "app/FileAccess.h"
 
@@ -158,7 +159,7 @@ bool lcDrwSave(lcHandle hDrw, const QString& fileName, bool setName, QObject*) {
     bool ok = false;
     if (ext == u".LCD") {
         QString why;
-        ok = WriteFileAtomically(name, WriteLcd(m), &why);
+        ok = WriteFileAtomically(name, PackLcd(WriteLcd(m)), &why);
         if (!ok) Fail(LC_ERR_FILE_OPEN, WriteFailureMessage(name, why));
     } else {
         const auto it = Formats().constFind(ext);

@@ -4,6 +4,7 @@
 #include "platform/cadengine/Entities.h"
 #include "platform/cadengine/JsonDom.h"
 #include "platform/cadengine/LcdFormat.h"
+#include "platform/cadengine/LcdPacking.h"
 #include "platform/cadengine/LineTypeFile.h"
 
 #include <QSet>
@@ -401,9 +402,14 @@ bool Reader::run() {
 
 namespace {
 
+/// Largest JSON a packed file may unpack to.
+constexpr qint64 kMaxUnpackedBytes = qint64(512) << 20;
+
 std::unique_ptr<Model> Read(const QByteArray& bytes, QString& error) {
+    QByteArray unpacked;
+    if (IsPackedLcd(bytes) && !UnpackLcd(bytes, unpacked, error, kMaxUnpackedBytes)) return nullptr;
     json::Document doc;
-    if (!doc.parse(bytes, error)) return nullptr;
+    if (!doc.parse(unpacked.isNull() ? bytes : unpacked, error)) return nullptr;
     if (!doc.root().isObject()) {
         error = QStringLiteral("ce n'est pas un dessin VOLTRACE");
         return nullptr;

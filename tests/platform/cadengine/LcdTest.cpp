@@ -2,9 +2,11 @@
 // formats, and damaged, foreign or hostile files that must load nothing and say why.
 #include "SampleDrawing.h"
 
+#include "platform/cadengine/LcdPacking.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -56,6 +58,18 @@ void DuplicateFirstId(QJsonObject& root) {
     const QJsonValue first =
         root["blocks"].toArray()[0].toObject()["ents"].toArray()[0].toObject()["id"];
     OnEntity(1, [&](QJsonObject& e) { e["id"] = first; })(root);
+}
+
+/// Enough lines to take a drawing's JSON above the packing threshold.
+void AddManyLines(lcHandle block, int count = 20000) {
+    for (int i = 0; i < count; ++i) lcBlockAddLine(block, i * 0.37, i * 0.11, i * 0.53, 1e5 + i);
+}
+
+/// The packed bytes of a large drawing.
+QByteArray Packed() {
+    EngineDrawing d;
+    AddManyLines(d.model());
+    return lc::PackLcd(lcDrwSaveMem(d.drw()));
 }
 
 }  // namespace
@@ -132,6 +146,34 @@ TEST(Lcd, FilesRoundTripAndTheOriginNameSavesInPlace) {
     EXPECT_TRUE(lcDrwLoadMem(c.drw(), buffer.constData(), size));
 }
 
+TEST(Lcd, LargeDrawingsAreStoredPackedAndSmallOnesStayText) {
+    TempDir dir;
+    EngineDrawing small, large;
+    BuildSampleDrawing(small.drw());
+    BuildSampleDrawing(large.drw());
+    AddManyLines(large.model());
+    const QByteArray json = lcDrwSaveMem(large.drw());
+    ASSERT_GT(json.size(), lc::kLcdPackThreshold);
+    for (EngineDrawing* d : {&small, &large}) {
+        const QString path = dir.path(d == &small ? "small.LCD" : "large.LCD");
+        ASSERT_TRUE(lcDrwSave(d->drw(), path, true)) << lcGetErrorStr().toStdString();
+        const QByteArray file = dir.read(QFileInfo(path).fileName());
+        EXPECT_EQ(lc::IsPackedLcd(file), d == &large);
+        EXPECT_LE(file.size(), lcDrwSaveMem(d->drw()).size());
+        EngineDrawing back;
+        ASSERT_TRUE(lcDrwLoad(back.drw(), path)) << lcGetErrorStr().toStdString();
+        EXPECT_EQ(lcDrwSaveMem(back.drw()), lcDrwSaveMem(d->drw()));
+    }
+    EXPECT_LT(dir.read("large.LCD").size(), json.size() / 3);
+    EXPECT_EQ(lc::PackLcd(json), lc::PackLcd(json));  // the same drawing, the same bytes
+
+    QByteArray out;
+    QString why;
+    EXPECT_FALSE(lc::UnpackLcd(lc::PackLcd(json), out, why, json.size() - 1));
+    EXPECT_TRUE(why.contains("trop gros")) << why.toStdString();
+    EXPECT_TRUE(out.isEmpty());
+}
+
 TEST(Lcd, DwgIsRefusedWithTheFormatsThatWork) {
     TempDir dir;
     EngineDrawing d;
@@ -198,6 +240,9 @@ TEST(Lcd, HostileFilesLoadNothingAndSayWhy) {
                                             e["v"] = QJsonArray{QJsonArray{1, 2}};
                                         }))},
         {"no model space", Mutated([](QJsonObject& r) { r["blocks"] = QJsonArray(); })},
+        {"packed, truncated", Packed().left(4000)},
+        {"packed, damaged", Packed().left(200) + QByteArray(4000, 'x')},
+        {"packed, not a drawing", lc::PackLcd(QByteArray(2 << 20, ' ') + "[1]")},
     };
     for (const auto& c : cases) {
         const QByteArray& bytes = c.bytes;

@@ -1,6 +1,8 @@
 // Batched strokes, dashes and fills in device co-ordinates.
 #include "platform/cadengine/render/Canvas.h"
 
+#include <QPaintEngine>
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +16,16 @@ constexpr double kMinDashPeriodPixels = 4;
 constexpr double kMaxDashesPerStroke = 20000;
 /// The default thin line on paper.
 constexpr double kThinMillimetres = 0.18;
+/// Up to this width (device pixels) a raster polyline is drawn as separate segments: the
+/// raster engine draws those without outlining the stroke, and a join that narrow is not seen.
+constexpr double kSegmentedPenPixels = 2;
+/// From this resolution a vector output (PDF, SVG, print) gets whole device units: a
+/// twenty-fourth of a millimetre or finer is not seen, and whole numbers halve the file.
+constexpr double kSnapMinDpi = 600;
+
+void Snap(QPointF& p) {
+    p = QPointF(std::round(p.x()), std::round(p.y()));
+}
 
 double Length(const QPolygonF& p) {
     double len = 0;
@@ -28,7 +40,9 @@ Canvas::Canvas(QPainter& painter, const RenderOptions& options)
       m_options(options),
       m_pixel(options.dpi / 96.0),
       m_mm(options.dpi / 25.4),
-      m_thin(std::max(m_pixel, kThinMillimetres * m_mm)) {
+      m_thin(std::max(m_pixel, kThinMillimetres * m_mm)),
+      m_raster(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster),
+      m_snap(!m_raster && options.dpi >= kSnapMinDpi) {
     m_painter.setRenderHint(QPainter::Antialiasing, options.antialias);
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     m_painter.setBrush(Qt::NoBrush);
@@ -36,10 +50,22 @@ Canvas::Canvas(QPainter& painter, const RenderOptions& options)
 
 void Canvas::flush() {
     if (m_lines.empty() && m_polylines.empty()) return;
+    if (m_snap) snapBatch();
     if (!m_lines.empty()) m_painter.drawLines(m_lines.data(), int(m_lines.size()));
     for (const QPolygonF& p : m_polylines) m_painter.drawPolyline(p);
     m_lines.clear();
     m_polylines.clear();
+}
+
+void Canvas::snapBatch() {
+    for (QLineF& l : m_lines) {
+        QPointF a = l.p1(), b = l.p2();
+        Snap(a);
+        Snap(b);
+        l.setPoints(a, b);
+    }
+    for (QPolygonF& p : m_polylines)
+        for (QPointF& v : p) Snap(v);
 }
 
 void Canvas::usePen(const QColor& color, double width) {
@@ -70,10 +96,12 @@ void Canvas::stroke(const QPolygonF& device, const Style& style, double scale) {
             return;
         }
     }
-    if (device.size() == 2)
-        m_lines.emplace_back(device[0], device[1]);
-    else
-        m_polylines.push_back(device);
+    if (device.size() == 2 || (m_raster && width <= kSegmentedPenPixels)) {
+        for (qsizetype i = 1; i < device.size(); ++i)
+            m_lines.emplace_back(device[i - 1], device[i]);
+        return;
+    }
+    m_polylines.push_back(device);
 }
 
 void Canvas::addDashed(const QPolygonF& device, const DashPattern& dashes, double unit) {

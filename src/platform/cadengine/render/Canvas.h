@@ -42,6 +42,7 @@ public:
 
 private:
     void usePen(const QColor& color, double width);
+    void snapBatch();
     void addDashed(const QPolygonF& device, const DashPattern& dashes, double unit);
 
     QPainter& m_painter;
@@ -49,6 +50,8 @@ private:
     double m_pixel;
     double m_mm;
     double m_thin;
+    bool m_raster;  ///< painting into an image: thin polylines go as segments
+    bool m_snap;    ///< fine vector output: strokes on whole device units
     QColor m_color;
     double m_width = -1;
     std::vector<QLineF> m_lines;

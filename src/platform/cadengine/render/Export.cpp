@@ -27,6 +27,9 @@ constexpr int kPdfResolution = 1200;
 constexpr int kSvgResolution = 2540;
 /// Largest PNG side, pixels.
 constexpr int kMaxPngSide = 30000;
+/// Qt's PNG quality 80 is zlib's fastest level: a drawing's flat colours compress nearly as
+/// well as with the default level, in a fraction of the time.
+constexpr int kPngQuality = 80;
 
 RenderOptions PrintOptions(double dpi) {
     RenderOptions o;
@@ -134,7 +137,8 @@ bool ExportPng(lcHandle view, const QString& path, const ExportSettings& setting
             Draw(painter, view, page, QRectF(QPointF(0, 0), QSizeF(px)), settings.dpi);
         painter.end();
         if (!unfinished.isEmpty()) return unfinished;
-        if (!image.save(&file, "PNG")) return QStringLiteral("Écriture PNG impossible");
+        if (!image.save(&file, "PNG", kPngQuality))
+            return QStringLiteral("Écriture PNG impossible");
         return {};
     });
 }
