@@ -1,8 +1,11 @@
 // CAD engine figures on a mixed drawing of 100,000 entities over a 20 km x 2 km corridor:
-// memory per entity, native-format save and load, look-ups by ID and key, pick boxes.
+// memory per entity, native-format save and load, our JSON parser against Qt's, look-ups by
+// ID and key, pick boxes.
+#include "platform/cadengine/JsonDom.h"
 #include "platform/cadengine/lcApi.h"
 
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -117,6 +120,23 @@ void BM_LoadLcdFile(benchmark::State& state) {
     lcDeleteDrawing(target);
 }
 BENCHMARK(BM_LoadLcdFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// The JSON of a large drawing parsed by our parser and by Qt's, the choice kept for `.LCD`.
+void BM_ParseLcdJson(benchmark::State& state) {
+    const QByteArray bytes = lcDrwSaveMem(Filled());
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            lc::json::Document doc;
+            QString error;
+            benchmark::DoNotOptimize(doc.parse(bytes, error));
+        } else {
+            benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes).isObject());
+        }
+    }
+    state.SetLabel(state.range(0) == 0 ? "JsonDom" : "QJsonDocument");
+    state.counters["MB"] = double(bytes.size()) / 1e6;
+}
+BENCHMARK(BM_ParseLcdJson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 /// Look-ups at two drawing sizes: the time should not grow with the size.
 lcHandle Sized(int n) {
