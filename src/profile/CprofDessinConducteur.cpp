@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -20,14 +19,27 @@ const QString kCouleurCalque = QStringLiteral("5"), kRouge = QStringLiteral("1")
 constexpr double kPasCourbe = 2;
 /// Vertices of a span's polyline at least.
 constexpr int kMinSommets = 8;
+/// Planes closer than this are the same plane, m.
+constexpr double kMemePlan = 1e-6;
 
-/// Altitude of the comparison plane in force just after distance d: the last plane change at
-/// d or before it; 0 before the first one.
-double PlanApres(const cProf& prof, double d) {
-    const int after = prof.IndexDistance(std::nextafter(d, std::numeric_limits<double>::max()));
-    for (int i = after - 1; i >= 0; --i)
-        if (prof.Ligne(i).Type == tpPC) return prof.Ligne(i).Altitude;
-    return 0;
+/// A change of comparison plane inside a span: from distance d, altitudes stand over plane.
+struct Coupure {
+    double d, plane;
+};
+
+/// The plane changes between the supports of span p that change the plane it starts over.
+/// The ground line passes to a new plane at its last row before the change: so does the curve.
+std::vector<Coupure> Coupures(const cProf& prof, const Portee& p, double plane) {
+    std::vector<Coupure> cuts;
+    double ground = prof.Ligne(p.support1).Distance;
+    for (int i = p.support1 + 1; i < p.support2; ++i) {
+        const cLProf& r = prof.Ligne(i);
+        if (SurTerrain(r.Type)) ground = r.Distance;
+        if (r.Type != tpPC || std::fabs(r.Altitude - plane) < kMemePlan) continue;
+        cuts.push_back({ground, r.Altitude});
+        plane = r.Altitude;
+    }
+    return cuts;
 }
 
 }  // namespace
@@ -55,19 +67,22 @@ void cProfDessin::Conducteurs() {
 }
 
 void cProfDessin::Conducteur(const Portee& p) {
-    // The span lies in the alignment of its second support's first node; the plane may change
-    // inside it, which splits the curve as it splits the ground line.
     const cLProf &s1 = m_prof.Ligne(p.support1), &s2 = m_prof.Ligne(p.support2);
-    if (!s2.Noeud) return;
+    if (!s1.Noeud || !s2.Noeud) return;
+    // The span lies in the alignment of its second support's first node, and starts over the
+    // plane of its first support's node on the span's side; the plane changes between the
+    // two supports split the curve as they split the ground line.
     const double base = v.y0 + m_e.Position(epPlan).y();
+    const cDProf* start = s1.Noeud2 ? s1.Noeud2 : s1.Noeud;
+    double plane = s1.Altitude - (start->y - base) * v.kz;
+    const std::vector<Coupure> cuts = Coupures(m_prof, p, plane);
     const auto point = [&](double d, double plane) {
         return QPointF(s2.Noeud->x - (s2.Distance - d) / v.kx,
                        (p.courbe->Y(d) - plane) / v.kz + base);
     };
     const double xa = m_prof.Ligne(p.accroche1).Distance, xb = m_prof.Ligne(p.accroche2).Distance;
-    const int n = std::max(kMinSommets, int(std::ceil((xb - xa) / kPasCourbe)));
-    double plane = PlanApres(m_prof, s1.Distance);
-    int next = m_prof.IndexDistance(std::nextafter(s1.Distance, s2.Distance));
+    auto cut = cuts.begin();
+    for (; cut != cuts.end() && cut->d <= xa; ++cut) plane = cut->plane;
     std::vector<lcHandle> drawn;
     std::vector<QPointF> chain{point(xa, plane)};
     const auto flush = [&] {
@@ -75,25 +90,25 @@ void cProfDessin::Conducteur(const Portee& p) {
         for (const QPointF& pt : chain) lcPlineAddVer(pl, nullptr, pt.x(), pt.y());
         drawn.push_back(pl);
     };
+    const int n = std::max(kMinSommets, int(std::ceil((xb - xa) / kPasCourbe)));
+    const double mid = (xa + xb) / 2;
+    double midPlane = plane;
     for (int i = 1; i <= n; ++i) {
         const double d = xa + (xb - xa) * i / n;
-        for (; next < m_prof.Count() && m_prof.Ligne(next).Distance < std::min(d, s2.Distance);
-             ++next) {
-            const cLProf& r = m_prof.Ligne(next);
-            if (r.Type != tpPC) continue;
-            chain.push_back(point(r.Distance, plane));
+        for (; cut != cuts.end() && cut->d < d; ++cut) {
+            chain.push_back(point(cut->d, plane));
             flush();
-            plane = r.Altitude;
-            chain = {point(r.Distance, plane)};
+            plane = cut->plane;
+            chain = {point(cut->d, plane)};
         }
         chain.push_back(point(d, plane));
+        if (d <= mid) midPlane = plane;
     }
     flush();
     // The lowest clearance under the curve, ending at mid-span: the labels of the objects
     // under the curve start at their point and run to the right.
     if (const GardeMesuree* low = p.PlusBasse()) {
-        const double mid = (xa + xb) / 2;
-        const QPointF at = point(mid, PlanApres(m_prof, std::clamp(mid, s1.Distance, s2.Distance)));
+        const QPointF at = point(mid, midPlane);
         drawn.push_back(lcBlockAddText2(m_feuille,
                                         FormatNumber(2, false, low->garde) + QStringLiteral(" m"),
                                         at.x() - 0.1 * v.unitsPerCm, at.y() - 0.15 * v.unitsPerCm,
