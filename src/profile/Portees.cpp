@@ -42,9 +42,11 @@ int Accroche(const cProf& prof, int s) {
     return best;
 }
 
-/// The spans between consecutive supports, with their attachments and sections.
+/// The spans between consecutive supports, with their attachments and sections; spans before
+/// the first angle belong to the first section, spans after the last angle to the last one.
 std::vector<Portee> Supports(const cProf& prof) {
     std::vector<Portee> spans;
+    const int last = NombreCantons(prof) - 1;
     int previous = -1, angles = 0;
     for (int i = 0; i < prof.Count(); ++i) {
         const int type = prof.Ligne(i).Type;
@@ -53,7 +55,7 @@ std::vector<Portee> Supports(const cProf& prof) {
             Portee& p = spans.emplace_back();
             p.support1 = previous;
             p.support2 = i;
-            p.canton = std::max(0, angles - 1);
+            p.canton = std::clamp(angles - 1, 0, last);
             p.longueur = prof.Ligne(i).Distance - prof.Ligne(previous).Distance;
         }
         if (type == tpAngle) ++angles;

@@ -42,8 +42,9 @@ struct GardeMesuree {
 struct Portee {
     int support1 = -1, support2 = -1;    ///< rows of the two supports
     int accroche1 = -1, accroche2 = -1;  ///< rows of their attachments; -1 when missing
-    int canton = 0;                      ///< section of line, from 0 at the first angle
-    double longueur = 0;                 ///< support to support, m
+    int canton = 0;       ///< section of line, from 0 at the first angle (spans beyond the end
+                          ///< angles belong to the end sections)
+    double longueur = 0;  ///< support to support, m
     SourceParametre source = SourceParametre::Aucune;
     std::optional<Chainette> courbe;   ///< none when the span cannot be hung (see remarque)
     double fleche = 0;                 ///< sag at mid-span, m

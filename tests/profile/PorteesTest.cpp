@@ -145,14 +145,16 @@ TEST_F(SpanTest, EachSectionTakesItsOwnParameter) {
     Support("P1", tpPylone, 300);
     Support("A2", tpAngle, 600);
     Support("A3", tpAngle, 900);
+    Support("P2", tpPylone, 1000);  // beyond the last angle: in the last section
     ASSERT_EQ(NombreCantons(prof), 2);
     const std::vector<Portee> spans = Spans({.parCanton = {1000, 2000}});
-    ASSERT_EQ(spans.size(), 3u);
-    EXPECT_EQ(spans[0].canton, 0);
-    EXPECT_EQ(spans[1].canton, 0);
-    EXPECT_EQ(spans[2].canton, 1);
-    EXPECT_EQ(spans[1].courbe->C, 1000);
-    EXPECT_EQ(spans[2].courbe->C, 2000);
+    ASSERT_EQ(spans.size(), 4u);
+    const int cantons[] = {0, 0, 1, 1};
+    const double parameters[] = {1000, 1000, 2000, 2000};
+    for (size_t i = 0; i < spans.size(); ++i) {
+        EXPECT_EQ(spans[i].canton, cantons[i]) << i;
+        EXPECT_EQ(spans[i].courbe->C, parameters[i]) << i;
+    }
     // A span of a section left without parameter has no curve and says so.
     prof.Vide();
     Ground(600);
