@@ -15,6 +15,8 @@ namespace {
 
 /// Distance around a support within which its attachments stand, m.
 constexpr double kRayonArmement = 10;
+/// Attachments whose distances to their support differ by less are as near, m.
+constexpr double kAussiPres = 1e-3;
 
 bool EstSupport(int type) {
     return type == tpAngle || type == tpPylone;
@@ -25,14 +27,15 @@ QPointF Point(const cLProf& r) {
 }
 
 /// The attachment of the support of row s: the attachment row nearest to it along the line
-/// within the crossarm radius, the lower one of two as near; -1 when there is none.
+/// within the crossarm radius; of two as near, the lower one, then the first one.
 int Accroche(const cProf& prof, int s) {
     const double d = prof.Ligne(s).Distance;
     int best = -1;
     const auto better = [&](const cLProf& r) {
         const cLProf& b = prof.Ligne(best);
         const double gap = std::fabs(r.Distance - d), bestGap = std::fabs(b.Distance - d);
-        return gap < bestGap || (gap == bestGap && r.Altitude < b.Altitude);
+        if (std::fabs(gap - bestGap) >= kAussiPres) return gap < bestGap;
+        return r.Altitude < b.Altitude;
     };
     for (int i = prof.IndexDistance(d - kRayonArmement);
          i < prof.Count() && prof.Ligne(i).Distance <= d + kRayonArmement; ++i) {

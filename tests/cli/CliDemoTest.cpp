@@ -136,7 +136,7 @@ TEST(CliDemo, TheSheetHangsItsConductorsAndFlagsTheSpanTooLow) {
         const QString name = s["support1"].toString() + '-' + s["support2"].toString();
         if (s["source"].toString() == "relevé") {
             fitted << name;
-            EXPECT_NEAR(s["parametre"].toDouble(), 1100, 15) << name.toStdString();
+            EXPECT_NEAR(s["parametre"].toDouble(), 1100, 5) << name.toStdString();
         }
         if (s["verdict"].toString() == "INSUFFISANT") flagged << name;
         for (const QJsonValue& g : s["gardes"].toArray())
