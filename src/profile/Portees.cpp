@@ -106,11 +106,16 @@ std::vector<std::optional<double>> Ajustes(const cProf& prof, std::vector<Portee
     return fitted;
 }
 
-/// Hangs the conductor of a span whose attachments are there.
-void Pend(const cProf& prof, Portee& p, double c) {
+/// Hangs the conductor of a span whose attachments are there; false when a parameter far too
+/// small for the span leaves no finite curve.
+bool Pend(const cProf& prof, Portee& p, double c) {
     const QPointF a = Point(prof.Ligne(p.accroche1)), b = Point(prof.Ligne(p.accroche2));
-    p.courbe = ChainetteEntre(a, b, c);
-    p.fleche = Fleche(*p.courbe, a, b);
+    const Chainette k = ChainetteEntre(a, b, c);
+    const double sag = Fleche(k, a, b);
+    if (!std::isfinite(k.x0) || !std::isfinite(k.y0) || !std::isfinite(sag)) return false;
+    p.courbe = k;
+    p.fleche = sag;
+    return true;
 }
 
 }  // namespace
@@ -170,8 +175,11 @@ std::vector<Portee> CalculePortees(const cProf& prof, const ParametresConducteur
             p.remarque = p.remarque.isEmpty() ? none : p.remarque + QStringLiteral(" ; ") + none;
             continue;
         }
-        Pend(prof, p, c);
-        MesureGardes(prof, sol, requises, p);
+        if (Pend(prof, p, c))
+            MesureGardes(prof, sol, requises, p);
+        else
+            p.remarque = QStringLiteral("Paramètre %1 m trop petit pour la portée")
+                             .arg(FormatNumber(1, false, c));
     }
     return spans;
 }

@@ -161,6 +161,10 @@ TEST_F(SpanTest, EachSectionTakesItsOwnParameter) {
     Support("A1", tpAngle, 0);
     Support("A2", tpAngle, 600);
     EXPECT_EQ(Spans({}).front().remarque, "Pas de paramètre pour le canton 1");
+    // A parameter no curve of finite sag can take over that span is said, not drawn.
+    const Portee tiny = Spans(Unique(0.1)).front();
+    EXPECT_FALSE(tiny.courbe);
+    EXPECT_EQ(tiny.remarque, "Paramètre 0.1 m trop petit pour la portée");
 }
 
 TEST_F(SpanTest, ParametersMustSuitTheSections) {
