@@ -110,6 +110,15 @@ TEST_F(CliClearanceTest, ParametersThatDoNotSuitAreRefused) {
     const CliResult none = Run({});
     EXPECT_EQ(none.exitCode, 0);
     EXPECT_TRUE(none.out.contains("non calculée\tPas de paramètre pour le canton 1"));
+    // "profile draw" and "run" read the same options, checked before any work.
+    for (const QStringList verb :
+         {QStringList{"profile", "draw", "--drawing", drawing, "--profile", "1"},
+          QStringList{"run", "--drawing", drawing, "--points", "x.PTS", "--profile", "1", "--axis",
+                      "A,B"}}) {
+        const CliResult r = cli.run(verb + QStringList{"--parametres", "1500,0"});
+        EXPECT_EQ(r.exitCode, 2) << verb.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains("Valeur incorrecte pour --parametres : 0"));
+    }
 }
 
 TEST_F(CliClearanceTest, TheSheetHangsConductorsOnlyWhenAsked) {
