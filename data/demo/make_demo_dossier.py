@@ -4,7 +4,8 @@
 The survey follows the axis of the line through six angle supports: ground points every
 10 to 30 m, pylons between the angles with their attachments, tops and lower attachments,
 points flown over, plan-band objects, road edges in pairs, fences, hedges, property limits,
-side-profile points and a few points measured without altitude. The terrain climbs about
+side-profile points, a few points measured without altitude and one point of the
+conductor (code 1 = 4, code 3 = CDT) in the second section. The terrain climbs about
 40 m: each alignment, with its supports, fits a 29.7 cm page under one comparison plane
 (the default parameters change planes at angles only), the whole line does not.
 
@@ -157,10 +158,30 @@ def survey_features(s, first):
         n += 1
 
 
+# The surveyed conductor point: in the span between these supports, on the catenary of this
+# parameter (m) through their left attachments, at this fraction of the span.
+CONDUCTOR_SPAN, CONDUCTOR_C, CONDUCTOR_AT = ("1004", "1005"), 1100.0, 0.45
+# The parameter of each section for the demo's sheet (the second one is fitted to the point).
+SECTION_PARAMETERS = "1500,1500,1500,1500,1150"
+
+
+def survey_conductor(s):
+    """One point of the conductor, after every other point so the others stay as they are."""
+    where = {line[0]: line for line in s.lines}
+    distance = {str(number): d for d, number, _ in supports()}
+    (a, za), (b, zb) = [(distance[n] - 0.4, where[n + "a"][3]) for n in CONDUCTOR_SPAN]
+    c, h, half, mid = CONDUCTOR_C, zb - za, (b - a) / 2, (a + b) / 2
+    x0 = mid - c * math.asinh(h / (2 * c * math.sinh(half / c)))
+    d = a + CONDUCTOR_AT * (b - a)
+    z = za + c * (math.cosh((d - x0) / c) - math.cosh((a - x0) / c))
+    s.add("9001", d, -1.8, round(z, 2), "4", "", "CDT", "Conducteur relevé")
+
+
 def main():
     s = Survey()
     survey_supports(s)
     survey_features(s, survey_ground(s))
+    survey_conductor(s)
     s.write(POINTS_FILE)
     axis = ",".join(str(number) for d, number, is_angle in supports() if is_angle)
     DOSSIER_FILE.write_bytes((
@@ -169,7 +190,8 @@ def main():
         f"Points={POINTS_FILE.name}\r\n"
         f"Axe={axis}\r\n"
         "Profil=1\r\n"
-        "Dossier=4127\r\n").encode("cp1252"))
+        "Dossier=4127\r\n"
+        f"Parametres={SECTION_PARAMETERS}\r\n").encode("cp1252"))
     print(f"{len(s.lines)} points, axis {axis}, {TOTAL:.0f} m")
 
 

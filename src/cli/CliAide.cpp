@@ -27,6 +27,13 @@ const std::map<QString, QString>& Glossaire() {
         {"profile draw",
          "Dessine la feuille du profil N dans la mise en page « N Libellé » du dessin, "
          "enregistre le dessin et exporte la feuille à sa taille réelle."},
+        {"profile clearance",
+         "Garde au sol du profil N, portée par portée : la chaînette du conducteur entre les "
+         "accrochages (lignes de type 8) de deux supports voisins, sa flèche à mi-portée, la "
+         "plus petite distance verticale au terrain et à chaque point survolé (type 4) ou bord "
+         "de route (type 21), comparée à la garde requise de la section « GARDE » de "
+         "Tarvenis.ini. Un point de type 4 de code 3 « CDT » est un point relevé du conducteur : "
+         "le paramètre de son canton y est ajusté."},
         {"profile compute",
          "Calcule le profil N : projette les points du fichier .PTS voisin du dessin sur l'axe, "
          "place les plans de comparaison, écrit le fichier profil et affiche le rapport."},
@@ -87,6 +94,12 @@ const std::map<QString, QString>& Glossaire() {
         {"--points", "le fichier de points du levé, copié à côté du dessin sous son nom"},
         {"--dossier", "numéro de dossier donné au dessin quand il est créé"},
         {"--libelle", "libellé du profil (nom de la mise en page « N Libellé »)"},
+        {"--parametre",
+         "paramètre C de la chaînette des conducteurs (tension horizontale sur poids linéique), "
+         "m, pour tous les cantons ; dessine les conducteurs et leur garde"},
+        {"--parametres",
+         "un paramètre C par canton entre deux angles, dans l'ordre de la ligne, séparés par des "
+         "virgules, m"},
         {"--out", "dossier où la démonstration écrit (par défaut : Demo dans l'espace de travail)"},
     };
     return texts;

@@ -85,18 +85,28 @@ bool PrepareProfil(cProf& prof, lcHandle drawing, const QString& path, int n,
 }
 
 QJsonObject Summary(const cProfDessin& sheet) {
-    QJsonObject texts, steps;
+    QJsonObject texts, steps, conductors;
     for (const auto& [entry, count] : sheet.TextesParEntree())
         texts[QString::number(entry)] = count;
     for (const BilanEtape& step : sheet.Bilan()) steps[step.etape] = step.entites;
     const double w = sheet.LargeurFeuille(), h = sheet.HauteurFeuille();
     const double unitsPerCm = 10 * lcPropGetFloat(sheet.Layout(), LC_PROP_VIEW_PAPERSCALE);
-    return {{"layout", sheet.NomLayout()},
-            {"width", w},
-            {"height", h},
-            {"paperCm", QJsonArray{w / unitsPerCm, h / unitsPerCm}},
-            {"textsByEntry", texts},
-            {"entitiesByStep", steps}};
+    QJsonObject summary{{"layout", sheet.NomLayout()},
+                        {"width", w},
+                        {"height", h},
+                        {"paperCm", QJsonArray{w / unitsPerCm, h / unitsPerCm}},
+                        {"textsByEntry", texts},
+                        {"entitiesByStep", steps}};
+    const std::vector<Portee>& spans = sheet.Portees();
+    if (spans.empty()) return summary;
+    const auto count = [&](auto test) {
+        return int(std::count_if(spans.begin(), spans.end(), test));
+    };
+    summary["conducteurs"] =
+        QJsonObject{{"portees", int(spans.size())},
+                    {"signalees", count([](const Portee& p) { return p.Signalee(); })},
+                    {"nonCalculees", count([](const Portee& p) { return !p.courbe; })}};
+    return summary;
 }
 
 /// Saves the drawing and writes the exports asked for; false after telling the failure.
@@ -159,6 +169,26 @@ bool LitOptionsSorties(CliArgs& cli, OptionsSorties& o) {
     return !cli.bad();
 }
 
+bool LitOptionsConducteur(CliArgs& cli, ParametresConducteur& o) {
+    const auto wrong = [&](const char* option, const QString& text) {
+        cli.fault(QStringLiteral("Valeur incorrecte pour %1 : %2 (longueur positive attendue, m)")
+                      .arg(QLatin1String(option), text));
+    };
+    const QString one = cli.option(QStringLiteral("--parametre"));
+    const QString list = cli.option(QStringLiteral("--parametres"));
+    if (!one.isEmpty() && !list.isEmpty())
+        cli.fault(QStringLiteral("Donnez --parametre ou --parametres, pas les deux"));
+    if (!one.isEmpty()) {
+        o.unique = TextToFloat(TrimBlanks(one), 0);
+        if (!(o.unique > 0)) wrong("--parametre", one);
+    }
+    for (const QString& text : list.split(u',', Qt::SkipEmptyParts)) {
+        o.parCanton.push_back(TextToFloat(TrimBlanks(text), 0));
+        if (!(o.parCanton.back() > 0)) wrong("--parametres", text);
+    }
+    return !cli.bad();
+}
+
 bool OuvreDessin(lcHandle drw, const QString& path) {
     if (drw && lcDrwLoad(drw, path)) return true;
     return FailWith(
@@ -189,11 +219,20 @@ int CalculeProfil(lcHandle drw, const QString& path, int n, const OptionsCalcul&
     return fin == CalculProfil::Ecrit ? kExitOk : kExitFailure;
 }
 
-int DessineProfil(lcHandle drw, const QString& path, int n, const OptionsSorties& o, bool json) {
-    cProf prof;
+bool LitProfilConducteur(cProf& prof, const QString& path, int n,
+                         const ParametresConducteur& conducteur) {
     prof.Fic = FichierProfil(path, n);
     if (const LitResultat result = prof.Lit(); result != LitResultat::Lu)
-        return FailWith(MessageLecture(result, prof.Fic));
+        return FailWith(MessageLecture(result, prof.Fic)), false;
+    if (const QString error = ErreurParametres(prof, conducteur); !error.isEmpty())
+        return FailWith(error), false;
+    return true;
+}
+
+int DessineProfil(lcHandle drw, const QString& path, int n, const OptionsSorties& o,
+                  const ParametresConducteur& conducteur, bool json) {
+    cProf prof;
+    if (!LitProfilConducteur(prof, path, n, conducteur)) return kExitFailure;
     prof.Numero = n;
     const lcHandle axis = lcBlockGetEntByKey(lcDrwGetFirstObject(drw, LC_OBJ_BLOCK), n);
     if (lcPropGetInt(axis, LC_PROP_ENT_TYPE) == LC_ENT_POLYLINE) prof.Axe = axis;
@@ -202,6 +241,7 @@ int DessineProfil(lcHandle drw, const QString& path, int n, const OptionsSorties
     codes.LoadCorrespondence();
     const GenresCorrespondance genres(codes);
     sheet.MetGenres(&genres);
+    sheet.MetConducteurs(conducteur, GardesRequises::Lit());
     if (!sheet.Dessine() || !Sorties(drw, path, sheet.Layout(), o)) return kExitFailure;
     if (json) PrintJson(Summary(sheet));
     return kExitOk;

@@ -8,6 +8,7 @@
 #include "platform/cadengine/lcApi.h"
 #include "platform/cadengine/render/Export.h"
 #include "profile/ParametresProfil.h"
+#include "profile/Portees.h"
 
 /// "--profile N", which must be given: 1 to 99; 0 once the fault is named.
 int LitNumeroProfil(CliArgs& cli);
@@ -33,6 +34,15 @@ struct OptionsSorties {
 
 bool LitOptionsSorties(CliArgs& cli, OptionsSorties& o);
 
+/// Reads "--parametre C" or "--parametres C1,C2,..." (not both): the conductor's parameter,
+/// metres, for every section or for each; false, the fault named, when one does not read.
+bool LitOptionsConducteur(CliArgs& cli, ParametresConducteur& o);
+
+/// Reads profile n of the drawing file path into prof (empty) and checks that the conductor's
+/// parameters suit it; false after telling the user.
+bool LitProfilConducteur(cProf& prof, const QString& path, int n,
+                         const ParametresConducteur& conducteur);
+
 /// Loads the drawing file into drw (new and empty); false after telling the user.
 bool OuvreDessin(lcHandle drw, const QString& path);
 
@@ -40,6 +50,8 @@ bool OuvreDessin(lcHandle drw, const QString& path);
 /// writes the profile file and prints the report (or the JSON of "profile compute").
 int CalculeProfil(lcHandle drw, const QString& path, int n, const OptionsCalcul& o, bool json);
 
-/// Draws the sheet of profile n (its file beside path) in drw, saves drw to path and writes
-/// the outputs; with json, prints the sheet's summary.
-int DessineProfil(lcHandle drw, const QString& path, int n, const OptionsSorties& o, bool json);
+/// Draws the sheet of profile n (its file beside path) in drw, with the conductors when
+/// conducteur asks for them, saves drw to path and writes the outputs; with json, prints the
+/// sheet's summary.
+int DessineProfil(lcHandle drw, const QString& path, int n, const OptionsSorties& o,
+                  const ParametresConducteur& conducteur, bool json);

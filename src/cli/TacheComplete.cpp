@@ -66,7 +66,7 @@ int DerouleTache(const TacheComplete& t) {
     }
     if (result == kExitOk) {
         Ui().SetStatus(QStringLiteral("Dessin de la feuille du profil %1").arg(t.profil));
-        result = DessineProfil(drw, t.dessin, t.profil, t.sorties, false);
+        result = DessineProfil(drw, t.dessin, t.profil, t.sorties, t.conducteur, false);
     }
     if (result != kExitOk) return result;
     Ecrit(QStringLiteral("Dessin"), t.dessin);

@@ -11,6 +11,7 @@ struct TacheComplete {
     int profil = 1;
     OptionsCalcul calcul;
     OptionsSorties sorties;
+    ParametresConducteur conducteur;  ///< the conductors of the sheet; none when not given
 };
 
 /// Runs the task and prints the path of every file it wrote; the exit code.

@@ -25,7 +25,10 @@ bool LitDemo(const QString& out, TacheComplete& t) {
     t.calcul.libelle = value("Libelle");
     t.dossier = value("Dossier");
     t.profil = value("Profil").toInt();
-    if (points.isEmpty() || t.calcul.numeros.isEmpty() || t.profil < 1 || t.profil > 99)
+    // The conductors' parameters, one per section, read as the option that gives them.
+    CliArgs conductor(QStringList{QStringLiteral("--parametres"), value("Parametres")});
+    if (points.isEmpty() || t.calcul.numeros.isEmpty() || t.profil < 1 || t.profil > 99 ||
+        !LitOptionsConducteur(conductor, t.conducteur))
         return FailWith(QStringLiteral("Dossier de démonstration incomplet : ") + ini), false;
     t.points = DossierDemo() + points;
     const QString base = out + u'/' + QFileInfo(points).completeBaseName();

@@ -26,6 +26,7 @@ QJsonObject RowObject(const cLProf& row) {
 
 int RunProfileDraw(const QStringList& args);
 int RunProfileCompute(const QStringList& args);
+int RunProfileClearance(const QStringList& args);
 
 namespace {
 
@@ -96,5 +97,6 @@ int RunProfile(const QStringList& args) {
     if (sub == QStringLiteral("tarvenis")) return ImportTarvenis(args.mid(1));
     if (sub == QStringLiteral("draw")) return RunProfileDraw(args.mid(1));
     if (sub == QStringLiteral("compute")) return RunProfileCompute(args.mid(1));
+    if (sub == QStringLiteral("clearance")) return RunProfileClearance(args.mid(1));
     return UsageError();
 }

@@ -1,5 +1,6 @@
-// "profile draw": draws the sheet of profile N of a drawing into the drawing's layout, saves
-// the drawing and exports the layout at its paper size.
+// "profile draw": draws the sheet of profile N of a drawing into the drawing's layout, with
+// its conductors when a parameter is given, saves the drawing and exports the layout at its
+// paper size.
 #include "CliEngine.h"
 #include "ProfilCli.h"
 
@@ -11,12 +12,14 @@ int RunProfileDraw(const QStringList& args) {
     const QString path = cli.required(QStringLiteral("--drawing"));
     const int n = LitNumeroProfil(cli);
     OptionsSorties outputs;
-    if (!LitOptionsSorties(cli, outputs) || !cli.positional().isEmpty() || cli.bad())
+    ParametresConducteur conducteur;
+    if (!LitOptionsSorties(cli, outputs) || !LitOptionsConducteur(cli, conducteur) ||
+        !cli.positional().isEmpty() || cli.bad())
         return UsageError();
 
     const CliEngine engine;
     if (!engine.started()) return kExitFailure;
     const OwnedDrawing drawing;
     if (!OuvreDessin(drawing, path)) return kExitFailure;
-    return DessineProfil(drawing, path, n, outputs, json);
+    return DessineProfil(drawing, path, n, outputs, conducteur, json);
 }

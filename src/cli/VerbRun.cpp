@@ -9,7 +9,7 @@ int RunRun(const QStringList& args) {
     t.dossier = cli.option(QStringLiteral("--dossier"));
     t.profil = LitNumeroProfil(cli);
     if (!LitOptionsCalcul(cli, t.calcul) || !LitOptionsSorties(cli, t.sorties) ||
-        !cli.positional().isEmpty() || cli.bad())
+        !LitOptionsConducteur(cli, t.conducteur) || !cli.positional().isEmpty() || cli.bad())
         return UsageError();
     return DerouleTache(t);
 }

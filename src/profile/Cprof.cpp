@@ -50,6 +50,11 @@ const QStringList& LibellesTypes() {
     return labels;
 }
 
+bool SurTerrain(int type) {
+    return type == tpAxe || type == tpAngle || type == tpPylone ||
+           (type >= tpBordRoute && type <= tpLimite);
+}
+
 cProf::cProf() = default;
 cProf::~cProf() = default;
 
@@ -119,4 +124,11 @@ double cProf::PremiereDistance() const {
 
 double cProf::DerniereDistance() const {
     return m_lignes.empty() ? 0.0 : m_lignes.back()->Distance;
+}
+
+int cProf::IndexDistance(double d) const {
+    const auto at = std::lower_bound(
+        m_lignes.begin(), m_lignes.end(), d,
+        [](const std::unique_ptr<cLProf>& row, double value) { return row->Distance < value; });
+    return int(at - m_lignes.begin());
 }

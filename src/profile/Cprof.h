@@ -46,6 +46,9 @@ QString MessageLecture(LitResultat result, const QString& path);
 QString LibelleType(int type);
 /// The labels of every used type code, in list order.
 const QStringList& LibellesTypes();
+/// True for the types whose rows make the ground line: axis points, supports and the
+/// ground features (road edges, fences, hedges, limits).
+bool SurTerrain(int type);
 
 /// One row of a profile.
 struct cLProf {
@@ -115,6 +118,8 @@ public:
     double PremiereDistance() const;
     /// Distance of the last row, or 0 for an empty profile.
     double DerniereDistance() const;
+    /// Index of the first row at distance d or beyond; Count() when there is none.
+    int IndexDistance(double d) const;
 
     // Files -----------------------------------------------------------------------------
 

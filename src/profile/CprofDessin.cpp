@@ -158,6 +158,7 @@ void cProfDessin::Etapes() {
         {"Sommets", "Dessin des Sommets", 60, &cProfDessin::Sommets},
         {"Accrochages", "Dessin des Accrochages", 65, &cProfDessin::Accrochages},
         {"PointsHauts", "Dessin des Points Haut", 70, &cProfDessin::PointsHauts},
+        {"Conducteurs", "Dessin des Conducteurs", 75, &cProfDessin::Conducteurs},
         {"AuDessus", "Dessin des points Au dessus", 80, &cProfDessin::AuDessus},
         {"LabelsPC", "Dessin des PC", 85, &cProfDessin::LabelsPC},
         {"Routes", "Dessin des Routes", 90, &cProfDessin::Routes},

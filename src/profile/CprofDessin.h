@@ -7,6 +7,7 @@
 #include "CprofDessinRangees.h"
 #include "CprotoEntrees.h"
 #include "GenresSupport.h"
+#include "Portees.h"
 
 #include <QString>
 #include <map>
@@ -41,6 +42,9 @@ public:
 
     /// The kinds of the supports' codes; without them every support reads "A".
     void MetGenres(const GenresSupport* genres) { m_genres = genres; }
+    /// The parameters of the conductors and the clearances they must keep. Without parameter
+    /// and without surveyed conductor point the sheet has no conductor.
+    void MetConducteurs(const ParametresConducteur& p, const GardesRequises& g);
 
     /// Draws the sheet in the layout "Numero Libelle" of the drawing. False, after telling
     /// the user, when the profile cannot be drawn or the user keeps the existing sheet.
@@ -74,6 +78,8 @@ public:
     void Clotures();
     void Haies();
     void ContreProfils();
+    /// The conductor of each hung span, its lowest clearance, flagged spans in red.
+    void Conducteurs();
     /// The support nearest to a node: the last one before it, else the first one after it.
     const cDProf* SupportProche(const cDProf* n) const;
     /// The highest attachment at or below the node within 10 m of it: the nearest one
@@ -95,6 +101,8 @@ public:
     const std::map<int, int>& TextesParEntree() const { return m_textes; }
     const std::vector<BilanEtape>& Bilan() const { return m_bilan; }
     const cEntreesProto& Entrees() const { return m_e; }
+    /// The spans the conductor step computed; empty when it drew nothing.
+    const std::vector<Portee>& Portees() const { return m_portees; }
 
 private:
     /// Layout of the sheet: found or added, sized, tagged, made the current view.
@@ -132,6 +140,8 @@ private:
     void Calque(const QString& name);
     /// The marker of a point: a point and the row's number at the node.
     void Marqueur(const cDProf* n, double size, double angle);
+    /// The curve and lowest clearance of a hung span.
+    void Conducteur(const Portee& p);
 
     cProf& m_prof;
     ValeursDessin& v;
@@ -146,4 +156,7 @@ private:
     std::vector<cDProf*> m_rappels;  ///< nodes with a reference line, by x
     std::map<int, int> m_textes;
     std::vector<BilanEtape> m_bilan;
+    ParametresConducteur m_conducteur;
+    GardesRequises m_gardes;
+    std::vector<Portee> m_portees;
 };

@@ -8,11 +8,6 @@
 
 namespace {
 
-bool SurTerrain(int type) {
-    return type == tpAxe || type == tpAngle || type == tpPylone ||
-           (type >= tpBordRoute && type <= tpLimite);
-}
-
 /// Distance of the first row of the ground line, or 0 when there is none.
 double PremiereDistanceTerrain(const cProf& prof) {
     for (int i = 0; i < prof.Count(); ++i)

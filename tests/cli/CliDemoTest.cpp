@@ -1,11 +1,15 @@
 // The main task end to end: "demo" writes the drawing, points, profile, sheet and exports of
-// the shipped dossier; each output is read back by the tools that judge it.
+// the shipped dossier; each output is read back by the tools that judge it. The sheet hangs
+// the conductors of the dossier's sections.
 #include "CliRunner.h"
 
 #include "platform/cadengine/dxf/EzdxfAudit.h"
 #include "support/PdfInfo.h"
 
+#include "platform/cadengine/lcConstants.h"
+
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
@@ -93,4 +97,54 @@ TEST(CliDemo, TheSheetHoldsItsBandsAndSupports) {
          {"Bandes", "Angles", "Crete", "BandePlani", "LabelsPC", "Pylones", "Armements", "AuDessus",
           "Routes", "Clotures", "Haies", "ContreProfils"})
         EXPECT_GT(steps[step].toInt(), 0) << step;
+}
+
+TEST(CliDemo, TheSheetHangsItsConductorsAndFlagsTheSpanTooLow) {
+    CliRunner cli;
+    const QString folder = cli.home().path("demo");
+    ASSERT_EQ(cli.run({"demo", "--out", folder}).exitCode, 0);
+    const QString drawing = folder + "/LigneDemo.LCD";
+
+    // The saved sheet: a curve and its clearance per span in the layer "CONDUCTEUR", those of
+    // the span under the telephone line in red.
+    QFile lcd(drawing);
+    ASSERT_TRUE(lcd.open(QIODevice::ReadOnly));
+    const QJsonObject file = QJsonDocument::fromJson(lcd.readAll()).object();
+    int layer = 0;
+    for (const QJsonValue& l : file["layers"].toArray())
+        if (l["name"].toString() == "CONDUCTEUR") layer = l["id"].toInt();
+    ASSERT_GT(layer, 0);
+    QMap<QString, int> onLayer;  // "polyline" / "text", with " red" for the flagged ones
+    for (const QJsonValue& b : file["blocks"].toArray())
+        for (const QJsonValue& e : b["ents"].toArray())
+            if (e["layer"].toInt() == layer)
+                ++onLayer[QString(e["t"].toInt() == LC_ENT_POLYLINE ? "polyline" : "text") +
+                          (e["color"].toString() == "1" ? " red" : "")];
+    EXPECT_EQ(onLayer, (QMap<QString, int>{
+                           {"polyline", 11}, {"polyline red", 1}, {"text", 11}, {"text red", 1}}));
+
+    // The clearances the command line reports: the surveyed point fits its section, the span
+    // over the telephone line is below the example clearance of section "GARDE".
+    const CliResult r = cli.run({"profile", "clearance", "--drawing", drawing, "--profile", "1",
+                                 "--parametres", "1500,1500,1500,1500,1150", "--json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonArray spans = Json(r)["portees"].toArray();
+    ASSERT_EQ(spans.size(), 12);
+    QStringList fitted, flagged;
+    for (const QJsonValue& v : spans) {
+        const QJsonObject s = v.toObject();
+        const QString name = s["support1"].toString() + '-' + s["support2"].toString();
+        if (s["source"].toString() == "relevé") {
+            fitted << name;
+            EXPECT_NEAR(s["parametre"].toDouble(), 1100, 5) << name.toStdString();
+        }
+        if (s["verdict"].toString() == "INSUFFISANT") flagged << name;
+        for (const QJsonValue& g : s["gardes"].toArray())
+            if (g["insuffisante"].toBool()) {
+                EXPECT_EQ(g["genre"].toString(), "Survol");
+                EXPECT_EQ(g["distance"].toDouble(), 2400);
+            }
+    }
+    EXPECT_EQ(fitted, (QStringList{"1003-1004", "1004-1005", "1005-1006"}));
+    EXPECT_EQ(flagged, QStringList{"1011-1012"});
 }

@@ -30,6 +30,7 @@ cLProf* SheetTest::Row(const QString& nom, int type, double distance, double alt
 bool SheetTest::Draw() {
     sheet = std::make_unique<cProfDessin>(prof, drw, proto);
     sheet->MetGenres(genres);
+    sheet->MetConducteurs(conducteur, gardes);
     return sheet->Dessine();
 }
 

@@ -49,4 +49,6 @@ public:
     cProf prof;
     std::unique_ptr<cProfDessin> sheet;
     const GenresSupport* genres = nullptr;  ///< given to the sheet when set
+    ParametresConducteur conducteur;        ///< the conductors, none unless a test asks
+    GardesRequises gardes;
 };

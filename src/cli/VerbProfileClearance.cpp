@@ -1,0 +1,119 @@
+// "profile clearance": the conductor of each span of profile N hung between its attachments,
+// its sag and the clearances it keeps over the ground and the objects under it, each against
+// the required clearance of its kind.
+#include "ProfilCli.h"
+
+#include "app/Tools.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QString Metres(double value) {
+    return FormatNumber(2, false, value) + QStringLiteral(" m");
+}
+
+QString Verdict(const Portee& p) {
+    if (!p.courbe) return QStringLiteral("non calculée");
+    return p.Signalee() ? QStringLiteral("INSUFFISANT") : QStringLiteral("conforme");
+}
+
+QString Source(SourceParametre s) {
+    switch (s) {
+        case SourceParametre::Donne:
+            return QStringLiteral("donné");
+        case SourceParametre::Releve:
+            return QStringLiteral("relevé");
+        case SourceParametre::Aucune:
+            break;
+    }
+    return {};
+}
+
+/// The row name of what a clearance is measured to; empty for the ground line.
+QString Objet(const cProf& prof, const GardeMesuree& g) {
+    return g.ligne < 0 ? QString() : prof.Ligne(g.ligne).Nom;
+}
+
+void PrintText(const cProf& prof, const std::vector<Portee>& spans) {
+    int flagged = 0, missing = 0;
+    for (const Portee& p : spans) {
+        const QString supports =
+            prof.Ligne(p.support1).Nom + QStringLiteral(" - ") + prof.Ligne(p.support2).Nom;
+        QStringList head{QStringLiteral("Portée"), supports, Metres(p.longueur)};
+        if (p.courbe)
+            head << QStringLiteral("C ") + FormatNumber(1, false, p.courbe->C) +
+                        QStringLiteral(" m (") + Source(p.source) + u')'
+                 << QStringLiteral("flèche ") + Metres(p.fleche);
+        head << Verdict(p);
+        if (!p.remarque.isEmpty()) head << p.remarque;
+        PrintLine(head.join(u'\t'));
+        for (const GardeMesuree& g : p.gardes)
+            PrintLine(QStringList{
+                {},
+                CleGarde(g.genre),
+                Objet(prof, g),
+                Metres(g.garde) + QStringLiteral(" à ") + Metres(g.distance),
+                QStringLiteral("requis ") + Metres(g.requise),
+                g.Insuffisante() ? QStringLiteral("INSUFFISANT") : QStringLiteral("conforme")}
+                          .join(u'\t'));
+        flagged += p.Signalee();
+        missing += !p.courbe;
+    }
+    PrintLine(QStringLiteral("%1 portée(s), %2 insuffisante(s), %3 non calculée(s)")
+                  .arg(spans.size())
+                  .arg(flagged)
+                  .arg(missing));
+}
+
+QJsonObject SpanObject(const cProf& prof, const Portee& p) {
+    QJsonArray clearances;
+    for (const GardeMesuree& g : p.gardes)
+        clearances.append(QJsonObject{{"genre", CleGarde(g.genre)},
+                                      {"objet", Objet(prof, g)},
+                                      {"distance", g.distance},
+                                      {"garde", g.garde},
+                                      {"requise", g.requise},
+                                      {"insuffisante", g.Insuffisante()}});
+    QJsonObject o{{"support1", prof.Ligne(p.support1).Nom},
+                  {"support2", prof.Ligne(p.support2).Nom},
+                  {"canton", p.canton + 1},
+                  {"longueur", p.longueur},
+                  {"verdict", Verdict(p)},
+                  {"remarque", p.remarque},
+                  {"gardes", clearances}};
+    if (p.courbe) {
+        o["parametre"] = p.courbe->C;
+        o["source"] = Source(p.source);
+        o["fleche"] = p.fleche;
+    }
+    return o;
+}
+
+}  // namespace
+
+int RunProfileClearance(const QStringList& args) {
+    CliArgs cli(args);
+    const bool json = cli.flag(QStringLiteral("--json"));
+    const QString path = cli.required(QStringLiteral("--drawing"));
+    const int n = LitNumeroProfil(cli);
+    ParametresConducteur given;
+    if (!LitOptionsConducteur(cli, given) || !cli.positional().isEmpty() || cli.bad())
+        return UsageError();
+
+    cProf prof;
+    if (!LitProfilConducteur(prof, path, n, given)) return kExitFailure;
+    const std::vector<Portee> spans = CalculePortees(prof, given, GardesRequises::Lit());
+    if (!json) {
+        PrintText(prof, spans);
+        return kExitOk;
+    }
+    QJsonArray list;
+    for (const Portee& p : spans) list.append(SpanObject(prof, p));
+    PrintLine(QString::fromUtf8(QJsonDocument(QJsonObject{{"profil", prof.Fic}, {"portees", list}})
+                                    .toJson(QJsonDocument::Indented))
+                  .trimmed());
+    return kExitOk;
+}

@@ -1,0 +1,27 @@
+// The clearances a conductor must keep, by kind of object, kept in section "GARDE" of the
+// settings file. The defaults are examples only: the values come from the regulation the
+// user works under.
+#pragma once
+
+#include <QString>
+
+/// What a clearance is measured to.
+enum class GenreGarde : int {
+    Sol = 0,     ///< the ground line
+    Survol = 1,  ///< a point flown over (type 4)
+    Route = 2,   ///< a road edge (type 21)
+};
+
+/// The key of the kind in section "GARDE" ("Sol", "Survol", "Route").
+QString CleGarde(GenreGarde genre);
+
+struct GardesRequises {
+    double Sol = 6;     ///< m
+    double Survol = 3;  ///< m
+    double Route = 8;   ///< m
+
+    /// The required clearance of that kind, m.
+    double Requise(GenreGarde genre) const;
+    /// Reads every key of section "GARDE"; a missing or unreadable key keeps its default.
+    static GardesRequises Lit();
+};

@@ -1,0 +1,185 @@
+// The spans of a profile: the supports in line order, the attachment of each, the section of
+// line each span belongs to and the parameter of its conductor.
+#include "Portees.h"
+
+#include "app/Tools.h"
+
+#include <algorithm>
+#include <cmath>
+
+void MesureGardes(const cProf& prof, const std::vector<QPointF>& sol,
+                  const GardesRequises& requises, Portee& p);
+std::vector<QPointF> LigneDeSol(const cProf& prof);
+
+namespace {
+
+/// Distance around a support within which its attachments stand, m.
+constexpr double kRayonArmement = 10;
+/// Attachments whose distances to their support differ by less are as near, m.
+constexpr double kAussiPres = 1e-3;
+
+bool EstSupport(int type) {
+    return type == tpAngle || type == tpPylone;
+}
+
+QPointF Point(const cLProf& r) {
+    return {r.Distance, r.Altitude};
+}
+
+/// The attachment of the support of row s: the attachment row nearest to it along the line
+/// within the crossarm radius; of two as near, the lower one, then the first one.
+int Accroche(const cProf& prof, int s) {
+    const double d = prof.Ligne(s).Distance;
+    int best = -1;
+    const auto better = [&](const cLProf& r) {
+        const cLProf& b = prof.Ligne(best);
+        const double gap = std::fabs(r.Distance - d), bestGap = std::fabs(b.Distance - d);
+        if (std::fabs(gap - bestGap) >= kAussiPres) return gap < bestGap;
+        return r.Altitude < b.Altitude;
+    };
+    for (int i = prof.IndexDistance(d - kRayonArmement);
+         i < prof.Count() && prof.Ligne(i).Distance <= d + kRayonArmement; ++i) {
+        const cLProf& r = prof.Ligne(i);
+        if (r.Type == tpAccrPylone && AltitudeConnue(r) && (best < 0 || better(r))) best = i;
+    }
+    return best;
+}
+
+/// The spans between consecutive supports, with their attachments and sections; spans before
+/// the first angle belong to the first section, spans after the last angle to the last one.
+std::vector<Portee> Supports(const cProf& prof) {
+    std::vector<Portee> spans;
+    const int last = NombreCantons(prof) - 1;
+    int previous = -1, angles = 0;
+    for (int i = 0; i < prof.Count(); ++i) {
+        const int type = prof.Ligne(i).Type;
+        if (!EstSupport(type)) continue;
+        if (previous >= 0) {
+            Portee& p = spans.emplace_back();
+            p.support1 = previous;
+            p.support2 = i;
+            p.canton = std::clamp(angles - 1, 0, last);
+            p.longueur = prof.Ligne(i).Distance - prof.Ligne(previous).Distance;
+        }
+        if (type == tpAngle) ++angles;
+        previous = i;
+    }
+    for (Portee& p : spans) {
+        p.accroche1 = Accroche(prof, p.support1);
+        p.accroche2 = Accroche(prof, p.support2);
+    }
+    return spans;
+}
+
+/// The missing attachment of a span said in French; empty when both are there.
+QString AccrocheManquante(const cProf& prof, const Portee& p) {
+    for (const auto& [support, accroche] :
+         {std::pair{p.support1, p.accroche1}, std::pair{p.support2, p.accroche2}})
+        if (accroche < 0)
+            return QStringLiteral("Pas d'accrochage au support %1").arg(prof.Ligne(support).Nom);
+    if (prof.Ligne(p.accroche2).Distance <= prof.Ligne(p.accroche1).Distance)
+        return QStringLiteral("Accrochages des supports %1 et %2 dans le désordre")
+            .arg(prof.Ligne(p.support1).Nom, prof.Ligne(p.support2).Nom);
+    return {};
+}
+
+/// Fits the parameter of each section to the first surveyed conductor point that a span of
+/// the section holds between its attachments; a point no catenary passes through is said
+/// on its span.
+std::vector<std::optional<double>> Ajustes(const cProf& prof, std::vector<Portee>& spans,
+                                           int cantons) {
+    std::vector<std::optional<double>> fitted(static_cast<size_t>(cantons));
+    for (Portee& p : spans) {
+        if (fitted[size_t(p.canton)] || !p.remarque.isEmpty()) continue;
+        const cLProf &a = prof.Ligne(p.accroche1), &b = prof.Ligne(p.accroche2);
+        for (int i = prof.IndexDistance(a.Distance);
+             i < prof.Count() && prof.Ligne(i).Distance < b.Distance; ++i) {
+            const cLProf& r = prof.Ligne(i);
+            if (!EstPointConducteur(r) || !AltitudeConnue(r)) continue;
+            fitted[size_t(p.canton)] = AjusteParametre(Point(a), Point(b), Point(r));
+            if (fitted[size_t(p.canton)]) break;
+            p.remarque =
+                QStringLiteral("Point conducteur %1 : aucune chaînette ne passe par ce point")
+                    .arg(r.Nom);
+        }
+    }
+    return fitted;
+}
+
+/// Hangs the conductor of a span whose attachments are there; false when a parameter far too
+/// small for the span leaves no finite curve.
+bool Pend(const cProf& prof, Portee& p, double c) {
+    const QPointF a = Point(prof.Ligne(p.accroche1)), b = Point(prof.Ligne(p.accroche2));
+    const Chainette k = ChainetteEntre(a, b, c);
+    const double sag = Fleche(k, a, b);
+    if (!std::isfinite(k.x0) || !std::isfinite(k.y0) || !std::isfinite(sag)) return false;
+    p.courbe = k;
+    p.fleche = sag;
+    return true;
+}
+
+}  // namespace
+
+bool AltitudeConnue(const cLProf& row) {
+    return !IsNoAltitude(row.Altitude) && std::isfinite(row.Altitude);
+}
+
+bool EstPointConducteur(const cLProf& row) {
+    return row.Type == tpAuDessus &&
+           row.Code3.trimmed().compare(kCodeConducteur, Qt::CaseInsensitive) == 0;
+}
+
+bool ConducteurReleve(const cProf& prof) {
+    for (int i = 0; i < prof.Count(); ++i)
+        if (EstPointConducteur(prof.Ligne(i))) return true;
+    return false;
+}
+
+int NombreCantons(const cProf& prof) {
+    return std::max(1, prof.NbAngles() - 1);
+}
+
+QString ErreurParametres(const cProf& prof, const ParametresConducteur& p) {
+    const int cantons = NombreCantons(prof);
+    if (!p.parCanton.empty() && int(p.parCanton.size()) != cantons)
+        return QStringLiteral(
+                   "Le profil a %1 canton(s) entre angles : il faut %1 paramètre(s), "
+                   "%2 donné(s)")
+            .arg(cantons)
+            .arg(p.parCanton.size());
+    const auto bad = [](double c) { return !(c > 0) || !std::isfinite(c); };
+    if (std::any_of(p.parCanton.begin(), p.parCanton.end(), bad) ||
+        (p.unique != 0 && bad(p.unique)))
+        return QStringLiteral("Le paramètre de la chaînette doit être un nombre de mètres positif");
+    return {};
+}
+
+std::vector<Portee> CalculePortees(const cProf& prof, const ParametresConducteur& given,
+                                   const GardesRequises& requises) {
+    std::vector<Portee> spans = Supports(prof);
+    for (Portee& p : spans) p.remarque = AccrocheManquante(prof, p);
+    const std::vector<std::optional<double>> fitted = Ajustes(prof, spans, NombreCantons(prof));
+    const std::vector<QPointF> sol = LigneDeSol(prof);
+    for (Portee& p : spans) {
+        if (!AccrocheManquante(prof, p).isEmpty()) continue;
+        double c = given.unique;
+        if (size_t(p.canton) < given.parCanton.size()) c = given.parCanton[size_t(p.canton)];
+        p.source = c > 0 ? SourceParametre::Donne : SourceParametre::Aucune;
+        if (fitted[size_t(p.canton)]) {
+            c = *fitted[size_t(p.canton)];
+            p.source = SourceParametre::Releve;
+        }
+        if (p.source == SourceParametre::Aucune) {
+            const QString none =
+                QStringLiteral("Pas de paramètre pour le canton %1").arg(p.canton + 1);
+            p.remarque = p.remarque.isEmpty() ? none : p.remarque + QStringLiteral(" ; ") + none;
+            continue;
+        }
+        if (Pend(prof, p, c))
+            MesureGardes(prof, sol, requises, p);
+        else
+            p.remarque = QStringLiteral("Paramètre %1 m trop petit pour la portée")
+                             .arg(FormatNumber(1, false, c));
+    }
+    return spans;
+}

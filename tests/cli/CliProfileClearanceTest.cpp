@@ -1,0 +1,144 @@
+// "profile clearance" and the conductors of "profile draw": spans of a profile file beside a
+// drawing, their sag and clearances against the "GARDE" settings, and the faults of the
+// parameters.
+#include "CliRunner.h"
+
+#include "platform/cadengine/SampleDrawing.h"
+
+#include <gtest/gtest.h>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+/// A drawing "ligne" with its profile 1: three angles 600 and 300 m apart, a pylon in the
+/// first section, a road edge and a tree under the line, no attachment on the last angle.
+class CliClearanceTest : public ::testing::Test {
+protected:
+    CliClearanceTest() {
+        EngineDrawing d;
+        EXPECT_TRUE(lcDrwSave(d.drw(), drawing, true));
+        cli.home().write("ligne.P01",
+                         "KOR PROFIL 1\r\nNom:D-17\r\nNumero:1\r\nLibelle:Garde\r\nFormat:29.7\r\n"
+                         "PROFIL :\r\nP:|0|-5000.000|90.000|0.0000|||\r\n"
+                         "P:A|2|0.000|100.000|200.0000|||\r\nP:Aa|8|0.400|120.000|-1.8|||\r\n"
+                         "P:m|1|80.000|101.000|0.5000|||\r\nP:R|21|150.000|99.800|0.3|7||\r\n"
+                         "P:1002|3|300.000|102.000|0.0000|4||\r\n"
+                         "P:1002a|8|300.400|122.000|-1.8|||\r\n"
+                         "P:T|4|420.000|112.000|0.2|12||Cime\r\n"
+                         "P:B|2|600.000|104.000|190.0000|||\r\nP:Ba|8|600.400|124.000|-1.8|||\r\n"
+                         "P:C|2|900.000|100.000|200.0000|||\r\n");
+    }
+    CliResult Run(const QStringList& options) const {
+        return cli.run(QStringList{"profile", "clearance", "--drawing", drawing, "--profile", "1"} +
+                       options);
+    }
+    /// Section "GARDE" of the workspace's settings file, the workspace made first.
+    void Gardes(const QByteArray& section) const {
+        ASSERT_EQ(cli.run({"workspace"}).exitCode, 0);
+        cli.home().write("Documents/VOLTRACE/general/Tarvenis.ini", "[GARDE]\r\n" + section);
+    }
+    static QJsonObject Json(const CliResult& r) {
+        return QJsonDocument::fromJson(r.out.toUtf8()).object();
+    }
+
+    CliRunner cli;
+    const QString drawing = cli.home().path("ligne.LCD");
+};
+
+}  // namespace
+
+TEST_F(CliClearanceTest, PrintsEachSpanWithItsClearances) {
+    const CliResult r = Run({"--parametre", "1500"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 8) << r.out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("Portée\tA - 1002\t300.00 m\tC 1500.0 m (donné)\tflèche 7."))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith("\tconforme"));
+    EXPECT_TRUE(lines[1].startsWith("\tSol\t\t")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("\tRoute\tR\t")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].contains(" m à 150.00 m\trequis 8.00 m\tconforme"));
+    EXPECT_TRUE(lines[5].startsWith("\tSurvol\tT\t3.")) << lines[5].toStdString();
+    EXPECT_EQ(lines[6], "Portée\tB - C\t300.00 m\tnon calculée\tPas d'accrochage au support C");
+    EXPECT_EQ(lines.back(), "3 portée(s), 0 insuffisante(s), 1 non calculée(s)");
+}
+
+TEST_F(CliClearanceTest, RequiredClearancesComeFromTheSettings) {
+    Gardes("Survol=4\r\n");
+    const CliResult r = Run({"--parametres", "1500,1800", "--json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonArray spans = Json(r)["portees"].toArray();
+    ASSERT_EQ(spans.size(), 3);
+    const QJsonObject flagged = spans[1].toObject();
+    EXPECT_EQ(flagged["support1"].toString(), "1002");
+    EXPECT_EQ(flagged["verdict"].toString(), "INSUFFISANT");
+    EXPECT_EQ(flagged["parametre"].toDouble(), 1500);
+    const QJsonObject tree = flagged["gardes"].toArray().last().toObject();
+    EXPECT_EQ(tree["objet"].toString(), "T");
+    EXPECT_EQ(tree["genre"].toString(), "Survol");
+    EXPECT_EQ(tree["distance"].toDouble(), 420);
+    EXPECT_EQ(tree["requise"].toDouble(), 4);
+    EXPECT_NEAR(tree["garde"].toDouble(), 3.6, 0.1);
+    EXPECT_TRUE(tree["insuffisante"].toBool());
+    EXPECT_EQ(spans[2].toObject()["verdict"].toString(), "non calculée");
+    EXPECT_EQ(spans[0].toObject()["gardes"].toArray().first().toObject()["requise"].toDouble(), 6);
+}
+
+TEST_F(CliClearanceTest, ParametersThatDoNotSuitAreRefused) {
+    const struct {
+        QStringList args;
+        int exit;
+        const char* message;
+    } cases[] = {
+        {{"--parametres", "1500"},
+         1,
+         "Le profil a 2 canton(s) entre angles : il faut 2 paramètre(s), 1 donné(s)"},
+        {{"--parametre", "1500", "--parametres", "1500,1500"},
+         2,
+         "Donnez --parametre ou --parametres, pas les deux"},
+        {{"--parametre", "-3"}, 2, "Valeur incorrecte pour --parametre : -3"},
+        {{"--parametres", "1500,abc"}, 2, "Valeur incorrecte pour --parametres : abc"},
+        {{"--parametre"}, 2, "L'option --parametre attend une valeur"},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = Run(c.args);
+        EXPECT_EQ(r.exitCode, c.exit) << c.message;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+    }
+    const CliResult none = Run({});
+    EXPECT_EQ(none.exitCode, 0);
+    EXPECT_TRUE(none.out.contains("non calculée\tPas de paramètre pour le canton 1"));
+    // "profile draw" and "run" read the same options, checked before any work.
+    for (const QStringList verb :
+         {QStringList{"profile", "draw", "--drawing", drawing, "--profile", "1"},
+          QStringList{"run", "--drawing", drawing, "--points", "x.PTS", "--profile", "1", "--axis",
+                      "A,B"}}) {
+        const CliResult r = cli.run(verb + QStringList{"--parametres", "1500,0"});
+        EXPECT_EQ(r.exitCode, 2) << verb.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains("Valeur incorrecte pour --parametres : 0"));
+    }
+}
+
+TEST_F(CliClearanceTest, TheSheetHangsConductorsOnlyWhenAsked) {
+    const auto draw = [&](const QStringList& options) {
+        const CliResult r = cli.run(
+            QStringList{"profile", "draw", "--drawing", drawing, "--profile", "1", "--json"} +
+            options);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return Json(r);
+    };
+    const QJsonObject plain = draw({});
+    EXPECT_FALSE(plain.contains("conducteurs"));
+    EXPECT_EQ(plain["entitiesByStep"].toObject()["Conducteurs"].toInt(), 0);
+    Gardes("Survol=4\r\n");
+    const QJsonObject hung = draw({"--parametre", "1500"});
+    EXPECT_EQ(hung["conducteurs"].toObject(),
+              (QJsonObject{{"portees", 3}, {"signalees", 1}, {"nonCalculees", 1}}));
+    // Two curves, each with its lowest clearance.
+    EXPECT_EQ(hung["entitiesByStep"].toObject()["Conducteurs"].toInt(), 4);
+    for (const char* step : {"Pylones", "Armements", "Crete", "AuDessus"})
+        EXPECT_EQ(hung["entitiesByStep"].toObject()[step], plain["entitiesByStep"].toObject()[step])
+            << step;
+}
