@@ -206,9 +206,9 @@ const Group* Record::last(int code) const {
     return nullptr;
 }
 
-QString Record::lastStr(int code, const QString& def) const {
+QString Record::lastStr(int code) const {
     const Group* g = last(code);
-    return g ? decode(g->value) : def;
+    return g ? decode(g->value) : QString();
 }
 
 double Record::lastReal(int code, double def) const {

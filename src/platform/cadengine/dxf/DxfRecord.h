@@ -28,7 +28,7 @@ public:
     /// A code's last value, as lenient readers take a code the record repeats; nullptr when
     /// the code is absent.
     const Group* last(int code) const;
-    QString lastStr(int code, const QString& def = {}) const;
+    QString lastStr(int code) const;
     /// The last value's leading number (LeadingReal, LeadingInt).
     double lastReal(int code, double def = 0) const;
     long long lastInt(int code, long long def = 0) const;
