@@ -1,5 +1,7 @@
-// DXF files of a 100,000-entity drawing: writing and reading through the engine.
+// DXF files of a 100,000-entity drawing: writing and reading through the engine, and the
+// reading of the file alone (its decoding into a dxf::Document, without the engine drawing).
 #include "platform/cadengine/dxf/DxfFormat.h"
+#include "platform/cadengine/dxf/DxfReader.h"
 #include "platform/cadengine/lcApi.h"
 
 #include <benchmark/benchmark.h>
@@ -86,6 +88,20 @@ void BM_DxfRead(benchmark::State& state) {
     lcDeleteDrawing(target);
 }
 BENCHMARK(BM_DxfRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DxfDecode(benchmark::State& state) {
+    Fixture& f = Shared();
+    lcDrwSave(f.drw, f.path, false);
+    qsizetype entities = 0;
+    for (auto _ : state) {
+        dxf::Document doc;
+        dxf::ReadReport report;
+        benchmark::DoNotOptimize(dxf::ReadDocumentFile(f.path, doc, report));
+        entities = doc.blocks.isEmpty() ? 0 : doc.blocks[0].entities.size();
+    }
+    state.counters["entities"] = double(entities);
+}
+BENCHMARK(BM_DxfDecode)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

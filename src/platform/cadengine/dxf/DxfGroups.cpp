@@ -1,8 +1,11 @@
 // A DXF file as its group list, checked before anything reads it.
 #include "platform/cadengine/dxf/DxfGroups.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <string>
 
 namespace dxf {
 namespace {
@@ -14,11 +17,16 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+/// The number without its plus sign; a second sign after it stays, so the value is no number.
+std::string_view WithoutPlus(std::string_view s) {
+    if (s.size() > 1 && s[0] == '+' && s[1] != '-' && s[1] != '+') s.remove_prefix(1);
+    return s;
+}
+
 }  // namespace
 
 std::optional<double> ToReal(std::string_view value) {
-    value = Trim(value);
-    if (!value.empty() && value.front() == '+') value.remove_prefix(1);
+    value = WithoutPlus(Trim(value));
     double v = 0;
     const auto res = std::from_chars(value.data(), value.data() + value.size(), v);
     if (res.ec != std::errc() || res.ptr != value.data() + value.size() || !std::isfinite(v))
@@ -27,12 +35,45 @@ std::optional<double> ToReal(std::string_view value) {
 }
 
 std::optional<long long> ToInt(std::string_view value) {
-    value = Trim(value);
-    if (!value.empty() && value.front() == '+') value.remove_prefix(1);
+    value = WithoutPlus(Trim(value));
     long long v = 0;
     const auto res = std::from_chars(value.data(), value.data() + value.size(), v);
     if (res.ec != std::errc() || res.ptr != value.data() + value.size()) return std::nullopt;
     return v;
+}
+
+namespace {
+
+/// The value without its leading blanks and plus sign.
+std::string_view NumberStart(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || (s.front() >= '\t' && s.front() <= '\r')))
+        s.remove_prefix(1);
+    return WithoutPlus(s);
+}
+
+}  // namespace
+
+double LeadingReal(std::string_view value) {
+    value = NumberStart(value);
+    std::string dotted;
+    if (value.find(',') != std::string_view::npos) {
+        dotted.assign(value);
+        std::replace(dotted.begin(), dotted.end(), ',', '.');
+        value = dotted;
+    }
+    double v = 0;
+    const auto res = std::from_chars(value.data(), value.data() + value.size(), v);
+    return res.ec == std::errc() && std::isfinite(v) ? v : 0;
+}
+
+long long LeadingInt(std::string_view value) {
+    value = NumberStart(value);
+    long long v = 0;
+    const auto res = std::from_chars(value.data(), value.data() + value.size(), v);
+    if (res.ec == std::errc::result_out_of_range)
+        return value.front() == '-' ? std::numeric_limits<long long>::min()
+                                    : std::numeric_limits<long long>::max();
+    return res.ec == std::errc() ? v : 0;
 }
 
 bool IsRealCode(int code) {

@@ -24,6 +24,10 @@ bool SplitGroups(const QByteArray& bytes, std::vector<Group>& groups, QString& e
 /// Numbers of a group value; nothing when the value is no finite number.
 std::optional<double> ToReal(std::string_view value);
 std::optional<long long> ToInt(std::string_view value);
+/// Numbers as lenient readers take them: the leading number of the value (a comma read as the
+/// decimal point), 0 when there is none; an integer out of range saturates.
+double LeadingReal(std::string_view value);
+long long LeadingInt(std::string_view value);
 
 /// Which group codes hold a real or an integer.
 bool IsRealCode(int code);

@@ -1,12 +1,11 @@
 // Reads a DXF file (ours or another program's) into a dxf::Document; hostile files are refused
-// with a French message, never a crash. Two parsers share the work, record by record:
-// - dxflib decodes the LAYER and STYLE tables, BLOCK/ENDBLK, and the entities POINT, LINE,
-//   XLINE, RAY, CIRCLE, ARC, ELLIPSE, POLYLINE with its VERTEX, LWPOLYLINE, TEXT, MTEXT (its
-//   numbers; we gather the text), INSERT with its ATTRIB, LEADER, 3DFACE, SOLID and TRACE;
-// - our record parsers (DxfRecord) decode the header, LTYPE and BLOCK_RECORD tables, HATCH,
-//   ATTDEF, DIMENSION, IMAGE, the LAYOUT, DICTIONARY and IMAGEDEF objects, every entity's base
-//   properties and our extended data; any other record is counted as left out.
-// The file is split into groups and checked by us first, so dxflib only sees sane records.
+// with a French message, never a crash. The file is read once: split into groups and checked
+// (DxfGroups), then walked record by record, each record decoded from its groups: the header,
+// the LTYPE and BLOCK_RECORD tables and the LAYOUT, DICTIONARY and IMAGEDEF objects here; the
+// LAYER and STYLE tables, the blocks and every entity by the builder (DxfBuilder), with the
+// record parsers of DxfRecord for hatches, attribute definitions, dimensions and images. An
+// entity with a number that is not finite and sensible is left out, and any other record kind
+// is counted as left out.
 #pragma once
 
 #include "platform/cadengine/dxf/DxfDoc.h"

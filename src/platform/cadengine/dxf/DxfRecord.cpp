@@ -1,4 +1,4 @@
-// The parts of a DXF record that dxflib does not hand over.
+// One DXF record's values by group code, and the parsers of the records with a structure.
 #include "platform/cadengine/dxf/DxfRecord.h"
 
 #include "platform/cadengine/dxf/DxfWriter.h"
@@ -198,6 +198,27 @@ long long Record::integer(int code, long long def) const {
     for (size_t i = 1; i < end; ++i)
         if (m_groups[i].code == code) return ToInt(m_groups[i].value).value_or(def);
     return def;
+}
+
+const Group* Record::last(int code) const {
+    for (size_t i = m_groups.size(); i-- > 1;)
+        if (m_groups[i].code == code) return &m_groups[i];
+    return nullptr;
+}
+
+QString Record::lastStr(int code) const {
+    const Group* g = last(code);
+    return g ? decode(g->value) : QString();
+}
+
+double Record::lastReal(int code, double def) const {
+    const Group* g = last(code);
+    return g ? LeadingReal(g->value) : def;
+}
+
+long long Record::lastInt(int code, long long def) const {
+    const Group* g = last(code);
+    return g ? LeadingInt(g->value) : def;
 }
 
 QList<double> Record::reals(int code) const {

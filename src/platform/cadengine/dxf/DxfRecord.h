@@ -1,6 +1,6 @@
-// One record of a DXF file (the groups from a code 0 to the next) and the parts of it that
-// dxflib does not hand over: base properties, our extended data, hatches, attribute
-// definitions, dimensions, images, layouts, line types.
+// One record of a DXF file (the groups from a code 0 to the next) with its values by group code,
+// and the parsers of the records with a structure of their own: hatches, attribute definitions,
+// dimensions, images, layouts, line types.
 #pragma once
 
 #include "platform/cadengine/dxf/DxfDoc.h"
@@ -25,6 +25,13 @@ public:
     double real(int code, double def = 0) const;
     long long integer(int code, long long def = 0) const;
     Vec3 vec(int code) const { return {real(code), real(code + 10), real(code + 20)}; }
+    /// A code's last value, as lenient readers take a code the record repeats; nullptr when
+    /// the code is absent.
+    const Group* last(int code) const;
+    QString lastStr(int code) const;
+    /// The last value's leading number (LeadingReal, LeadingInt).
+    double lastReal(int code, double def = 0) const;
+    long long lastInt(int code, long long def = 0) const;
     /// Every real of a code, in order.
     QList<double> reals(int code) const;
     /// Whether every number is a finite value of sensible size (coordinates within 1e12).

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include <QHash>
@@ -220,6 +221,7 @@ TEST(DxfReader, SurvivesHostileRecords) {
         {"0\nLINE\n10\nnan\n20\n0\n", "", "LINE (illisible) : 1"},
         {"0\nCIRCLE\n10\n0\n20\n0\n40\ninf\n", "", "CIRCLE (illisible) : 1"},
         {"0\nLINE\n62\nrouge\n", "", "LINE (illisible) : 1"},
+        {"0\nLINE\n10\n+-1\n", "", "LINE (illisible) : 1"},
         {"0\nFOOBAR\n10\n1\n0\nFOOBAR\n0\nLINE\n", "Line 1", "FOOBAR : 2"},
         {"0\nATTRIB\n2\nTAG\n1\nv\n0\nVERTEX\n10\n1\n20\n1\n0\nSEQEND\n", "", ""},
         {"0\nPOLYLINE\n70\n64\n0\nVERTEX\n10\n1\n0\nSEQEND\n0\nLINE\n", "Line 1",
@@ -239,5 +241,38 @@ TEST(DxfReader, SurvivesHostileRecords) {
         EXPECT_EQ(Kinds(doc.blocks[0]), QLatin1String(c.kinds)) << c.groups.left(60).toStdString();
         EXPECT_TRUE(report.message().contains(QString::fromUtf8(c.skipped)))
             << report.message().toStdString();
+    }
+}
+
+TEST(DxfReader, GroupsLeftOutTakeTheirDefaultsAndARepeatedGroupItsLastValue) {
+    const auto text = [](const Entity& e) { return std::get<Text>(e.geom); };
+    const auto mtext = [](const Entity& e) { return std::get<MText>(e.geom); };
+    const auto insert = [](const Entity& e) { return std::get<Insert>(e.geom); };
+    const auto ellipse = [](const Entity& e) { return std::get<Ellipse>(e.geom); };
+    const struct {
+        QByteArray groups;
+        std::function<double(const Entity&)> field;
+        double expected;
+    } cases[] = {
+        {"0\nTEXT\n1\nA\n", [&](const Entity& e) { return text(e).height; }, 2.5},
+        {"0\nTEXT\n1\nA\n10\n3\n", [&](const Entity& e) { return text(e).align.x; }, 3},
+        {"0\nTEXT\n1\nA\n50\n90\n", [&](const Entity& e) { return text(e).angle; },
+         std::numbers::pi / 2},
+        {"0\nMTEXT\n1\nA\n", [&](const Entity& e) { return mtext(e).height; }, 2.5},
+        {"0\nMTEXT\n1\nA\n", [&](const Entity& e) { return double(mtext(e).attach); }, 1},
+        {"0\nINSERT\n2\nB\n", [&](const Entity& e) { return insert(e).sy; }, 1},
+        {"0\nINSERT\n2\nB\n", [&](const Entity& e) { return double(insert(e).cols); }, 1},
+        {"0\nELLIPSE\n", [&](const Entity& e) { return ellipse(e).ratio; }, 1},
+        {"0\nELLIPSE\n", [&](const Entity& e) { return ellipse(e).t1; }, 2 * std::numbers::pi},
+        {"0\nLINE\n10\n1\n10\n2\n", [](const Entity& e) { return std::get<Line>(e.geom).p0.x; }, 2},
+        {"0\nLEADER\n71\n0\n10\n1\n20\n2\n",
+         [](const Entity& e) { return double(std::get<Leader>(e.geom).arrow); }, 0},
+    };
+    for (const auto& c : cases) {
+        Document doc;
+        ReadReport report;
+        ASSERT_TRUE(ReadDocument(EntitiesFile(c.groups), doc, report));
+        ASSERT_EQ(doc.blocks[0].entities.size(), 1) << c.groups.toStdString();
+        EXPECT_DOUBLE_EQ(c.field(doc.blocks[0].entities[0]), c.expected) << c.groups.toStdString();
     }
 }
