@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("copy.CD1"));
     QList<CodeRow> again;
-    if (!WriteCodeFile(copy, rows) || !ReadCodeFile(copy, again)) __builtin_trap();
+    if (!WriteCodeFile(copy, rows, nullptr) || !ReadCodeFile(copy, again)) __builtin_trap();
     if (again != rows) __builtin_trap();
     return 0;
 }

@@ -9,7 +9,7 @@ namespace {
 QStringList Describe(const PointList& points) {
     QStringList out;
     for (const auto& p : points)
-        out << QStringLiteral("%1|%2|%3|%4").arg(p->Text).arg(p->X).arg(p->Y).arg(p->Z);
+        out << QStringLiteral("%1|%2|%3|%4").arg(p->Text()).arg(p->X()).arg(p->Y()).arg(p->Z);
     return out;
 }
 

@@ -16,7 +16,7 @@ bool Load(lcHandle drw, const QByteArray& bytes) {
     dxf::Document doc;
     dxf::ReadReport report;
     if (!dxf::ReadDocument(bytes, doc, report)) return false;
-    dxf::ImportDocument(doc, drw, report.skipped);
+    dxf::ImportDocument(doc, drw, report);
     return true;
 }
 

@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StartFuzzing();
     const FuzzFile file(data, size);
     cProf prof;
-    const int result = prof.ImporteTarvenis(file.path());
+    const int result = int(prof.ImporteTarvenis(file.path()));
     if (result < 0 || result > 3) __builtin_trap();
     if (result != 0 && static_cast<ScriptedUserInterface&>(Ui()).messages().isEmpty())
         __builtin_trap();
