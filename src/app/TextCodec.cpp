@@ -23,6 +23,19 @@ char encodeOne(char16_t c) {
     return '?';
 }
 
+/// UTF-16 text with every surrogate that is not part of a pair replaced by U+FFFD, so that
+/// what is read can be written back.
+QString WithoutLoneSurrogates(QString text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 }  // namespace
 
 QString DecodeCp1252(const char* data, qsizetype size) {
@@ -72,7 +85,7 @@ QString DecodeTextBytes(const QByteArray& bytes) {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
                                                             : QStringDecoder::Utf16BE);
-        return decoder.decode(QByteArrayView(bytes).sliced(2));
+        return WithoutLoneSurrogates(decoder.decode(QByteArrayView(bytes).sliced(2)));
     }
     return DecodeCp1252(bytes);
 }

@@ -30,6 +30,9 @@ TEST(TextFile, ReadsEveryLineEndAndByteOrderMark) {
                     6),
          {"A"}},
         {QByteArray("\xFE\xFF\0A\0\n", 6), {"A"}},
+        // A lone surrogate cannot be written back in any encoding: it reads as a replacement.
+        {QByteArray("\xFE\xFF\xD8\x00\0A", 6), {QStringLiteral("\uFFFDA")}},
+        {QByteArray("\xFF\xFE\x00\xDC", 4), {QStringLiteral("\uFFFD")}},
         {"Pyl\xF4ne", {QStringLiteral("Pylône")}},
         {"", {}},
     };
