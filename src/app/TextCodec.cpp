@@ -23,6 +23,12 @@ char encodeOne(char16_t c) {
     return '?';
 }
 
+/// Windows-1252 bytes that a reader would take for a byte-order mark ("þÿ", "ÿþ", "ï»¿").
+bool StartsLikeAMark(const QByteArray& bytes) {
+    return bytes.startsWith(kUtf8Mark) || bytes.startsWith("\xFF\xFE") ||
+           bytes.startsWith("\xFE\xFF");
+}
+
 /// UTF-16 text with every surrogate that is not part of a pair replaced by U+FFFD, so that
 /// what is read can be written back.
 QString WithoutLoneSurrogates(QString text) {
@@ -74,7 +80,7 @@ QByteArray EncodeCp1252(QStringView text) {
 
 QByteArray EncodeTextBytes(QStringView text) {
     QByteArray bytes;
-    if (AppendCp1252(bytes, text)) return bytes;
+    if (AppendCp1252(bytes, text) && !StartsLikeAMark(bytes)) return bytes;
     bytes = kUtf8Mark;
     AppendUtf8(bytes, text);
     return bytes;

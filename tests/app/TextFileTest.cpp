@@ -56,6 +56,9 @@ TEST(TextFile, WritesCp1252WhenEveryCharacterFitsElseUtf8AndReadsItBackUnchanged
         {{"a?", "b"}, "a?\r\nb\r\n"},
         {{QStringLiteral("PΩ"), QStringLiteral("Pλ é")},
          "\xEF\xBB\xBFP\xCE\xA9\r\nP\xCE\xBB \xC3\xA9\r\n"},
+        // Windows-1252 text that would read as a byte-order mark goes as UTF-8.
+        {{QStringLiteral("þÿ,a")}, "\xEF\xBB\xBF\xC3\xBE\xC3\xBF,a\r\n"},
+        {{QStringLiteral("ï»¿")}, "\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBF\r\n"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(WriteTextLines(dir.path("out.txt"), c.lines));
