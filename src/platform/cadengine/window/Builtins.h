@@ -1,0 +1,13 @@
+// The engine's own drawing and editing commands.
+#pragma once
+
+#include "platform/cadengine/window/CommandRun.h"
+
+#include <memory>
+
+namespace lcw {
+
+/// The run of a built-in command, or null for a number that is none.
+std::unique_ptr<CommandRun> MakeBuiltin(DrawingWindow& window, int command);
+
+}  // namespace lcw

@@ -1,0 +1,43 @@
+// The picture of a view as the renderer last drew it: reused while neither the map nor the
+// drawing changed; after a pan only the strips that came into sight are drawn.
+#pragma once
+
+#include "platform/cadengine/lcApi.h"
+#include "platform/cadengine/window/ViewMap.h"
+
+#include <QImage>
+
+#include <cstdint>
+
+namespace lcw {
+
+/// What the picture of a view depends on in the drawing.
+struct DrawingStamp {
+    const void* model = nullptr;
+    std::uint64_t revision = 0, changes = 0, defChanges = 0;
+    bool operator==(const DrawingStamp&) const = default;
+};
+DrawingStamp StampOf(lcHandle view);
+
+class ViewCache {
+public:
+    /// The picture of the view under that map, brought up to date.
+    const QImage& picture(lcHandle view, const ViewMap& map);
+    /// Forgets the picture: the next one is drawn whole.
+    void invalidate() { m_valid = false; }
+    /// Rectangles drawn by the last call to picture (none when it was reused).
+    const QList<QRect>& lastDrawn() const { return m_drawn; }
+
+private:
+    void draw(lcHandle view, const QRect& area);
+    bool shifted(const ViewMap& map);
+
+    QImage m_image, m_spare;
+    ViewMap m_map;
+    DrawingStamp m_stamp;
+    lcHandle m_view = nullptr;
+    bool m_valid = false;
+    QList<QRect> m_drawn;
+};
+
+}  // namespace lcw
