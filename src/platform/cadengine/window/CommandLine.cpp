@@ -28,6 +28,7 @@ CommandLine::CommandLine(QWidget* parent)
     m_history->setReadOnly(true);
     m_history->setMaximumBlockCount(kHistoryLines);
     m_history->setFocusPolicy(Qt::NoFocus);
+    m_history->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     auto* row = new QHBoxLayout;
     row->addWidget(m_prompt);
     row->addWidget(m_input, 1);

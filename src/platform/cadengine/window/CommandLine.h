@@ -30,6 +30,8 @@ public:
     QLineEdit* input() const { return m_input; }
     /// Sends the input line to the window (Enter) and records it in the history.
     void submit();
+    /// A few lines of history above the input line.
+    QSize sizeHint() const override { return {400, 120}; }
 
 private:
     QPlainTextEdit* m_history;

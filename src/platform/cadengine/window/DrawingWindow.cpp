@@ -19,6 +19,8 @@ namespace {
 
 /// Margin around the drawing's extents after a zoom to the extents, as a share of them.
 constexpr double kExtentsMargin = 0.05;
+/// Rest of the wheel after which the view is drawn exactly, milliseconds.
+constexpr int kSettleMs = 150;
 
 lc::View* ViewOf(lcHandle h) {
     lc::Object* o = h ? lc::Resolve(h) : nullptr;
@@ -32,6 +34,9 @@ DrawingWindow::DrawingWindow(QWidget* parent) : QWidget(parent), lc::HostObject(
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::BlankCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(kSettleMs);
+    connect(&m_settle, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 DrawingWindow::~DrawingWindow() = default;
@@ -131,7 +136,7 @@ void DrawingWindow::paintEvent(QPaintEvent* e) {
         p.fillRect(e->rect(), Qt::white);
         return;
     }
-    p.drawImage(0, 0, m_cache.picture(m_view, map()));
+    p.drawImage(0, 0, m_cache.picture(m_view, map(), m_settle.isActive()));
     paintSelection(p);
     lcEvent ev;
     ev.id = LC_EVENT_PAINT;

@@ -11,6 +11,7 @@
 #include "platform/cadengine/window/ViewCache.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -47,6 +48,8 @@ public:
     double pickTolerance() const;
     /// Pixels of the last paint's cached picture that were drawn again (for tests).
     const QList<QRect>& lastDrawn() const { return m_cache.lastDrawn(); }
+    /// Whether the window shows the view as drawn, not a picture stretched by a zoom step.
+    bool pictureExact() const { return m_cache.exact(); }
 
     // ---- commands ----
     bool execute(int command, int mode);
@@ -114,6 +117,8 @@ private:
 
     lcHandle m_view = nullptr;
     ViewCache m_cache;
+    /// Runs once the wheel rests: until then zoom steps stretch the last picture.
+    QTimer m_settle;
     QPointF m_cursor, m_cursorWorld, m_lastPoint;
     bool m_inside = false;
     std::optional<QPointF> m_panFrom, m_boxFrom, m_pickbox;

@@ -18,11 +18,16 @@ DrawingStamp StampOf(lcHandle view) {
     return {m, m->revision, v->block ? v->block->changes : 0, m->defChanges};
 }
 
-const QImage& ViewCache::picture(lcHandle view, const ViewMap& map) {
+const QImage& ViewCache::picture(lcHandle view, const ViewMap& map, bool quick) {
     m_drawn.clear();
     const DrawingStamp stamp = StampOf(view);
-    const bool same = m_valid && view == m_view && stamp == m_stamp && map.size == m_map.size &&
-                      map.scale == m_map.scale;
+    const bool sameDrawing =
+        m_valid && view == m_view && stamp == m_stamp && map.size == m_map.size;
+    if (sameDrawing && quick && map.scale != m_map.scale) {
+        stretch(map);
+        return m_image;
+    }
+    const bool same = sameDrawing && m_exact && map.scale == m_map.scale;
     if (same && map.xc == m_map.xc && map.yc == m_map.yc) return m_image;
     m_view = view;
     m_stamp = stamp;
@@ -30,8 +35,23 @@ const QImage& ViewCache::picture(lcHandle view, const ViewMap& map) {
     m_map = map;
     m_image = QImage(map.size, QImage::Format_ARGB32_Premultiplied);
     draw(view, m_image.rect());
-    m_valid = true;
+    m_valid = m_exact = true;
     return m_image;
+}
+
+/// The last picture scaled to the new map, the uncovered edges in the background colour.
+void ViewCache::stretch(const ViewMap& map) {
+    if (m_spare.size() != map.size) m_spare = QImage(map.size, QImage::Format_ARGB32_Premultiplied);
+    const lcHandle drawing = lcPropGetHandle(m_view, LC_PROP_OBJ_DRW);
+    m_spare.fill(render::ScreenOptions(drawing).background);
+    {
+        QPainter p(&m_spare);
+        p.setTransform(m_map.transform().inverted() * map.transform());
+        p.drawImage(0, 0, m_image);
+    }
+    std::swap(m_image, m_spare);
+    m_map = map;
+    m_exact = false;
 }
 
 /// Moves the picture by the pan's whole number of pixels and draws the strips uncovered;

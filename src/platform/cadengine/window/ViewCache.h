@@ -21,22 +21,28 @@ DrawingStamp StampOf(lcHandle view);
 
 class ViewCache {
 public:
-    /// The picture of the view under that map, brought up to date.
-    const QImage& picture(lcHandle view, const ViewMap& map);
+    /// The picture of the view under that map, brought up to date. With `quick`, a change of
+    /// scale only stretches the last picture (a zoom step in progress); the next call without
+    /// it draws the view whole.
+    const QImage& picture(lcHandle view, const ViewMap& map, bool quick = false);
     /// Forgets the picture: the next one is drawn whole.
     void invalidate() { m_valid = false; }
+    /// Whether the picture is drawn rather than stretched from an earlier one.
+    bool exact() const { return m_exact; }
     /// Rectangles drawn by the last call to picture (none when it was reused).
     const QList<QRect>& lastDrawn() const { return m_drawn; }
 
 private:
     void draw(lcHandle view, const QRect& area);
     bool shifted(const ViewMap& map);
+    void stretch(const ViewMap& map);
 
     QImage m_image, m_spare;
     ViewMap m_map;
     DrawingStamp m_stamp;
     lcHandle m_view = nullptr;
     bool m_valid = false;
+    bool m_exact = false;  ///< the picture is drawn, not stretched
     QList<QRect> m_drawn;
 };
 

@@ -156,6 +156,7 @@ void DrawingWindow::wheelEvent(QWheelEvent* e) {
     const int delta = e->angleDelta().y();
     if (raise(LC_EVENT_MOUSEWHEEL, px, 0, FlagsOf(e->buttons(), e->modifiers()), delta) || !delta)
         return;
+    m_settle.start();
     zoomAbout(px, std::pow(kWheelStep, delta / 120.0));
 }
 

@@ -25,6 +25,13 @@ TEST_F(WindowTest, WheelZoomKeepsThePointUnderTheCursor) {
     const QPointF after = world(at);
     EXPECT_NEAR(after.x(), before.x(), 1e-6);
     EXPECT_NEAR(after.y(), before.y(), 1e-6);
+    // While the wheel turns the last picture is stretched; once it rests the view is drawn.
+    Wheel(window(), at, 120);
+    window()->repaint();
+    EXPECT_TRUE(window()->lastDrawn().isEmpty());
+    EXPECT_FALSE(window()->pictureExact());
+    for (int i = 0; i < 300 && !window()->pictureExact(); ++i) QTest::qWait(10);
+    EXPECT_TRUE(window()->pictureExact());
 }
 
 TEST_F(WindowTest, MiddleDragAndArrowKeysPan) {
