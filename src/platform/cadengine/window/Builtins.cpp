@@ -67,21 +67,39 @@ private:
     bool m_closed = false;
 };
 
-class RectCmd : public PointInput {
+/// Commands that take two opposite corners of a rectangle.
+class CornersCmd : public PointInput {
 public:
     using PointInput::PointInput;
-    void start(int) override { ask(QStringLiteral("Premier coin :")); }
     void point(QPointF) override {
         if (m_points.size() < 2) return ask(QStringLiteral("Coin opposé :"));
-        const QRectF r = QRectF(m_points[0], m_points[1]).normalized();
-        Step(m_window, [&] {
-            lcBlockAddRect(block(), r.center().x(), r.center().y(), r.width(), r.height(), 0);
-        });
+        corners(QRectF(m_points[0], m_points[1]).normalized());
         done();
     }
     void preview(QPainter& p, QPointF cursor) override {
         if (!m_points.isEmpty()) p.drawRect(QRectF(m_points[0], cursor));
     }
+
+protected:
+    virtual void corners(const QRectF& r) = 0;
+};
+
+class RectCmd : public CornersCmd {
+public:
+    using CornersCmd::CornersCmd;
+    void start(int) override { ask(QStringLiteral("Premier coin :")); }
+    void corners(const QRectF& r) override {
+        Step(m_window, [&] {
+            lcBlockAddRect(block(), r.center().x(), r.center().y(), r.width(), r.height(), 0);
+        });
+    }
+};
+
+class ZoomWindowCmd : public CornersCmd {
+public:
+    using CornersCmd::CornersCmd;
+    void start(int) override { ask(QStringLiteral("Premier coin de la fenêtre :")); }
+    void corners(const QRectF& r) override { m_window.zoomTo(r); }
 };
 
 class CircleCmd : public PointInput {
@@ -238,11 +256,26 @@ std::unique_ptr<CommandRun> MakeBuiltin(DrawingWindow& w, int command) {
         {kCmdRect, &Make<RectCmd>},   {kCmdCircle, &Make<CircleCmd>},
         {kCmdArc, &Make<ArcCmd>},     {kCmdText, &Make<TextCmd>},
         {kCmdErase, &Make<EditCmd>},  {kCmdMove, &Make<EditCmd>},
-        {kCmdCopy, &Make<EditCmd>},
+        {kCmdCopy, &Make<EditCmd>},   {kCmdZoomWindow, &Make<ZoomWindowCmd>},
     };
     for (const auto& [id, make] : kMakers)
         if (id == command) return make(w, command);
     return nullptr;
+}
+
+int BuiltinNumber(const QString& name) {
+    static const std::pair<const char*, int> kNames[] = {
+        {"POINT", kCmdPoint},    {"POLYLIGNE", kCmdPolyline},
+        {"RECTANGLE", kCmdRect}, {"CERCLE", kCmdCircle},
+        {"ARC", kCmdArc},        {"TEXTE", kCmdText},
+        {"EFFACER", kCmdErase},  {"DEPLACER", kCmdMove},
+        {"COPIER", kCmdCopy},    {"ANNULER", kCmdUndo},
+        {"RETABLIR", kCmdRedo},  {"ZOOM", kCmdZoomExtents},
+        {"REGEN", kCmdRegen},    {"REDESSINE", kCmdRedrawAll},
+    };
+    for (const auto& [n, id] : kNames)
+        if (name == QLatin1String(n)) return id;
+    return 0;
 }
 
 }  // namespace lcw

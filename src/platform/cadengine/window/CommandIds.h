@@ -17,6 +17,7 @@ inline constexpr int kCmdMove = 308;
 inline constexpr int kCmdZoomOut = 401;
 inline constexpr int kCmdZoomIn = 402;
 inline constexpr int kCmdZoomExtents = 403;
+inline constexpr int kCmdZoomWindow = 421;
 inline constexpr int kCmdRedrawAll = 1003;
 inline constexpr int kCmdUndo = 1004;
 inline constexpr int kCmdRedo = 1005;

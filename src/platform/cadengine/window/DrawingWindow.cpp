@@ -107,8 +107,13 @@ void DrawingWindow::zoomExtents() {
     if (area.isEmpty()) area = QRectF(area.topLeft(), QSizeF(1, 1)).united(area);
     const double mw = std::max(area.width(), 1e-9) * kExtentsMargin,
                  mh = std::max(area.height(), 1e-9) * kExtentsMargin;
-    area.adjust(-mw, -mh, mw, mh);
-    lcViewSetRect(m_view, area.center().x(), area.center().y(), area.width(), area.height());
+    zoomTo(area.adjusted(-mw, -mh, mw, mh));
+}
+
+void DrawingWindow::zoomTo(const QRectF& world) {
+    if (!view() || !lcViewSetRect(m_view, world.center().x(), world.center().y(), world.width(),
+                                  world.height()))
+        return;
     raise(LC_EVENT_ZOOM, m_cursor);
     update();
 }

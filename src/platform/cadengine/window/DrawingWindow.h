@@ -42,6 +42,8 @@ public:
     void zoomAbout(QPointF pixel, double factor);
     void panBy(QPointF pixels);
     void zoomExtents();
+    /// Shows the drawing rectangle as large as fits.
+    void zoomTo(const QRectF& world);
     /// Drops the cached picture and draws the view again.
     void regenerate();
     /// Pick tolerance in drawing units (the pick box's half size).
@@ -59,6 +61,7 @@ public:
     void addSystemCommand(std::unique_ptr<SystemCommand> cmd);
     /// The typed line of the command line or the keyboard.
     void typed(const QString& line);
+    int commandNumber(const QString& typed) const;
     void prompt(const QString& text);
     void echo(const QString& text);
     void setCommandLine(CommandLine* line);
@@ -80,7 +83,7 @@ public:
     void clearSelection();
 
     /// An event of this window at a pixel and drawing point, with its drawing and block.
-    lcEvent event(int id, QPointF pixel, QPointF world);
+    lcEvent makeEvent(int id, QPointF pixel, QPointF world);
 
     lc::Value getProp(int prop) const override;
     bool putProp(int prop, const lc::Value& v) override;

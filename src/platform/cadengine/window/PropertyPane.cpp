@@ -45,6 +45,11 @@ PropertyPane::PropertyPane(QWidget* parent)
       m_colour(new QLineEdit(this)),
       m_ltype(new QComboBox(this)),
       m_weight(new QLineEdit(this)) {
+    m_count->setObjectName(QStringLiteral("selection"));
+    m_layer->setObjectName(QStringLiteral("calque"));
+    m_colour->setObjectName(QStringLiteral("couleur"));
+    m_ltype->setObjectName(QStringLiteral("typeLigne"));
+    m_weight->setObjectName(QStringLiteral("epaisseur"));
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("Sélection"), m_count);
     form->addRow(QStringLiteral("Calque"), m_layer);

@@ -75,7 +75,7 @@ bool SystemCommand::putProp(int prop, const lc::Value& v) {
 
 int SystemRun::raise(int id, int button, int flags, QPointF world, QPointF pixel, QPainter* painter,
                      const QString& text) {
-    lcEvent ev = m_window.event(id, pixel, world);
+    lcEvent ev = m_window.makeEvent(id, pixel, world);
     ev.hCmd = m_cmd.handle();
     ev.button = button;
     ev.value = flags;
@@ -85,7 +85,8 @@ int SystemRun::raise(int id, int button, int flags, QPointF world, QPointF pixel
 }
 
 void SystemRun::start(int mode) {
-    lcEvent ev = m_window.event(LC_EVENT_CMDSTART, m_window.cursorPixel(), m_window.cursorWorld());
+    lcEvent ev =
+        m_window.makeEvent(LC_EVENT_CMDSTART, m_window.cursorPixel(), m_window.cursorWorld());
     ev.hCmd = m_cmd.handle();
     ev.mode = mode;
     lcRaiseEvent(ev);

@@ -47,11 +47,12 @@ bool DrawingWindow::execute(int command, int mode) {
     if (ViewCommand(*this, command)) return true;
     if (command == kCmdUndo || command == kCmdRedo) {
         if (m_run) endCommand(false);
+        // Nothing to undo is said in the command line; the command itself ran.
         const bool ok = command == kCmdUndo ? lcDrwUndo(drawing()) : lcDrwRedo(drawing());
         echo(ok ? QString()
                 : QStringLiteral("Rien à %1").arg(command == kCmdUndo ? "annuler" : "rétablir"));
         selectionChanged();
-        return ok;
+        return true;
     }
     std::unique_ptr<CommandRun> run;
     for (const auto& c : m_commands)
@@ -83,8 +84,23 @@ void DrawingWindow::addSystemCommand(std::unique_ptr<SystemCommand> cmd) {
 
 void DrawingWindow::typed(const QString& line) {
     m_ended.reset();
-    if (m_run) m_run->text(line);
+    if (m_run)
+        m_run->text(line);
+    else if (!line.isEmpty() && !execute(commandNumber(line), 0))
+        echo(QStringLiteral("Commande inconnue : %1").arg(line));
     update();
+}
+
+/// The number of a command typed at the idle prompt: its number, the name of a caller's
+/// command or of a built-in one; 0 when none.
+int DrawingWindow::commandNumber(const QString& typed) const {
+    bool isNumber = false;
+    const int number = typed.toInt(&isNumber);
+    if (isNumber) return number;
+    const QString key = typed.toUpper();
+    for (const auto& c : m_commands)
+        if (c->name().toUpper() == key) return c->id();
+    return BuiltinNumber(key);
 }
 
 void DrawingWindow::prompt(const QString& text) {

@@ -46,7 +46,7 @@ int FlagsOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
 
 }  // namespace
 
-lcEvent DrawingWindow::event(int id, QPointF pixel, QPointF world) {
+lcEvent DrawingWindow::makeEvent(int id, QPointF pixel, QPointF world) {
     lcEvent ev;
     ev.id = id;
     ev.hWnd = handle();
@@ -60,7 +60,7 @@ lcEvent DrawingWindow::event(int id, QPointF pixel, QPointF world) {
 }
 
 int DrawingWindow::raise(int id, QPointF pixel, int button, int flags, int value) {
-    lcEvent ev = event(id, pixel, m_cursorWorld);
+    lcEvent ev = makeEvent(id, pixel, m_cursorWorld);
     ev.button = button;
     ev.value = value;
     ev.mode = flags;
@@ -81,7 +81,7 @@ QPointF DrawingWindow::snapped(QPointF pixel) {
                           lcPropGetInt(view(), LC_PROP_VIEW_OSNAPMASK), from);
         if (m_snap) w = m_snap->at;
     }
-    lcEvent ev = event(LC_EVENT_MOUSESNAP, pixel, w);
+    lcEvent ev = makeEvent(LC_EVENT_MOUSESNAP, pixel, w);
     if (lcRaiseEvent(ev)) w = QPointF(ev.x, ev.y);
     return w;
 }
@@ -162,7 +162,7 @@ void DrawingWindow::wheelEvent(QWheelEvent* e) {
 
 void DrawingWindow::keyPressEvent(QKeyEvent* e) {
     m_ended.reset();
-    lcEvent ev = event(LC_EVENT_KEYDOWN, m_cursor, m_cursorWorld);
+    lcEvent ev = makeEvent(LC_EVENT_KEYDOWN, m_cursor, m_cursorWorld);
     ev.mode = e->key();
     ev.value = FlagsOf(Qt::NoButton, e->modifiers());
     ev.text = e->text();

@@ -120,3 +120,21 @@ TEST_F(WindowTest, EraseMoveAndCopyWorkOnTheSelection) {
     QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Count(ms()), 4);
 }
+
+TEST_F(WindowTest, ACommandIsTypedByNumberOrName) {
+    const lcHandle cmd = lcCreateCommand(m_wnd, 30009, "Ligne", false);
+    int started = 0;
+    lcOnEvent(LC_EVENT_CMDSTART, [&](lcEvent& ev) { started += ev.hCmd == cmd; });
+    type("ligne");
+    EXPECT_EQ(started, 1);
+    QTest::keyClick(window(), Qt::Key_Escape);
+    type("cercle");
+    EXPECT_EQ(prompt(), "Centre :");
+    QTest::keyClick(window(), Qt::Key_Escape);
+    type("205");
+    EXPECT_EQ(prompt(), "Premier point :");
+    QTest::keyClick(window(), Qt::Key_Escape);
+    type("xyz");
+    EXPECT_EQ(window()->running(), nullptr);
+    EXPECT_TRUE(lcw::CommandLine::of(m_cmdwin)->history().contains("Commande inconnue : xyz"));
+}

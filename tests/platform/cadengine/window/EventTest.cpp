@@ -2,6 +2,8 @@
 // commands of the caller; painting over the view.
 #include "WindowFixture.h"
 
+#include "drawing/CLPaint.h"
+
 #include <QPainter>
 
 TEST_F(WindowTest, MouseEventsComeInOrderAndAHandlerCanTakeTheClick) {
@@ -99,22 +101,42 @@ TEST_F(WindowTest, EntitiesArePickedUnderACommandsCursor) {
     EXPECT_EQ(lcPropGetHandle(cmd, LC_PROP_CMD_WND), m_wnd);
 }
 
-TEST_F(WindowTest, WhatAPaintHandlerDrawsShowsOverTheView) {
-    lcOnEvent(LC_EVENT_PAINT, [this](lcEvent& ev) {
+TEST_F(WindowTest, ThePaintListIsDrawnOverTheViewAfterEachPaint) {
+    const lcHandle pline = lcBlockAddPolyline(ms(), 0, false, 0);
+    lcPlineAddVer(pline, nullptr, -300, -200);
+    lcPlineAddVer(pline, nullptr, 300, -200);
+    cLPaint list;
+    const int green = lcColorFromQColor(QColor(0, 200, 0)), blue = lcColorFromQColor(Qt::blue);
+    list.Add({.x = -100, .y = 50, .color = green});
+    list.Add({.x = 100, .y = 50, .drawTo = true, .color = green});
+    list.Add({.x = -200, .y = 150, .color = blue, .width = 1, .radius = 20, .kind = kPaintCircle});
+    list.Add({.x = 200, .y = 150, .color = blue, .radius = 10, .kind = kPaintDisc});
+    list.Add({.entity = pline, .color = green, .width = 5});
+    lcOnEvent(LC_EVENT_PAINT, [this, &list](lcEvent& ev) {
         ASSERT_TRUE(ev.painter);
         ASSERT_EQ(ev.hWnd, m_wnd);
-        ev.painter->setPen(QPen(QColor(0, 200, 0), 3));
-        int x0, y0, x1, y1;
-        lcWndCoordFromDrw(ev.hWnd, -100, 50, &x0, &y0);
-        lcWndCoordFromDrw(ev.hWnd, 100, 50, &x1, &y1);
-        ev.painter->drawLine(x0, y0, x1, y1);
+        list.Draw(*ev.painter, [&ev](double x, double y) {
+            int xw = 0, yw = 0;
+            lcWndCoordFromDrw(ev.hWnd, x, y, &xw, &yw);
+            return QPointF(xw, yw);
+        });
     });
     window()->repaint();
     const QImage img = window()->grab().toImage();
-    const QPoint a = px(-100, 50), b = px(100, 50);
-    int green = 0;
-    for (int x = a.x() + 2; x < b.x() - 2; ++x)
-        green += img.pixelColor(x, a.y()) == QColor(0, 200, 0);
-    EXPECT_EQ(green, b.x() - a.x() - 4);
-    EXPECT_NE(img.pixelColor(a.x(), a.y() + 10), QColor(0, 200, 0));
+    const auto at = [&](double x, double y, int dx = 0, int dy = 0) {
+        return img.pixelColor(px(x, y) + QPoint(dx, dy));
+    };
+    // The line step: every pixel between its ends, nothing beside it.
+    for (int x = -95; x <= 95; x += 5) EXPECT_EQ(at(x, 50), QColor(0, 200, 0)) << x;
+    EXPECT_NE(at(0, 50, 0, 6), QColor(0, 200, 0));
+    // The circle is an outline, the disc is filled.
+    EXPECT_NE(at(-200, 150), QColor(Qt::blue));
+    EXPECT_EQ(at(-180, 150), QColor(Qt::blue));
+    EXPECT_EQ(at(200, 150), QColor(Qt::blue));
+    EXPECT_EQ(at(205, 150), QColor(Qt::blue));
+    // The polyline item is drawn by its preview, 5 pixels wide.
+    EXPECT_EQ(at(0, -200, 0, 2), QColor(0, 200, 0));
+    // Missing items read as colour 255 and width 3.
+    EXPECT_EQ(list.Color(99), 255);
+    EXPECT_EQ(list.Width(-1), 3);
 }

@@ -1,6 +1,10 @@
 // Selection by click, window and crossing; grips; object snaps.
 #include "WindowFixture.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
 namespace {
 
 bool Selected(lcHandle e) {
@@ -92,4 +96,59 @@ TEST_F(WindowTest, SnapsFollowTheMask) {
         QTest::keyClick(window(), Qt::Key_Escape);
         lcEntErase(point, true);
     }
+}
+
+TEST_F(WindowTest, ThePropertyPaneEditsTheSelectionOneUndoStepAnEdit) {
+    const lcHandle hPane = lcCreatePropwin(nullptr, 0, 0, 250, 200);
+    ASSERT_TRUE(lcWndSetPropwin(m_wnd, hPane));
+    std::unique_ptr<lcw::PropertyPane> pane(lcw::PropertyPane::of(hPane));
+    lcDrwAddLayer(drw(), "PYLONES", "1");
+    const lcHandle line = lcBlockAddLine(ms(), 0, 0, 100, 0);
+    const lcHandle circle = lcBlockAddCircle(ms(), 0, 100, 20);
+    EXPECT_FALSE(pane->isEnabled());
+    click(50, 0);
+    click(20, 100);
+    EXPECT_EQ(pane->findChild<QLabel*>("selection")->text(), "2");
+    auto* layer = pane->findChild<QComboBox*>("calque");
+    EXPECT_EQ(layer->currentText(), "0");
+    QTest::keyClick(layer, Qt::Key_Down);  // "PYLONES"
+    auto* colour = pane->findChild<QLineEdit*>("couleur");
+    colour->setText("3");
+    QTest::keyClick(colour, Qt::Key_Return);
+    const auto layerOf = [](lcHandle e) {
+        return lcPropGetStr(lcPropGetHandle(e, LC_PROP_ENT_LAYER), LC_PROP_OBJ_NAME);
+    };
+    for (lcHandle e : {line, circle}) {
+        EXPECT_EQ(layerOf(e), "PYLONES");
+        EXPECT_EQ(lcPropGetStr(e, LC_PROP_ENT_COLOR), "3");
+    }
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    for (lcHandle e : {line, circle}) {
+        EXPECT_EQ(layerOf(e), "PYLONES");
+        EXPECT_NE(lcPropGetStr(e, LC_PROP_ENT_COLOR), "3");
+    }
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(layerOf(line), "0");
+    EXPECT_EQ(layer->currentText(), "0");  // the pane follows the undo
+}
+
+TEST_F(WindowTest, GripEventsComeFirstAndCanRefuse) {
+    const lcHandle line = lcBlockAddLine(ms(), 0, 0, 100, 0);
+    click(50, 0);
+    std::vector<int> seen;
+    lcOnEvent(LC_EVENT_GRIPSELECT, [&](lcEvent& ev) {
+        seen.push_back(ev.id);
+        EXPECT_EQ(ev.hEntity, line);
+        EXPECT_EQ(ev.mode, 1);  // the second grip: the end
+        lcEventReturnCode(1);
+    });
+    lcOnEvent(LC_EVENT_GRIPMOVE, [&](lcEvent& ev) {
+        seen.push_back(ev.id);
+        EXPECT_DOUBLE_EQ(ev.dy, 30);
+        lcEventReturnCode(0);  // refused
+    });
+    lcOnEvent(LC_EVENT_ENTPROP, [&](lcEvent& ev) { seen.push_back(ev.id); });
+    drag(px(100, 0), px(100, 30));
+    EXPECT_EQ(seen, (std::vector<int>{LC_EVENT_GRIPSELECT, LC_EVENT_GRIPMOVE}));
+    EXPECT_DOUBLE_EQ(lcPropGetFloat(line, LC_PROP_LINE_Y1), 0);
 }

@@ -75,6 +75,13 @@ TEST_F(WindowTest, ZoomExtentsShowsTheWholeDrawingAndLayoutsCanBeSelected) {
     ASSERT_TRUE(lcWndExeCommand(m_wnd, 403, 0));
     EXPECT_TRUE(window()->map().worldRect().contains(QRectF(0, 0, 297, 210)));
     for (int cmd : {120, 129, 1003}) EXPECT_TRUE(lcWndExeCommand(m_wnd, cmd, 0)) << cmd;
+    // Zoom window: the rectangle between two corners fills the window.
+    ASSERT_TRUE(lcWndExeCommand(m_wnd, 421, 0));
+    type("10,20");
+    type("50,40");
+    const QRectF zoomed = window()->map().worldRect();
+    EXPECT_TRUE(zoomed.contains(QRectF(10, 20, 40, 20)));
+    EXPECT_NEAR(zoomed.width(), 40, 1e-6);
     EXPECT_FALSE(lcWndExeCommand(m_wnd, 99999, 0));
 }
 
