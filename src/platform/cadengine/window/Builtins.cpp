@@ -1,277 +1,40 @@
-// The built-in drawing commands (point, polyline, rectangle, circle, arc, text) and editing
-// commands (erase, move, copy), with their French prompts.
+// The table of the built-in commands: by number and by French name.
 #include "platform/cadengine/window/Builtins.h"
 
 #include "platform/cadengine/window/CommandIds.h"
-#include "platform/cadengine/window/DrawingWindow.h"
-#include "platform/cadengine/window/PointInput.h"
 
-#include <QPainter>
-
-#include <cmath>
-#include <numbers>
+#include <QString>
 
 namespace lcw {
 
-namespace {
-
-/// One undo step around an edit of the window's drawing.
-template <class F>
-void Step(DrawingWindow& w, F&& edit) {
-    lcDrwUndoMark(w.drawing());
-    edit();
-    lcDrwUndoMark(w.drawing());
-}
-
-class PointCmd : public PointInput {
-public:
-    using PointInput::PointInput;
-    void start(int) override { ask(QStringLiteral("Point :")); }
-    void point(QPointF p) override {
-        Step(m_window, [&] { lcBlockAddPoint(block(), p.x(), p.y()); });
-    }
-};
-
-class PolylineCmd : public PointInput {
-public:
-    using PointInput::PointInput;
-    void start(int) override { ask(QStringLiteral("Premier point :")); }
-    void point(QPointF) override { ask(QStringLiteral("Point suivant ou [(C)lore (U)ndo] :")); }
-    bool option(const QString& t) override {
-        if (t == u"U" && !m_points.isEmpty()) {
-            m_points.removeLast();
-            if (!m_points.isEmpty()) m_window.setLastPoint(m_points.last());
-            return true;
-        }
-        if (t != u"C" || m_points.size() < 3) return false;
-        m_closed = true;
-        done();
-        return true;
-    }
-    void commit() override {
-        if (m_points.size() < 2) return;
-        Step(m_window, [&] {
-            const lcHandle pl = lcBlockAddPolyline(block(), 0, m_closed, 0);
-            for (const QPointF& p : m_points) lcPlineAddVer(pl, nullptr, p.x(), p.y());
-            lcEntUpdate(pl);
-        });
-    }
-    void preview(QPainter& p, QPointF cursor) override {
-        if (m_points.isEmpty()) return;
-        QPolygonF poly(m_points.toVector());
-        poly << cursor;
-        p.drawPolyline(poly);
-    }
-
-private:
-    bool m_closed = false;
-};
-
-/// Commands that take two opposite corners of a rectangle.
-class CornersCmd : public PointInput {
-public:
-    using PointInput::PointInput;
-    void point(QPointF) override {
-        if (m_points.size() < 2) return ask(QStringLiteral("Coin opposé :"));
-        corners(QRectF(m_points[0], m_points[1]).normalized());
-        done();
-    }
-    void preview(QPainter& p, QPointF cursor) override {
-        if (!m_points.isEmpty()) p.drawRect(QRectF(m_points[0], cursor));
-    }
-
-protected:
-    virtual void corners(const QRectF& r) = 0;
-};
-
-class RectCmd : public CornersCmd {
-public:
-    using CornersCmd::CornersCmd;
-    void start(int) override { ask(QStringLiteral("Premier coin :")); }
-    void corners(const QRectF& r) override {
-        Step(m_window, [&] {
-            lcBlockAddRect(block(), r.center().x(), r.center().y(), r.width(), r.height(), 0);
-        });
-    }
-};
-
-class ZoomWindowCmd : public CornersCmd {
-public:
-    using CornersCmd::CornersCmd;
-    void start(int) override { ask(QStringLiteral("Premier coin de la fenêtre :")); }
-    void corners(const QRectF& r) override { m_window.zoomTo(r); }
-};
-
-class CircleCmd : public PointInput {
-public:
-    using PointInput::PointInput;
-    void start(int) override { ask(QStringLiteral("Centre :")); }
-    void point(QPointF p) override {
-        if (m_points.size() == 1) return ask(QStringLiteral("Rayon ou point du cercle :"));
-        make(QLineF(m_points[0], p).length());
-    }
-    bool option(const QString& t) override {
-        bool ok = false;
-        const double r = t.toDouble(&ok);
-        if (m_points.size() != 1 || !ok || !(r > 0)) return false;
-        make(r);
-        return true;
-    }
-    void preview(QPainter& p, QPointF cursor) override {
-        if (m_points.isEmpty()) return;
-        const double r = QLineF(m_points[0], cursor).length();
-        p.drawEllipse(m_points[0], r, r);
-    }
-
-private:
-    void make(double r) {
-        if (r > 0)
-            Step(m_window, [&] { lcBlockAddCircle(block(), m_points[0].x(), m_points[0].y(), r); });
-        done();
-    }
-};
-
-/// The circle through three points; false when they are aligned.
-bool CircleThrough(QPointF a, QPointF b, QPointF c, QPointF& centre) {
-    const double d =
-        2 * (a.x() * (b.y() - c.y()) + b.x() * (c.y() - a.y()) + c.x() * (a.y() - b.y()));
-    if (std::fabs(d) < 1e-12) return false;
-    const double a2 = QPointF::dotProduct(a, a), b2 = QPointF::dotProduct(b, b),
-                 c2 = QPointF::dotProduct(c, c);
-    centre = QPointF((a2 * (b.y() - c.y()) + b2 * (c.y() - a.y()) + c2 * (a.y() - b.y())) / d,
-                     (a2 * (c.x() - b.x()) + b2 * (a.x() - c.x()) + c2 * (b.x() - a.x())) / d);
-    return true;
-}
-
-class ArcCmd : public PointInput {
-public:
-    using PointInput::PointInput;
-    void start(int) override { ask(QStringLiteral("Point de départ de l'arc :")); }
-    void point(QPointF) override {
-        if (m_points.size() == 1) return ask(QStringLiteral("Deuxième point de l'arc :"));
-        if (m_points.size() == 2) return ask(QStringLiteral("Point final de l'arc :"));
-        QPointF c;
-        if (CircleThrough(m_points[0], m_points[1], m_points[2], c)) {
-            const auto angle = [&](QPointF p) { return std::atan2(p.y() - c.y(), p.x() - c.x()); };
-            const double twoPi = 2 * std::numbers::pi;
-            const auto ccw = [&](double from, double to) {
-                return std::fmod(std::fmod(to - from, twoPi) + twoPi, twoPi);
-            };
-            const double a0 = angle(m_points[0]);
-            double sweep = ccw(a0, angle(m_points[2]));
-            if (ccw(a0, angle(m_points[1])) > sweep) sweep -= twoPi;
-            Step(m_window, [&] {
-                lcBlockAddArc(block(), c.x(), c.y(), QLineF(c, m_points[0]).length(), a0, sweep);
-            });
-        }
-        done();
-    }
-    void preview(QPainter& p, QPointF cursor) override {
-        QPolygonF poly(m_points.toVector());
-        if (!poly.isEmpty()) p.drawPolyline(poly << cursor);
-    }
-};
-
-class TextCmd : public PointInput {
-public:
-    using PointInput::PointInput;
-    void start(int) override { ask(QStringLiteral("Point d'insertion du texte :")); }
-    void point(QPointF) override { ask(QStringLiteral("Texte :")); }
-    void text(const QString& line) override {
-        if (m_points.isEmpty()) return PointInput::text(line);
-        if (!line.isEmpty())
-            Step(m_window,
-                 [&] { lcBlockAddText(block(), line, m_points[0].x(), m_points[0].y()); });
-        done();
-    }
-};
-
-std::vector<lcHandle> Selection(lcHandle block) {
-    std::vector<lcHandle> out;
-    for (lcHandle e = lcBlockGetFirstSel(block); e; e = lcBlockGetNextSel(block, e))
-        out.push_back(e);
-    return out;
-}
-
-/// Erase, move and copy: the selection first (clicks add to it until Enter), then points.
-class EditCmd : public PointInput {
-public:
-    using PointInput::PointInput;
-    void start(int) override {
-        m_selecting = Selection(block()).empty();
-        if (m_selecting) return ask(QStringLiteral("Choisissez les objets puis Entrée :"));
-        proceed();
-    }
-    void mouseDown(int button, int flags, QPointF world, QPointF pixel) override {
-        if (m_selecting && button == 1) return m_window.pickAt(pixel, false);
-        if (m_selecting && button == 2) return text({});
-        PointInput::mouseDown(button, flags, world, pixel);
-    }
-    void text(const QString& line) override {
-        if (!m_selecting || !line.isEmpty()) return PointInput::text(line);
-        m_selecting = false;
-        if (Selection(block()).empty()) return done();
-        proceed();
-    }
-    void point(QPointF) override {
-        if (m_points.size() == 1) return ask(QStringLiteral("Point de destination :"));
-        const QPointF d = m_points[1] - m_points[0];
-        Step(m_window, [&] {
-            for (lcHandle e : Selection(block()))
-                lcEntMove(id() == kCmdCopy ? lcBlockAddClone(block(), e) : e, d.x(), d.y());
-        });
-        if (id() == kCmdCopy) {
-            m_points.removeLast();
-            return ask(QStringLiteral("Point de destination :"));
-        }
-        done();
-    }
-    void preview(QPainter& p, QPointF cursor) override {
-        if (!m_points.isEmpty()) p.drawLine(m_points[0], cursor);
-    }
-
-private:
-    void proceed() {
-        if (id() != kCmdErase) return ask(QStringLiteral("Point de base :"));
-        Step(m_window, [&] {
-            for (lcHandle e : Selection(block())) lcEntErase(e, true);
-        });
-        m_window.selectionChanged();
-        done();
-    }
-    bool m_selecting = false;
-};
-
-template <class T>
-std::unique_ptr<CommandRun> Make(DrawingWindow& w, int id) {
-    return std::make_unique<T>(w, id);
-}
-
-}  // namespace
-
 std::unique_ptr<CommandRun> MakeBuiltin(DrawingWindow& w, int command) {
-    using Maker = std::unique_ptr<CommandRun> (*)(DrawingWindow&, int);
-    static const std::pair<int, Maker> kMakers[] = {
-        {kCmdPoint, &Make<PointCmd>}, {kCmdPolyline, &Make<PolylineCmd>},
-        {kCmdRect, &Make<RectCmd>},   {kCmdCircle, &Make<CircleCmd>},
-        {kCmdArc, &Make<ArcCmd>},     {kCmdText, &Make<TextCmd>},
-        {kCmdErase, &Make<EditCmd>},  {kCmdMove, &Make<EditCmd>},
-        {kCmdCopy, &Make<EditCmd>},   {kCmdZoomWindow, &Make<ZoomWindowCmd>},
-    };
-    for (const auto& [id, make] : kMakers)
-        if (id == command) return make(w, command);
+    for (const auto table : {DrawCommands(), EditCommands()})
+        for (const RunEntry& entry : table)
+            if (entry.command == command) return entry.make(w, command);
     return nullptr;
 }
 
 int BuiltinNumber(const QString& name) {
     static const std::pair<const char*, int> kNames[] = {
-        {"POINT", kCmdPoint},    {"POLYLIGNE", kCmdPolyline},
-        {"RECTANGLE", kCmdRect}, {"CERCLE", kCmdCircle},
-        {"ARC", kCmdArc},        {"TEXTE", kCmdText},
-        {"EFFACER", kCmdErase},  {"DEPLACER", kCmdMove},
-        {"COPIER", kCmdCopy},    {"ANNULER", kCmdUndo},
-        {"RETABLIR", kCmdRedo},  {"ZOOM", kCmdZoomExtents},
-        {"REGEN", kCmdRegen},    {"REDESSINE", kCmdRedrawAll},
+        {"POINT", kCmdPoint},
+        {"POLYLIGNE", kCmdPolyline},
+        {"RECTANGLE", kCmdRect},
+        {"CERCLE", kCmdCircle},
+        {"ARC", kCmdArc},
+        {"TEXTE", kCmdText},
+        {"EFFACER", kCmdErase},
+        {"DEPLACER", kCmdMove},
+        {"COPIER", kCmdCopy},
+        {"ANNULER", kCmdUndo},
+        {"ROTATION", kCmdRotate},
+        {"ECHELLE", kCmdScale},
+        {"MIROIR", kCmdMirror},
+        {"COUPER", kCmdClipCut},
+        {"COLLER", kCmdClipPaste},
+        {"RETABLIR", kCmdRedo},
+        {"ZOOM", kCmdZoomExtents},
+        {"REGEN", kCmdRegen},
+        {"REDESSINE", kCmdRedrawAll},
     };
     for (const auto& [n, id] : kNames)
         if (name == QLatin1String(n)) return id;

@@ -81,6 +81,8 @@ public:
     void pickAt(QPointF pixel, bool toggle);
     void selectionChanged();
     void clearSelection();
+    /// Adds the entities to the selection (one selection event).
+    void select(const QList<lcHandle>& entities);
 
     /// An event of this window at a pixel and drawing point, with its drawing and block.
     lcEvent makeEvent(int id, QPointF pixel, QPointF world);

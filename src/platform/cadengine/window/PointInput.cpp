@@ -50,4 +50,15 @@ lcHandle PointInput::block() const {
     return m_window.block();
 }
 
+lcHandle PointInput::drawing() const {
+    return m_window.drawing();
+}
+
+std::vector<lcHandle> PointInput::selection() const {
+    std::vector<lcHandle> out;
+    for (lcHandle e = lcBlockGetFirstSel(block()); e; e = lcBlockGetNextSel(block(), e))
+        out.push_back(e);
+    return out;
+}
+
 }  // namespace lcw

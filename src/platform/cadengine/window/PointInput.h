@@ -8,6 +8,8 @@
 #include <QList>
 #include <QPointF>
 
+#include <vector>
+
 namespace lcw {
 
 class PointInput : public CommandRun {
@@ -32,6 +34,16 @@ protected:
     /// Ends the command from inside one of its steps.
     void done();
     lcHandle block() const;
+    /// The selected entities of the window's block.
+    std::vector<lcHandle> selection() const;
+    /// Runs an edit of the window's drawing as one undo step.
+    template <class F>
+    void step(F&& edit) {
+        lcDrwUndoMark(drawing());
+        edit();
+        lcDrwUndoMark(drawing());
+    }
+    lcHandle drawing() const;
     QList<QPointF> m_points;
 
 private:

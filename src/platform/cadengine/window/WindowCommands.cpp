@@ -44,7 +44,7 @@ bool ViewCommand(DrawingWindow& w, int command) {
 
 bool DrawingWindow::execute(int command, int mode) {
     m_ended.reset();
-    if (ViewCommand(*this, command)) return true;
+    if (ViewCommand(*this, command) || ClipboardCommand(*this, command)) return true;
     if (command == kCmdUndo || command == kCmdRedo) {
         if (m_run) endCommand(false);
         // Nothing to undo is said in the command line; the command itself ran.

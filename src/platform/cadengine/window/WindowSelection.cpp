@@ -70,9 +70,11 @@ void DrawingWindow::finishWindowSelection(QPointF pixel) {
     const ViewMap m = map();
     const QRectF r = QRectF(m.toWorld(*m_boxFrom), m.toWorld(pixel)).normalized();
     const bool crossing = pixel.x() < m_boxFrom->x();
-    for (lcHandle e :
-         lcBlockGetEntsByRect(block(), r.left(), r.top(), r.right(), r.bottom(), !crossing))
-        SetSelected(e, true);
+    select(lcBlockGetEntsByRect(block(), r.left(), r.top(), r.right(), r.bottom(), !crossing));
+}
+
+void DrawingWindow::select(const QList<lcHandle>& entities) {
+    for (lcHandle e : entities) SetSelected(e, true);
     selectionChanged();
 }
 

@@ -138,3 +138,62 @@ TEST_F(WindowTest, ACommandIsTypedByNumberOrName) {
     EXPECT_EQ(window()->running(), nullptr);
     EXPECT_TRUE(lcw::CommandLine::of(m_cmdwin)->history().contains("Commande inconnue : xyz"));
 }
+
+TEST_F(WindowTest, RotateScaleAndMirrorTheSelection) {
+    const lcHandle line = lcBlockAddLine(ms(), 10, 0, 20, 0);
+    click(15, 0);
+    const auto ends = [&] {
+        return std::vector<double>{
+            lcPropGetFloat(line, LC_PROP_LINE_X0), lcPropGetFloat(line, LC_PROP_LINE_Y0),
+            lcPropGetFloat(line, LC_PROP_LINE_X1), lcPropGetFloat(line, LC_PROP_LINE_Y1)};
+    };
+    const auto expectEnds = [&](std::vector<double> expected) {
+        const std::vector<double> got = ends();
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(got[i], expected[i], 1e-9) << i;
+    };
+    lcWndExeCommand(m_wnd, 309, 0);
+    EXPECT_EQ(prompt(), "Point de base :");
+    type("0,0");
+    EXPECT_EQ(prompt(), "Angle de rotation (grades) ou point :");
+    type("100");  // a quarter turn
+    expectEnds({0, 10, 0, 20});
+    lcWndExeCommand(m_wnd, 310, 0);
+    type("0,0");
+    type("2");
+    expectEnds({0, 20, 0, 40});
+    lcWndExeCommand(m_wnd, 311, 0);
+    type("0,0");
+    type("10,10");  // the first diagonal: the copy lies along the X axis
+    ASSERT_EQ(Count(ms()), 2);
+    expectEnds({0, 20, 0, 40});
+    const lcHandle copy = lcBlockGetNextEnt(ms(), line);
+    EXPECT_NEAR(lcPropGetFloat(copy, LC_PROP_LINE_X0), 20, 1e-9);
+    EXPECT_NEAR(lcPropGetFloat(copy, LC_PROP_LINE_Y1), 0, 1e-9);
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Count(ms()), 1);
+}
+
+TEST_F(WindowTest, CutCopyAndPasteGoThroughTheClipboardBetweenDrawings) {
+    const lcHandle layer = lcDrwAddLayer(drw(), "PYLONES", "1");
+    const lcHandle line = lcBlockAddLine(ms(), 0, 0, 100, 0);
+    lcPropPutHandle(line, LC_PROP_ENT_LAYER, layer);
+    lcWndExeCommand(m_wnd, 302, 0);
+    EXPECT_TRUE(lcw::CommandLine::of(m_cmdwin)->history().contains("Aucun objet sélectionné"));
+    click(50, 0);
+    lcWndExeCommand(m_wnd, 302, 0);
+    lcWndExeCommand(m_wnd, 303, 0);
+    ASSERT_EQ(Count(ms()), 2);
+    const lcHandle pasted = lcBlockGetNextEnt(ms(), line);
+    EXPECT_TRUE(lcPropGetBool(pasted, LC_PROP_ENT_SELECTED));  // ready to be moved
+    EXPECT_FALSE(lcPropGetBool(line, LC_PROP_ENT_SELECTED));
+    lcWndExeCommand(m_wnd, 301, 0);  // cut what was pasted
+    EXPECT_EQ(Count(ms()), 1);
+    OwnedDrawing other;
+    ASSERT_TRUE(lcDrwNew(other, {}, m_wnd));  // the window now shows the other drawing
+    lcWndExeCommand(m_wnd, 303, 0);
+    const lcHandle otherMs = lcDrwGetFirstObject(other, LC_OBJ_BLOCK);
+    ASSERT_EQ(Count(otherMs), 1);
+    const lcHandle there = lcBlockGetFirstEnt(otherMs);
+    EXPECT_EQ(lcPropGetStr(lcPropGetHandle(there, LC_PROP_ENT_LAYER), LC_PROP_OBJ_NAME), "PYLONES");
+    EXPECT_DOUBLE_EQ(lcPropGetFloat(there, LC_PROP_LINE_X1), 100);
+}
