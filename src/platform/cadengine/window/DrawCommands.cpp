@@ -15,6 +15,11 @@ namespace lcw {
 
 namespace {
 
+/// Width of a multiline drawn by the command, drawing units.
+constexpr double kMlineWidth = 1;
+/// Height of a window text, in pixels of the view where it is placed.
+constexpr double kTextWinPixels = 20;
+
 class PointCmd : public PointInput {
 public:
     using PointInput::PointInput;
@@ -42,11 +47,7 @@ public:
     }
     void commit() override {
         if (m_points.size() < 2) return;
-        step([&] {
-            const lcHandle pl = lcBlockAddPolyline(block(), 0, m_closed, 0);
-            for (const QPointF& p : m_points) lcPlineAddVer(pl, nullptr, p.x(), p.y());
-            lcEntUpdate(pl);
-        });
+        step([&] { make(m_closed || id() == kCmdContour); });
     }
     void preview(QPainter& p, QPointF cursor) override {
         if (m_points.isEmpty()) return;
@@ -56,6 +57,22 @@ public:
     }
 
 private:
+    /// The polyline (a closed contour), the leader or the multiline through the points.
+    void make(bool closed) {
+        if (id() == kCmdLeader) {
+            lcBlockAddLeader(block(), m_points);
+            return;
+        }
+        const lcHandle e = id() == kCmdMline ? lcBlockAddMline(block(), kMlineWidth, closed)
+                                             : lcBlockAddPolyline(block(), 0, closed, 0);
+        for (const QPointF& p : m_points) {
+            if (id() == kCmdMline)
+                lcMlineAddVer(e, p.x(), p.y());
+            else
+                lcPlineAddVer(e, nullptr, p.x(), p.y());
+        }
+        lcEntUpdate(e);
+    }
     bool m_closed = false;
 };
 
@@ -170,10 +187,38 @@ public:
     void point(QPointF) override { ask(QStringLiteral("Texte :")); }
     void text(const QString& line) override {
         if (m_points.isEmpty()) return PointInput::text(line);
+        const QPointF at = m_points[0];
+        const double height = kTextWinPixels / m_window.map().scale;
         if (!line.isEmpty())
-            step([&] { lcBlockAddText(block(), line, m_points[0].x(), m_points[0].y()); });
+            step([&] {
+                if (id() == kCmdTextWin)
+                    lcBlockAddTextWin2(block(), line, at.x(), at.y(), 0, height, 1, 0);
+                else
+                    lcBlockAddText(block(), line, at.x(), at.y());
+            });
         done();
     }
+};
+
+/// A reference to a block of the drawing, named first, then placed (scale 1, angle 0).
+class BlockInsertCmd : public PointInput {
+public:
+    using PointInput::PointInput;
+    void start(int) override { ask(QStringLiteral("Nom du bloc :")); }
+    void text(const QString& line) override {
+        if (m_block || line.isEmpty()) return PointInput::text(line);
+        m_block = lcDrwGetObjectByName(drawing(), LC_OBJ_BLOCK, line);
+        if (!m_block) return m_window.echo(QStringLiteral("Bloc inconnu : %1").arg(line));
+        ask(QStringLiteral("Point d'insertion :"));
+    }
+    void point(QPointF p) override {
+        if (!m_block) return;
+        step([&] { lcBlockAddBlockRef(block(), m_block, p.x(), p.y(), 1, 0); });
+        done();
+    }
+
+private:
+    lcHandle m_block = nullptr;
 };
 
 }  // namespace
@@ -182,6 +227,11 @@ std::span<const RunEntry> DrawCommands() {
     static const RunEntry kCommands[] = {
         {kCmdPoint, &MakeRun<PointCmd>},
         {kCmdPolyline, &MakeRun<PolylineCmd>},
+        {kCmdContour, &MakeRun<PolylineCmd>},
+        {kCmdLeader, &MakeRun<PolylineCmd>},
+        {kCmdMline, &MakeRun<PolylineCmd>},
+        {kCmdTextWin, &MakeRun<TextCmd>},
+        {kCmdBlockInsert, &MakeRun<BlockInsertCmd>},
         {kCmdRect, &MakeRun<RectCmd>},
         {kCmdCircle, &MakeRun<CircleCmd>},
         {kCmdArc, &MakeRun<ArcCmd>},

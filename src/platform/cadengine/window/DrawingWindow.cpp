@@ -19,6 +19,8 @@ namespace {
 
 /// Margin around the drawing's extents after a zoom to the extents, as a share of them.
 constexpr double kExtentsMargin = 0.05;
+/// Rectangles kept for the zoom previous.
+constexpr int kPreviousViews = 50;
 /// Rest of the wheel after which the view is drawn exactly, milliseconds.
 constexpr int kSettleMs = 150;
 
@@ -86,6 +88,7 @@ ViewMap DrawingWindow::map() const {
 void DrawingWindow::setMap(const ViewMap& m) {
     lc::View* v = ViewOf(m_view);
     if (!v || !(m.scale > 0) || !std::isfinite(m.xc + m.yc + m.scale)) return;
+    rememberView();
     const QRectF r = m.worldRect();
     if (!lcViewSetRect(m_view, m.xc, m.yc, r.width(), r.height())) return;
     update();
@@ -110,7 +113,35 @@ void DrawingWindow::zoomExtents() {
     zoomTo(area.adjusted(-mw, -mh, mw, mh));
 }
 
+void DrawingWindow::rememberView() {
+    if (!view()) return;
+    const QRectF shown = map().worldRect();
+    if (!m_previous.isEmpty() && m_previous.last() == shown) return;
+    m_previous.append(shown);
+    if (m_previous.size() > kPreviousViews) m_previous.removeFirst();
+}
+
+void DrawingWindow::zoomPrevious() {
+    if (m_previous.isEmpty() || !view()) return;
+    const QRectF r = m_previous.takeLast();
+    lcViewSetRect(m_view, r.center().x(), r.center().y(), r.width(), r.height());
+    raise(LC_EVENT_ZOOM, m_cursor);
+    update();
+}
+
+void DrawingWindow::zoomSelection() {
+    QRectF all;
+    for (lcHandle e = lcBlockGetFirstSel(block()); e; e = lcBlockGetNextSel(block(), e))
+        all |= QRectF(
+            QPointF(lcPropGetFloat(e, LC_PROP_ENT_XMIN), lcPropGetFloat(e, LC_PROP_ENT_YMIN)),
+            QPointF(lcPropGetFloat(e, LC_PROP_ENT_XMAX), lcPropGetFloat(e, LC_PROP_ENT_YMAX)));
+    if (all.isNull()) return;
+    const double m = std::max(all.width(), all.height()) * kExtentsMargin + 1e-6;
+    zoomTo(all.adjusted(-m, -m, m, m));
+}
+
 void DrawingWindow::zoomTo(const QRectF& world) {
+    rememberView();
     if (!view() || !lcViewSetRect(m_view, world.center().x(), world.center().y(), world.width(),
                                   world.height()))
         return;

@@ -44,6 +44,10 @@ public:
     void zoomExtents();
     /// Shows the drawing rectangle as large as fits.
     void zoomTo(const QRectF& world);
+    /// Back to the rectangle shown before the last zoom or pan.
+    void zoomPrevious();
+    /// Shows the selected entities.
+    void zoomSelection();
     /// Drops the cached picture and draws the view again.
     void regenerate();
     /// Pick tolerance in drawing units (the pick box's half size).
@@ -120,8 +124,11 @@ private:
     void selectAll();
     void eraseSelection();
 
+    void rememberView();
+
     lcHandle m_view = nullptr;
     ViewCache m_cache;
+    QList<QRectF> m_previous;  ///< the rectangles shown before, the last one last
     /// Runs once the wheel rests: until then zoom steps stretch the last picture.
     QTimer m_settle;
     QPointF m_cursor, m_cursorWorld, m_lastPoint;

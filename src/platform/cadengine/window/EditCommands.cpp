@@ -40,6 +40,7 @@ public:
     }
 
 protected:
+    bool selecting() const { return m_selecting; }
     /// The selection is made: the command goes on (by default, asking for the base point).
     virtual void selected() { ask(QStringLiteral("Point de base :")); }
     /// Applies an operation to every selected entity as one undo step.
@@ -148,6 +149,23 @@ public:
     }
 };
 
+/// A hatch over the selected closed entities, of a pattern of the hatch file ("SOLID" when
+/// none is typed).
+class HatchCmd : public SelectionInput {
+public:
+    using SelectionInput::SelectionInput;
+    void selected() override { ask(QStringLiteral("Motif de hachure <SOLID> :")); }
+    void point(QPointF) override {}
+    void text(const QString& line) override {
+        if (selecting()) return SelectionInput::text(line);
+        const QString pattern = line.isEmpty() ? QStringLiteral("SOLID") : line;
+        lcHandle hatch = nullptr;
+        step([&] { hatch = lcBlockAddHatch(block(), pattern, 1, 0); });
+        if (!hatch) m_window.echo(lcGetErrorStr());
+        done();
+    }
+};
+
 }  // namespace
 
 std::span<const RunEntry> EditCommands() {
@@ -155,6 +173,7 @@ std::span<const RunEntry> EditCommands() {
         {kCmdErase, &MakeRun<EraseCmd>}, {kCmdMove, &MakeRun<MoveCmd>},
         {kCmdCopy, &MakeRun<MoveCmd>},   {kCmdRotate, &MakeRun<RotateCmd>},
         {kCmdScale, &MakeRun<ScaleCmd>}, {kCmdMirror, &MakeRun<MirrorCmd>},
+        {kCmdHatch, &MakeRun<HatchCmd>},
     };
     return kCommands;
 }

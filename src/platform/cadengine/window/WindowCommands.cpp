@@ -22,6 +22,12 @@ bool ViewCommand(DrawingWindow& w, int command) {
         case kCmdZoomExtents:
             w.zoomExtents();
             return true;
+        case kCmdZoomPrevious:
+            w.zoomPrevious();
+            return true;
+        case kCmdZoomSelection:
+            w.zoomSelection();
+            return true;
         case kCmdZoomIn:
             w.zoomAbout(centre, kZoomStep);
             return true;

@@ -197,3 +197,46 @@ TEST_F(WindowTest, CutCopyAndPasteGoThroughTheClipboardBetweenDrawings) {
     EXPECT_EQ(lcPropGetStr(lcPropGetHandle(there, LC_PROP_ENT_LAYER), LC_PROP_OBJ_NAME), "PYLONES");
     EXPECT_DOUBLE_EQ(lcPropGetFloat(there, LC_PROP_LINE_X1), 100);
 }
+
+TEST_F(WindowTest, ContoursLeadersMultilinesWindowTextsBlocksAndHatches) {
+    struct Case {
+        int command;
+        int type;
+    };
+    for (const Case c :
+         {Case{219, LC_ENT_POLYLINE}, Case{237, LC_ENT_LEADER}, Case{240, LC_ENT_MLINE}}) {
+        SCOPED_TRACE(c.command);
+        ASSERT_TRUE(lcWndExeCommand(m_wnd, c.command, 0));
+        type("0,0");
+        type("100,0");
+        type("100,50");
+        type("");
+        lcHandle last = nullptr;
+        for (lcHandle e = lcBlockGetFirstEnt(ms()); e; e = lcBlockGetNextEnt(ms(), e)) last = e;
+        ASSERT_TRUE(last);
+        EXPECT_EQ(lcPropGetInt(last, LC_PROP_ENT_TYPE), c.type);
+    }
+    EXPECT_TRUE(lcPropGetBool(lcBlockGetFirstEnt(ms()), LC_PROP_PLINE_CLOSED));  // the contour
+
+    lcWndExeCommand(m_wnd, 220, 0);
+    type("-100,-100");
+    type("Poste");
+    const lcHandle block = lcDrwAddBlock(drw(), "PYLONE", 0, 0);
+    lcBlockAddCircle(block, 0, 0, 1);
+    lcWndExeCommand(m_wnd, 214, 0);
+    type("INCONNU");
+    EXPECT_TRUE(lcw::CommandLine::of(m_cmdwin)->history().contains("Bloc inconnu : INCONNU"));
+    type("pylone");
+    EXPECT_EQ(prompt(), "Point d'insertion :");
+    type("-50,-50");
+    // A solid hatch over the closed contour, picked first on its closing side.
+    click(50, 25);
+    lcWndExeCommand(m_wnd, 218, 0);
+    EXPECT_EQ(prompt(), "Motif de hachure <SOLID> :");
+    type("");
+    std::vector<int> types;
+    for (lcHandle e = lcBlockGetFirstEnt(ms()); e; e = lcBlockGetNextEnt(ms(), e))
+        types.push_back(lcPropGetInt(e, LC_PROP_ENT_TYPE));
+    EXPECT_EQ(types, (std::vector<int>{LC_ENT_POLYLINE, LC_ENT_LEADER, LC_ENT_MLINE, LC_ENT_TEXTWIN,
+                                       LC_ENT_BLOCKREF, LC_ENT_HATCH}));
+}

@@ -101,3 +101,19 @@ TEST_F(WindowTest, TheViewIsDrawnThroughTheRenderer) {
     EXPECT_EQ(red, 300);
     EXPECT_FALSE(redAt(100));
 }
+
+TEST_F(WindowTest, ZoomToTheSelectionAndBack) {
+    const lcHandle line = lcBlockAddLine(ms(), 100, 100, 140, 120);
+    const QRectF first = window()->map().worldRect();
+    click(120, 110);
+    ASSERT_TRUE(lcPropGetBool(line, LC_PROP_ENT_SELECTED));
+    lcWndExeCommand(m_wnd, 406, 0);
+    const QRectF shown = window()->map().worldRect();
+    EXPECT_TRUE(shown.contains(QRectF(100, 100, 40, 20)));
+    EXPECT_LT(shown.width(), 50);
+    QTest::keyClick(window(), Qt::Key_Left);
+    lcWndExeCommand(m_wnd, 405, 0);
+    EXPECT_EQ(window()->map().worldRect(), shown);
+    lcWndExeCommand(m_wnd, 405, 0);
+    EXPECT_EQ(window()->map().worldRect(), first);
+}
