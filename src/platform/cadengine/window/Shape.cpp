@@ -3,6 +3,7 @@
 
 #include "platform/cadengine/render/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -86,6 +87,30 @@ QPointF NearestOnArc(const ShapeArc& a, QPointF p) {
     };
     const QPointF e0 = end(a.start), e1 = end(a.start + a.sweep);
     return QLineF(p, e0).length() <= QLineF(p, e1).length() ? e0 : e1;
+}
+
+QPolygonF ArcPolygon(const ShapeArc& a) {
+    constexpr int kChords = 64;
+    const double sweep = std::clamp(a.sweep, -kTwoPi, kTwoPi);
+    QPolygonF out;
+    for (int i = 0; i <= kChords; ++i) {
+        const double t = a.start + sweep * i / kChords;
+        out << a.centre + QPointF(std::cos(t), std::sin(t)) * a.radius;
+    }
+    return out;
+}
+
+std::vector<QPointF> TangentPoints(const ShapeArc& a, QPointF p) {
+    const QPointF d = p - a.centre;
+    const double dist = std::hypot(d.x(), d.y());
+    if (!(dist > a.radius)) return {};
+    const double base = std::atan2(d.y(), d.x()), half = std::acos(a.radius / dist);
+    std::vector<QPointF> out;
+    for (const double t : {base + half, base - half}) {
+        const QPointF on = a.centre + QPointF(std::cos(t), std::sin(t)) * a.radius;
+        if (OnArc(a, on)) out.push_back(on);
+    }
+    return out;
 }
 
 QPointF NearestOnSegment(const QLineF& s, QPointF p) {

@@ -6,6 +6,7 @@
 
 #include <QLineF>
 #include <QPointF>
+#include <QPolygonF>
 
 #include <vector>
 
@@ -50,5 +51,9 @@ QPointF NearestOnArc(const ShapeArc& a, QPointF p);
 QPointF NearestOnSegment(const QLineF& s, QPointF p);
 /// Whether the angle of p about the arc's centre lies within the arc.
 bool OnArc(const ShapeArc& a, QPointF p);
+/// The arc as a polyline of short chords, for highlighting.
+QPolygonF ArcPolygon(const ShapeArc& a);
+/// The points of the arc where a line from p touches it (none when p is inside the circle).
+std::vector<QPointF> TangentPoints(const ShapeArc& a, QPointF p);
 
 }  // namespace lcw

@@ -82,6 +82,10 @@ std::optional<SnapHit> FindSnap(lcHandle block, QPointF cursor, double tol, int 
     if (mask & SnapCentre) OfferCentres(best, shapes);
     if (mask & SnapIntersection) OfferIntersections(best, shapes);
     if ((mask & SnapPerpendicular) && from) OfferPerpendiculars(best, shapes, *from);
+    if ((mask & SnapTangent) && from)
+        for (const Shape& s : shapes)
+            for (const ShapeArc& a : s.arcs)
+                for (const QPointF& t : TangentPoints(a, *from)) best.offer(t, SnapTangent);
     if (!best.hit && (mask & SnapNearest)) OfferNearest(best, shapes);
     return best.hit;
 }

@@ -16,7 +16,8 @@ struct SnapHit {
 
 /// The snap point within tol (drawing units) of the cursor on the entities of the block:
 /// the nearest characteristic point of a kind in mask (end, middle, centre, quadrant, node,
-/// insertion, intersection of two pieces, foot of the perpendicular from `from`), else the
+/// insertion, intersection of two pieces, foot of the perpendicular or point of tangency from
+/// `from`), else the
 /// nearest point of an outline when SnapNearest is in mask.
 std::optional<SnapHit> FindSnap(lcHandle block, QPointF cursor, double tol, int mask,
                                 std::optional<QPointF> from);

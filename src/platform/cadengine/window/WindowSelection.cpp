@@ -149,7 +149,11 @@ void DrawingWindow::paintSelection(QPainter& p) const {
     for (lcHandle e : Selected(block(), kMaxGripEntities)) {
         const Shape s = ShapeOf(e);
         for (const QLineF& l : s.segments) p.drawLine(l);
-        for (const ShapeArc& a : s.arcs) p.drawEllipse(a.centre, a.radius, a.radius);
+        for (const ShapeArc& a : s.arcs) p.drawPolyline(ArcPolygon(a));
+        if (s.segments.empty() && s.arcs.empty())  // texts, references: their extents
+            p.drawRect(QRectF(
+                QPointF(lcPropGetFloat(e, LC_PROP_ENT_XMIN), lcPropGetFloat(e, LC_PROP_ENT_YMIN)),
+                QPointF(lcPropGetFloat(e, LC_PROP_ENT_XMAX), lcPropGetFloat(e, LC_PROP_ENT_YMAX))));
     }
     p.restore();
     p.setPen(QPen(Qt::black, 1));

@@ -1,6 +1,8 @@
 // Selection by click, window and crossing; grips; object snaps.
 #include "WindowFixture.h"
 
+#include "platform/cadengine/window/Grips.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,4 +153,23 @@ TEST_F(WindowTest, GripEventsComeFirstAndCanRefuse) {
     drag(px(100, 0), px(100, 30));
     EXPECT_EQ(seen, (std::vector<int>{LC_EVENT_GRIPSELECT, LC_EVENT_GRIPMOVE}));
     EXPECT_DOUBLE_EQ(lcPropGetFloat(line, LC_PROP_LINE_Y1), 0);
+}
+
+TEST_F(WindowTest, PerpendicularAndTangentSnapsStartFromThePreviousPoint) {
+    lcBlockAddLine(ms(), 50, -50, 50, 50);
+    lcBlockAddCircle(ms(), 200, 0, 50);
+    lcPropPutBool(m_wnd, LC_PROP_VIEW_OSNAP, true);
+    lcPropPutInt(m_wnd, LC_PROP_VIEW_OSNAPMASK, 64 | 128);
+    lcWndExeCommand(m_wnd, 205, 0);
+    type("0,10");
+    click(52, 13);  // the foot of the perpendicular on the vertical line
+    type("100,0");
+    click(176, 42);  // where a line from (100, 0) touches the circle
+    type("");
+    const std::vector<QPointF> v = lcw::GripsOf(LastEntity(ms()));
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_NEAR(v[1].x(), 50, 1e-9);
+    EXPECT_NEAR(v[1].y(), 10, 1e-9);
+    EXPECT_NEAR(v[3].x(), 175, 1e-9);
+    EXPECT_NEAR(v[3].y(), 25 * std::sqrt(3.0), 1e-9);
 }
