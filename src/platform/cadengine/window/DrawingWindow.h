@@ -48,6 +48,8 @@ public:
     void zoomPrevious();
     /// Shows the selected entities.
     void zoomSelection();
+    /// Opens the colour dialog; the colour chosen becomes the drawing's current colour.
+    void chooseColour();
     /// Drops the cached picture and draws the view again.
     void regenerate();
     /// Pick tolerance in drawing units (the pick box's half size).

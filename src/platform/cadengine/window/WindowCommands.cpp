@@ -8,6 +8,8 @@
 #include "platform/cadengine/window/PropertyPane.h"
 #include "platform/cadengine/window/SystemCommand.h"
 
+#include <QColorDialog>
+
 namespace lcw {
 
 namespace {
@@ -41,6 +43,9 @@ bool ViewCommand(DrawingWindow& w, int command) {
         case kCmdRedrawAll:
             w.update();
             return true;
+        case kCmdColorDialog:
+            w.chooseColour();
+            return true;
         default:
             return false;
     }
@@ -71,6 +76,21 @@ bool DrawingWindow::execute(int command, int mode) {
     m_run->start(mode);
     update();
     return true;
+}
+
+void DrawingWindow::chooseColour() {
+    const lcHandle drw = drawing();
+    if (!drw) return;
+    auto* dialog =
+        new QColorDialog(lcColorToQColor(lcColorToVal(lcPropGetStr(drw, LC_PROP_DRW_COLOR))), this);
+    dialog->setWindowTitle(QStringLiteral("Couleurs"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QColorDialog::colorSelected, this, [this, drw](const QColor& c) {
+        lcPropPutStr(drw, LC_PROP_DRW_COLOR,
+                     QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue()));
+        echo(QStringLiteral("Couleur courante : %1").arg(lcPropGetStr(drw, LC_PROP_DRW_COLOR)));
+    });
+    dialog->open();
 }
 
 void DrawingWindow::endCommand(bool cancelled) {

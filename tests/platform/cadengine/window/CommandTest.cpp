@@ -4,6 +4,7 @@
 #include "platform/cadengine/window/CommandLine.h"
 #include "platform/cadengine/window/Grips.h"
 
+#include <QColorDialog>
 #include <QLineEdit>
 
 namespace {
@@ -239,4 +240,15 @@ TEST_F(WindowTest, ContoursLeadersMultilinesWindowTextsBlocksAndHatches) {
         types.push_back(lcPropGetInt(e, LC_PROP_ENT_TYPE));
     EXPECT_EQ(types, (std::vector<int>{LC_ENT_POLYLINE, LC_ENT_LEADER, LC_ENT_MLINE, LC_ENT_TEXTWIN,
                                        LC_ENT_BLOCKREF, LC_ENT_HATCH}));
+}
+
+TEST_F(WindowTest, TheColourDialogSetsTheCurrentColour) {
+    ASSERT_TRUE(lcWndExeCommand(m_wnd, 503, 0));
+    auto* dialog = window()->findChild<QColorDialog*>();
+    ASSERT_TRUE(dialog);
+    dialog->setCurrentColor(QColor(10, 20, 30));
+    dialog->accept();
+    EXPECT_EQ(lcPropGetStr(drw(), LC_PROP_DRW_COLOR), "10,20,30");
+    EXPECT_EQ(lcPropGetInt(lcBlockAddLine(ms(), 0, 0, 1, 1), LC_PROP_ENT_COLORVAL),
+              lcColorFromQColor(QColor(10, 20, 30)));
 }
