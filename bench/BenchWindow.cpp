@@ -1,7 +1,7 @@
 // Drawing window figures on a 100,000-entity drawing in a 1920 x 1080 window: a pan step
 // (the picture moved and one strip drawn), a wheel zoom step (the picture stretched) and the
-// exact redraw that follows it, at the extents and at a working scale, a pick under the
-// cursor, and a window selection of about 10,000 entities.
+// exact redraw that follows it, at the extents and at a working scale, the repaint after an
+// entity is moved, a pick under the cursor, and a window selection of about 10,000 entities.
 #include "SurveyFill.h"
 
 #include "platform/cadengine/window/DrawingWindow.h"
@@ -93,6 +93,18 @@ void BM_ExactRedrawWorkingScale(benchmark::State& state) {
     ExactRedraw(state, 0.05);
 }
 
+/// One entity moved (as a grip or a command does), then the paint: only around it is drawn.
+void BM_EditRepaintExtents(benchmark::State& state) {
+    Show(1.05);
+    const lcHandle e = lcBlockGetFirstEnt(fixture().window->block());
+    double d = 5;
+    for (auto _ : state) {
+        lcEntMove(e, d, 0);
+        fixture().paint();
+        d = -d;
+    }
+}
+
 void BM_PickUnderCursor(benchmark::State& state) {
     Show(1);
     const lcHandle block = fixture().window->block();
@@ -139,6 +151,7 @@ BENCHMARK(BM_WheelZoomStepExtents)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WheelZoomStepWorkingScale)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExactRedrawExtents)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExactRedrawWorkingScale)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditRepaintExtents)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickUnderCursor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowSelection10k)->Unit(benchmark::kMillisecond);
 

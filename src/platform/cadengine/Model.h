@@ -69,8 +69,8 @@ public:
     /// Extents of an entity as the index keeps them (block references resolved).
     Box extentsOf(const Entity* e) const;
 
-    /// Notes a change of a block's entities (for the cached extents).
-    void touched(Block* b);
+    /// Notes a change of a block's entities (for the cached extents) over that box.
+    void touched(Block* b, const Box& where);
 
     Drawing* shell = nullptr;
     UndoHistory undo;

@@ -10,6 +10,13 @@
 
 namespace lcw {
 
+namespace {
+
+/// Pixels drawn again around the extents of a changed entity.
+constexpr int kChangeMargin = 8;
+
+}  // namespace
+
 DrawingStamp StampOf(lcHandle view) {
     lc::Object* o = view ? lc::Resolve(view) : nullptr;
     if (!o || o->kind() != lc::Kind::View) return {};
@@ -29,6 +36,10 @@ const QImage& ViewCache::picture(lcHandle view, const ViewMap& map, bool quick) 
     }
     const bool same = sameDrawing && m_exact && map.scale == m_map.scale;
     if (same && map.xc == m_map.xc && map.yc == m_map.yc) return m_image;
+    if (m_valid && m_exact && view == m_view && map.size == m_map.size &&
+        map.scale == m_map.scale && map.xc == m_map.xc && map.yc == m_map.yc &&
+        redrawChanged(stamp))
+        return m_image;
     m_view = view;
     m_stamp = stamp;
     if (same && shifted(map)) return m_image;
@@ -75,6 +86,26 @@ bool ViewCache::shifted(const ViewMap& map) {
     const int x0 = std::max(ix, 0), x1 = s.width() + std::min(ix, 0);
     if (iy > 0) draw(m_view, QRect(x0, 0, x1 - x0, iy));
     if (iy < 0) draw(m_view, QRect(x0, s.height() + iy, x1 - x0, -iy));
+    return true;
+}
+
+/// Draws again only where the entities changed since the picture was drawn, when the rest
+/// of the drawing is as it was; false when that is not known.
+bool ViewCache::redrawChanged(const DrawingStamp& stamp) {
+    if (stamp.model != m_stamp.model || stamp.revision != m_stamp.revision ||
+        stamp.defChanges != m_stamp.defChanges)
+        return false;
+    lc::Object* o = lc::Resolve(m_view);
+    const auto* v = o && o->kind() == lc::Kind::View ? static_cast<lc::View*>(o) : nullptr;
+    lc::Box changed;
+    if (!v || !v->block || !v->block->changedSince(m_stamp.changes, changed)) return false;
+    m_stamp = stamp;
+    if (!changed.valid()) return true;
+    const QRectF world(QPointF(changed.x0, changed.y0), QPointF(changed.x1, changed.y1));
+    // Line weights, point markers and antialiasing reach a few pixels past the extents.
+    const QRect area = m_map.transform().mapRect(world).toAlignedRect().adjusted(
+        -kChangeMargin, -kChangeMargin, kChangeMargin, kChangeMargin);
+    draw(m_view, area & m_image.rect());
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The picture of a view as the renderer last drew it: reused while neither the map nor the
-// drawing changed; after a pan only the strips that came into sight are drawn.
+// drawing changed; after a pan only the strips that came into sight are drawn, after an edit
+// of entities only the area of their old and new extents.
 #pragma once
 
 #include "platform/cadengine/lcApi.h"
@@ -35,6 +36,7 @@ public:
 private:
     void draw(lcHandle view, const QRect& area);
     bool shifted(const ViewMap& map);
+    bool redrawChanged(const DrawingStamp& stamp);
     void stretch(const ViewMap& map);
 
     QImage m_image, m_spare;

@@ -57,9 +57,22 @@ TEST_F(WindowTest, APanRedrawsOnlyTheStripThatCameIntoSight) {
     EXPECT_EQ(window()->lastDrawn().front(), QRect(0, 0, 80, 600));
     window()->repaint();
     EXPECT_TRUE(window()->lastDrawn().isEmpty());  // nothing changed: the picture is reused
-    lcBlockAddLine(ms(), 0, 0, 10, 10);
+    // An entity added or changed: only around its old and new extents.
+    const lcHandle line = lcBlockAddLine(ms(), 0, 0, 10, 10);
     window()->repaint();
-    EXPECT_EQ(window()->lastDrawn().front(), QRect(0, 0, 800, 600));  // the drawing changed
+    ASSERT_EQ(window()->lastDrawn().size(), 1);
+    QRect drawn = window()->lastDrawn().front();
+    EXPECT_TRUE(drawn.contains(QRect(px(0, 10), px(10, 0))));
+    EXPECT_LT(drawn.width(), 40);
+    lcPropPutFloat(line, LC_PROP_LINE_X1, 50);
+    window()->repaint();
+    drawn = window()->lastDrawn().front();
+    EXPECT_TRUE(drawn.contains(QRect(px(0, 10), px(50, 0))));
+    EXPECT_LT(drawn.width(), 80);
+    // A change of a layer's look draws the whole view again.
+    lcPropPutStr(lcDrwGetObjectByName(drw(), LC_OBJ_LAYER, "0"), LC_PROP_LAYER_COLOR, "3");
+    window()->repaint();
+    EXPECT_EQ(window()->lastDrawn().front(), QRect(0, 0, 800, 600));
 }
 
 TEST_F(WindowTest, ZoomExtentsShowsTheWholeDrawingAndLayoutsCanBeSelected) {
