@@ -27,6 +27,7 @@ inline constexpr int kCmdRotate = 309;
 inline constexpr int kCmdScale = 310;
 inline constexpr int kCmdMirror = 311;
 inline constexpr int kCmdColorDialog = 503;
+inline constexpr int kCmdImage = 510;
 inline constexpr int kCmdZoomOut = 401;
 inline constexpr int kCmdZoomIn = 402;
 inline constexpr int kCmdZoomExtents = 403;

@@ -6,6 +6,7 @@
 #include "platform/cadengine/window/DrawingWindow.h"
 #include "platform/cadengine/window/PointInput.h"
 
+#include <QFileInfo>
 #include <QPainter>
 
 #include <cmath>
@@ -200,6 +201,35 @@ public:
     }
 };
 
+/// An image file placed between two corners: the file's path is typed first.
+class ImageCmd : public CornersCmd {
+public:
+    using CornersCmd::CornersCmd;
+    void start(int) override { ask(QStringLiteral("Fichier image :")); }
+    void text(const QString& line) override {
+        if (m_image || line.isEmpty()) return CornersCmd::text(line);
+        const QFileInfo file(line);
+        if (!file.isFile())
+            return m_window.echo(QStringLiteral("Fichier introuvable : %1").arg(line));
+        const QString name = file.completeBaseName();
+        m_image = lcDrwGetObjectByName(drawing(), LC_OBJ_IMAGE, name);
+        if (!m_image) m_image = lcDrwAddImage(drawing(), name, file.absoluteFilePath());
+        if (m_image) ask(QStringLiteral("Premier coin :"));
+    }
+    void point(QPointF p) override {
+        if (!m_image) return m_points.clear();  // no corner before the file
+        CornersCmd::point(p);
+    }
+    void corners(const QRectF& r) override {
+        step([&] {
+            lcBlockAddImageRef(block(), m_image, r.left(), r.top(), r.right(), r.bottom());
+        });
+    }
+
+private:
+    lcHandle m_image = nullptr;
+};
+
 /// A reference to a block of the drawing, named first, then placed (scale 1, angle 0).
 class BlockInsertCmd : public PointInput {
 public:
@@ -232,6 +262,7 @@ std::span<const RunEntry> DrawCommands() {
         {kCmdMline, &MakeRun<PolylineCmd>},
         {kCmdTextWin, &MakeRun<TextCmd>},
         {kCmdBlockInsert, &MakeRun<BlockInsertCmd>},
+        {kCmdImage, &MakeRun<ImageCmd>},
         {kCmdRect, &MakeRun<RectCmd>},
         {kCmdCircle, &MakeRun<CircleCmd>},
         {kCmdArc, &MakeRun<ArcCmd>},

@@ -3,8 +3,10 @@
 
 #include "platform/cadengine/window/CommandLine.h"
 #include "platform/cadengine/window/Grips.h"
+#include "support/TempDir.h"
 
 #include <QColorDialog>
+#include <QImage>
 #include <QLineEdit>
 
 namespace {
@@ -251,4 +253,25 @@ TEST_F(WindowTest, TheColourDialogSetsTheCurrentColour) {
     EXPECT_EQ(lcPropGetStr(drw(), LC_PROP_DRW_COLOR), "10,20,30");
     EXPECT_EQ(lcPropGetInt(lcBlockAddLine(ms(), 0, 0, 1, 1), LC_PROP_ENT_COLORVAL),
               lcColorFromQColor(QColor(10, 20, 30)));
+}
+
+TEST_F(WindowTest, AnImageIsPlacedBetweenTwoCorners) {
+    TempDir dir;
+    QImage picture(8, 4, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(dir.path("fond.png")));
+    lcWndExeCommand(m_wnd, 510, 0);
+    EXPECT_EQ(prompt(), "Fichier image :");
+    click(5, 5);  // no corner before the file
+    type(dir.path("absent.png"));
+    EXPECT_TRUE(lcw::CommandLine::of(m_cmdwin)->history().contains("Fichier introuvable"));
+    type(dir.path("fond.png"));
+    EXPECT_EQ(prompt(), "Premier coin :");
+    type("0,0");
+    type("80,40");
+    const lcHandle ref = lcBlockGetFirstEnt(ms());
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(lcPropGetInt(ref, LC_PROP_ENT_TYPE), LC_ENT_IMAGEREF);
+    EXPECT_DOUBLE_EQ(lcPropGetFloat(ref, LC_PROP_ENT_XMAX), 80);
+    EXPECT_TRUE(lcDrwGetObjectByName(drw(), LC_OBJ_IMAGE, "fond"));
 }
