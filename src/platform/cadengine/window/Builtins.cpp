@@ -16,25 +16,16 @@ std::unique_ptr<CommandRun> MakeBuiltin(DrawingWindow& w, int command) {
 
 int BuiltinNumber(const QString& name) {
     static const std::pair<const char*, int> kNames[] = {
-        {"POINT", kCmdPoint},
-        {"POLYLIGNE", kCmdPolyline},
-        {"RECTANGLE", kCmdRect},
-        {"CERCLE", kCmdCircle},
-        {"ARC", kCmdArc},
-        {"TEXTE", kCmdText},
-        {"EFFACER", kCmdErase},
-        {"DEPLACER", kCmdMove},
-        {"COPIER", kCmdCopy},
-        {"ANNULER", kCmdUndo},
-        {"ROTATION", kCmdRotate},
-        {"ECHELLE", kCmdScale},
-        {"MIROIR", kCmdMirror},
-        {"COUPER", kCmdClipCut},
-        {"COLLER", kCmdClipPaste},
-        {"RETABLIR", kCmdRedo},
-        {"ZOOM", kCmdZoomExtents},
-        {"REGEN", kCmdRegen},
-        {"REDESSINE", kCmdRedrawAll},
+        {"POINT", kCmdPoint},     {"POLYLIGNE", kCmdPolyline},
+        {"RECTANGLE", kCmdRect},  {"CERCLE", kCmdCircle},
+        {"ARC", kCmdArc},         {"TEXTE", kCmdText},
+        {"EFFACER", kCmdErase},   {"DEPLACER", kCmdMove},
+        {"COPIER", kCmdCopy},     {"ANNULER", kCmdUndo},
+        {"ROTATION", kCmdRotate}, {"ECHELLE", kCmdScale},
+        {"MIROIR", kCmdMirror},   {"DECOMPOSE", kCmdExplode},
+        {"COUPER", kCmdClipCut},  {"COLLER", kCmdClipPaste},
+        {"RETABLIR", kCmdRedo},   {"ZOOM", kCmdZoomExtents},
+        {"REGEN", kCmdRegen},     {"REDESSINE", kCmdRedrawAll},
     };
     for (const auto& [n, id] : kNames)
         if (name == QLatin1String(n)) return id;

@@ -26,6 +26,7 @@ inline constexpr int kCmdMove = 308;
 inline constexpr int kCmdRotate = 309;
 inline constexpr int kCmdScale = 310;
 inline constexpr int kCmdMirror = 311;
+inline constexpr int kCmdExplode = 312;
 inline constexpr int kCmdColorDialog = 503;
 inline constexpr int kCmdImage = 510;
 inline constexpr int kCmdZoomOut = 401;

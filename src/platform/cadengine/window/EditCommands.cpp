@@ -55,12 +55,16 @@ private:
     bool m_selecting = false;
 };
 
+/// Erase, and explode (block references, polylines and the like into their pieces).
 class EraseCmd : public SelectionInput {
 public:
     using SelectionInput::SelectionInput;
     void point(QPointF) override {}
     void selected() override {
-        eachSelected([](lcHandle e) { lcEntErase(e, true); });
+        if (id() == kCmdExplode)
+            eachSelected([](lcHandle e) { lcEntExplode(e, false); });
+        else
+            eachSelected([](lcHandle e) { lcEntErase(e, true); });
         m_window.selectionChanged();
         done();
     }
@@ -173,7 +177,7 @@ std::span<const RunEntry> EditCommands() {
         {kCmdErase, &MakeRun<EraseCmd>}, {kCmdMove, &MakeRun<MoveCmd>},
         {kCmdCopy, &MakeRun<MoveCmd>},   {kCmdRotate, &MakeRun<RotateCmd>},
         {kCmdScale, &MakeRun<ScaleCmd>}, {kCmdMirror, &MakeRun<MirrorCmd>},
-        {kCmdHatch, &MakeRun<HatchCmd>},
+        {kCmdHatch, &MakeRun<HatchCmd>}, {kCmdExplode, &MakeRun<EraseCmd>},
     };
     return kCommands;
 }

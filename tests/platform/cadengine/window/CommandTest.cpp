@@ -275,3 +275,19 @@ TEST_F(WindowTest, AnImageIsPlacedBetweenTwoCorners) {
     EXPECT_DOUBLE_EQ(lcPropGetFloat(ref, LC_PROP_ENT_XMAX), 80);
     EXPECT_TRUE(lcDrwGetObjectByName(drw(), LC_OBJ_IMAGE, "fond"));
 }
+
+TEST_F(WindowTest, ExplodeReplacesAReferenceByItsPieces) {
+    const lcHandle block = lcDrwAddBlock(drw(), "CROIX", 0, 0);
+    lcBlockAddLine(block, -10, 0, 10, 0);
+    lcBlockAddLine(block, 0, -10, 0, 10);
+    lcBlockAddBlockRef(ms(), block, 100, 100, 2, 0);
+    click(110, 100);
+    lcWndExeCommand(m_wnd, 312, 0);
+    std::vector<int> types;
+    for (lcHandle e = lcBlockGetFirstEnt(ms()); e; e = lcBlockGetNextEnt(ms(), e))
+        types.push_back(lcPropGetInt(e, LC_PROP_ENT_TYPE));
+    EXPECT_EQ(types, (std::vector<int>{LC_ENT_LINE, LC_ENT_LINE}));
+    QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(lcPropGetInt(lcBlockGetFirstEnt(ms()), LC_PROP_ENT_TYPE), LC_ENT_BLOCKREF);
+    EXPECT_EQ(Count(ms()), 1);
+}
