@@ -13,6 +13,13 @@
 
 namespace lc {
 
+namespace {
+
+/// Changes of a block whose boxes are kept for the windows.
+constexpr std::size_t kRecentChanges = 256;
+
+}  // namespace
+
 int DrawingObject::kindNo() const {
     switch (kind()) {
         case Kind::Layer:
@@ -52,9 +59,28 @@ Box Block::extents() const {
     return b;
 }
 
-void Model::touched(Block* b) {
+void Model::touched(Block* b, const Box& where) {
     ++b->changes;
+    b->noteChange(b->changes, where);
     if (!b->layout) ++defChanges;
+}
+
+void Block::noteChange(std::uint64_t serial, const Box& box) {
+    recent.emplace_back(serial, box);
+    while (recent.size() > kRecentChanges) {
+        recentFrom = recent.front().first;
+        recent.pop_front();
+    }
+}
+
+bool Block::changedSince(std::uint64_t since, Box& out) const {
+    if (since < recentFrom) return false;
+    for (const auto& [serial, box] : recent) {
+        if (serial <= since) continue;
+        if (!box.bounded()) return false;
+        out.add(box);
+    }
+    return true;
 }
 
 Model::Model() = default;
@@ -186,13 +212,15 @@ Entity* Model::entityById(int id) const {
 }
 
 void Model::beginChange(Entity* e) {
-    if (e->block && !e->has(Entity::Erased)) undo.recordChange(e);
+    if (!e->block || e->has(Entity::Erased)) return;
+    undo.recordChange(e);
+    e->block->noteChange(e->block->changes + 1, extentsOf(e));
 }
 
 void Model::endChange(Entity* e) {
     modified = true;
     Block* b = e->block;
-    if (b) touched(b);
+    if (b) touched(b, extentsOf(e));
     if (b && b->indexed && e->spatial) b->index.update(e->spatial, extentsOf(e));
 }
 
@@ -208,7 +236,7 @@ void Model::setErased(Entity* e, bool erased) {
     if (e->has(Entity::Erased) == erased) return;
     Block* b = e->block;
     e->set(Entity::Erased, erased);
-    touched(b);
+    touched(b, extentsOf(e));
     if (erased) {
         e->set(Entity::Selected, false);
         --b->live;

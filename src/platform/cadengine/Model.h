@@ -69,12 +69,15 @@ public:
     /// Extents of an entity as the index keeps them (block references resolved).
     Box extentsOf(const Entity* e) const;
 
-    /// Notes a change of a block's entities (for the cached extents).
-    void touched(Block* b);
+    /// Notes a change of a block's entities (for the cached extents) over that box.
+    void touched(Block* b, const Box& where);
 
     Drawing* shell = nullptr;
     UndoHistory undo;
     std::uint64_t defChanges = 0;  ///< counts the changes of non-layout blocks (definitions)
+    /// Counts the changes that alter how entities look without changing them (object
+    /// properties, drawing settings, regenerations): a window's cached picture follows it.
+    std::uint64_t revision = 0;
 
     // ---- drawing values ----
     QString fileName;

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -88,7 +89,16 @@ public:
 
     /// Extents of the live entities, kept until this block or any referenced one changes.
     Box extents() const;
-    std::uint64_t changes = 0;           ///< counts the changes of this block's entities
+    std::uint64_t changes = 0;  ///< counts the changes of this block's entities
+    /// Where the latest changes happened: boxes of the entities before and after each change,
+    /// tagged with the value of `changes` the change made (a window redraws only there).
+    std::deque<std::pair<std::uint64_t, Box>> recent;
+    std::uint64_t recentFrom = 0;  ///< changes up to this one may have left the list
+    /// The union of the boxes of the changes made after `since`; false when some of them
+    /// are no longer known or unbounded.
+    bool changedSince(std::uint64_t since, Box& out) const;
+    /// Records the box of a change (`serial`: the value of `changes` it makes).
+    void noteChange(std::uint64_t serial, const Box& box);
     mutable std::uint64_t walkMark = 0;  ///< the last walk of the references that met it
 
 private:
