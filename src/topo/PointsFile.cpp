@@ -3,23 +3,30 @@
 #include "PointsFile.h"
 
 #include "app/FileAccess.h"
+#include "app/TextBlocks.h"
 #include "app/TextCodec.h"
 #include "app/Tools.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
 
 namespace {
 
-using Decoder = QString (*)(const char*, qsizetype);
+/// Decodes a point's text into the shared blocks of the load.
+using Decoder = QString (*)(TextBlocks&, const char*, qsizetype);
 
-QString decodeCp1252(const char* data, qsizetype size) {
-    return DecodeCp1252(data, size);
+QString decodeCp1252(TextBlocks& texts, const char* data, qsizetype size) {
+    DecodeCp1252(data, size, texts.reserve(size));
+    return texts.take(size);
 }
-QString decodeUtf8(const char* data, qsizetype size) {
-    return QString::fromUtf8(data, size);
+QString decodeUtf8(TextBlocks& texts, const char* data, qsizetype size) {
+    const QString text = QString::fromUtf8(data, size);
+    std::copy_n(reinterpret_cast<const char16_t*>(text.constData()), text.size(),
+                texts.reserve(text.size()));
+    return texts.take(text.size());
 }
 
 /// Turns lines of bytes into points.
@@ -67,13 +74,15 @@ private:
             m_text.append(f[n].b, f[n].e);
         }
         const auto number = [&](int n) { return TextToFloat(f[n].b, f[n].e, 0.0); };
-        m_out.push_back(std::make_unique<gPoint>(
-            number(1), number(2), number(3), m_decode(m_text.data(), qsizetype(m_text.size()))));
+        m_out.push_back(
+            std::make_unique<gPoint>(number(1), number(2), number(3),
+                                     m_decode(m_texts, m_text.data(), qsizetype(m_text.size()))));
     }
 
     Decoder m_decode;
     PointList& m_out;
     std::string m_text;  // reused for every line
+    TextBlocks m_texts;
 };
 
 bool startsWithUtf16Mark(const QByteArray& head) {
