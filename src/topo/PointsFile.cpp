@@ -126,7 +126,7 @@ bool ReadOpenPointsFile(QFile& file, PointList& points, QString& error) {
     }
     // Block by block, so that the whole file never sits in memory beside its points.
     LineParser parser(decode, points);
-    constexpr qint64 kBlock = qint64(1) << 22;
+    constexpr qint64 kBlock = qint64(1) << 20;
     QByteArray pending;
     QByteArray block(kBlock, Qt::Uninitialized);
     for (;;) {
