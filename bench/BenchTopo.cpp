@@ -1,7 +1,8 @@
-// Point store figures on a 1,000,000-point points file (about 47 MB): a 20 km x 100 m
-// corridor, numbers P0000000..., three-decimal coordinates, codes on most points. The
-// lines come in random order (the X index gains nothing from the file order) or in survey
-// order (the surveyor walks along the corridor, so X mostly grows).
+// Point store figures on a 1,000,000-point points file (about 47 MB), and the load of a
+// 100,000-point one beside it for the cost per point: a 20 km x 100 m corridor, numbers
+// P0000000..., three-decimal coordinates, codes on most points. The lines come in random order (the
+// X index gains nothing from the file order) or in survey order (the surveyor walks along the
+// corridor, so X mostly grows).
 #include "BenchSupport.h"
 #include "app/AppContext.h"
 #include "topo/Ctopo.h"
@@ -32,21 +33,22 @@ const QString& scratch() {
     return path;
 }
 
-// Writes the points file once per order and returns its path.
-QString pointsFile(bool surveyOrder) {
-    const QString path = scratch() + (surveyOrder ? "/survey.PTS" : "/random.PTS");
+// Writes the points file of count points once per order and returns its path.
+QString pointsFile(bool surveyOrder, int count = kPoints) {
+    const QString path =
+        scratch() + (surveyOrder ? "/survey" : "/random") + QString::number(count) + ".PTS";
     if (QFileInfo::exists(path)) return path;
     std::mt19937_64 rng(42);
     std::uniform_real_distribution<double> along(0, kLength), across(0, kWidth), z(80, 400);
-    std::vector<double> xs(kPoints);
+    std::vector<double> xs(size_t(count), 0.0);
     for (double& x : xs) x = along(rng);
     if (surveyOrder) std::sort(xs.begin(), xs.end());
     const char* codes1[] = {"1", "1", "1", "21", "22", "23", "5", ""};
     const char* codes2[] = {"12", "7", "11", "", "", "13"};
     std::string text;
-    text.reserve(size_t(kPoints) * 50);
+    text.reserve(size_t(count) * 50);
     char line[160];
-    for (int i = 0; i < kPoints; ++i) {
+    for (int i = 0; i < count; ++i) {
         const int n = std::snprintf(line, sizeof line, "P%07d|%.3f|%.3f|%.3f|%s|%s||\r\n", i,
                                     kX0 + xs[size_t(i)], kY0 + across(rng), z(rng),
                                     codes1[rng() % 8], codes2[rng() % 6]);
@@ -67,8 +69,15 @@ double loadPeakRiseMB(const QString& path) {
 }
 
 void BM_LoadPoints(benchmark::State& state) {
-    const QString path = pointsFile(state.range(0) != 0);
-    state.counters["peak_rss_rise_MB"] = loadPeakRiseMB(path);
+    const int count = int(state.range(1));
+    const QString path = pointsFile(state.range(0) != 0, count);
+    const double peakRiseMB = loadPeakRiseMB(path);
+    state.counters["peak_rss_rise_MB"] = peakRiseMB;
+    state.counters["peak_rise_B_per_point"] = peakRiseMB * 1e6 / count;
+    // The time of a million points (microseconds a point).
+    state.counters["per_million_points"] =
+        benchmark::Counter(double(count) * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
+                                                     benchmark::Counter::kInvert);
     for (auto _ : state) {
         state.PauseTiming();
         auto store = std::make_unique<cTopo>();
@@ -84,7 +93,11 @@ void BM_LoadPoints(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LoadPoints)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+// range(0): survey order; range(1): points in the file.
+BENCHMARK(BM_LoadPoints)
+    ->ArgsProduct({{0, 1}, {100'000, kPoints}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 cTopo& loaded(bool surveyOrder) {
     static std::unique_ptr<cTopo> stores[2];

@@ -44,13 +44,16 @@ QString WithoutLoneSurrogates(QString text) {
 
 }  // namespace
 
-QString DecodeCp1252(const char* data, qsizetype size) {
-    QString text(size, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+void DecodeCp1252(const char* data, qsizetype size, char16_t* out) {
     for (qsizetype i = 0; i < size; ++i) {
         const auto b = static_cast<unsigned char>(data[i]);
         out[i] = (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80]) ? kHigh[b - 0x80] : char16_t(b);
     }
+}
+
+QString DecodeCp1252(const char* data, qsizetype size) {
+    QString text(size, Qt::Uninitialized);
+    DecodeCp1252(data, size, reinterpret_cast<char16_t*>(text.data()));
     return text;
 }
 

@@ -7,6 +7,8 @@
 
 /// Decodes Windows-1252 bytes (the five unused bytes map to the C1 controls of Latin-1).
 QString DecodeCp1252(const char* data, qsizetype size);
+/// Decodes size Windows-1252 bytes into out, one UTF-16 unit a byte.
+void DecodeCp1252(const char* data, qsizetype size, char16_t* out);
 inline QString DecodeCp1252(const QByteArray& bytes) {
     return DecodeCp1252(bytes.constData(), bytes.size());
 }

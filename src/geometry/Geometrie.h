@@ -173,9 +173,9 @@ private:
     using XIndex = OrderedIndex<double, XEntry>;
 
     void enterByX(gPoint* point);
-    /// Enters the named points of points in the name index, in order, freeing and taking
-    /// out those whose name is taken.
-    void enterNamesDroppingTaken(std::vector<std::unique_ptr<gPoint>>& points);
+    /// Enters the named points of the list in the name index, in order, freeing and taking
+    /// out of the list and the X index those whose name is taken.
+    void enterNamesDroppingTaken();
     /// Builds the X index of every point at once; the index must be empty.
     void buildXIndex();
     void enter(gPoint* point);

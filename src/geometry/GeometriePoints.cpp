@@ -134,7 +134,8 @@ void gNodes::enterByX(gPoint* point) {
     m_byX.insert(xKey(point->m_x), {point->m_y, point});
 }
 
-void gNodes::enterNamesDroppingTaken(std::vector<std::unique_ptr<gPoint>>& points) {
+void gNodes::enterNamesDroppingTaken() {
+    auto& points = m_points;
     // Each name's slot is asked of memory a few points ahead of its entry.
     constexpr std::size_t kAhead = 16;
     const std::size_t n = points.size();
@@ -152,6 +153,7 @@ void gNodes::enterNamesDroppingTaken(std::vector<std::unique_ptr<gPoint>>& point
         gPoint* p = points[i].get();
         const QStringView name = p->NameView();
         if (!name.isEmpty() && !m_byName.insertUnique(name, hash, p)) {
+            m_byX.erase(xKey(p->m_x), {0, p});
             points[i].reset();
             continue;
         }
@@ -210,9 +212,11 @@ int gNodes::AddAll(std::vector<std::unique_ptr<gPoint>> points) {
     }
     m_cursor = {};
     std::erase(points, nullptr);
-    enterNamesDroppingTaken(points);
     m_points = std::move(points);
+    // The X index first: the memory of its sort is given back before the name index takes
+    // its own, which keeps the peak of a large load lower.
     buildXIndex();
+    enterNamesDroppingTaken();
     return Count();
 }
 

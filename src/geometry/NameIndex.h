@@ -1,7 +1,9 @@
 // The name index of a point list: an open-addressing hash multimap from a point's name to
-// the point. A look-up reads one slot run and the few points whose names share its hash, so
-// finding a name among a million costs a handful of memory reads. Points of the same name
-// are found in the order they were entered.
+// the point. A look-up reads one slot run and the few points whose names share its hash tag,
+// so finding a name among a million costs a handful of memory reads. Points of the same name
+// are found in the order they were entered. A slot is one word, the point's address with the
+// high bits of its name's hash as a tag: where the full hash is needed again (growing, taking
+// a point out), it is computed from the point's name, which does not change while entered.
 #pragma once
 
 #include <QString>
@@ -31,11 +33,14 @@ public:
     std::size_t size() const { return m_size; }
 
 private:
-    struct Slot {
-        gPoint* point;  ///< null marks a free slot
-        uint32_t hash;
-    };
+    /// The point's address in the low 48 bits, the tag above them; 0 marks a free slot.
+    using Slot = uint64_t;
+    static Slot slotOf(uint32_t hash, gPoint* point);
+    static gPoint* pointOf(Slot slot);
+    static bool tagMatches(Slot slot, uint32_t hash);
     static uint32_t hashOf(QStringView name);
+    /// The hash of the name of the point in slot.
+    static uint32_t hashOf(Slot slot);
     std::size_t mask() const { return m_slots.size() - 1; }
     void grow();
     void rehash(std::size_t slotCount);

@@ -3,23 +3,51 @@
 #include "PointsFile.h"
 
 #include "app/FileAccess.h"
+#include "app/TextBlocks.h"
 #include "app/TextCodec.h"
 #include "app/Tools.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
 
 namespace {
 
-using Decoder = QString (*)(const char*, qsizetype);
+/// The bytes of a point's text on its line: field 1, then fields 5 to 8 as they stand, then
+/// as many bars as fields are missing at the line's end.
+struct TextBytes {
+    const char* name;
+    qsizetype nameSize;
+    const char* rest;
+    qsizetype restSize;
+    int missingBars;
+};
 
-QString decodeCp1252(const char* data, qsizetype size) {
-    return DecodeCp1252(data, size);
+/// Decodes a point's text into the shared blocks of the load.
+using Decoder = QString (*)(TextBlocks&, const TextBytes&);
+
+QString decodeCp1252(TextBlocks& texts, const TextBytes& t) {
+    // One unit a byte: decoded in place, without joining the bytes first.
+    const qsizetype size = t.nameSize + 1 + t.restSize + t.missingBars;
+    char16_t* out = texts.reserve(size);
+    DecodeCp1252(t.name, t.nameSize, out);
+    out += t.nameSize;
+    *out++ = u'|';
+    DecodeCp1252(t.rest, t.restSize, out);
+    std::fill_n(out + t.restSize, t.missingBars, u'|');
+    return texts.take(size);
 }
-QString decodeUtf8(const char* data, qsizetype size) {
-    return QString::fromUtf8(data, size);
+QString decodeUtf8(TextBlocks& texts, const TextBytes& t) {
+    std::string bytes(t.name, std::size_t(t.nameSize));
+    bytes += '|';
+    bytes.append(t.rest, std::size_t(t.restSize));
+    bytes.append(std::size_t(t.missingBars), '|');
+    const QString text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    std::copy_n(reinterpret_cast<const char16_t*>(text.constData()), text.size(),
+                texts.reserve(text.size()));
+    return texts.take(text.size());
 }
 
 /// Turns lines of bytes into points.
@@ -52,28 +80,26 @@ public:
 
 private:
     // Fields 1 to 7 end at a "|"; field 8, the comment, runs to the end of the line; fields
-    // past the last bar are missing.
+    // past the last bar are missing. The text keeps fields 1 and 5 to 8.
     void parseLine(const char* begin, const char* end, const char* const* bars, int barCount) {
-        struct Span {
-            const char* b = nullptr;
-            const char* e = nullptr;
-        };
-        Span f[8];
-        for (int n = 0; n <= barCount; ++n)
-            f[n] = {n == 0 ? begin : bars[n - 1] + 1, n < barCount ? bars[n] : end};
-        m_text.assign(f[0].b, f[0].e);
-        for (int n = 4; n < 8; ++n) {
-            m_text += '|';
-            m_text.append(f[n].b, f[n].e);
+        const char* fieldEnd = barCount > 0 ? bars[0] : end;
+        TextBytes text{begin, fieldEnd - begin, nullptr, 0, 3};
+        if (barCount >= 4) {
+            text.rest = bars[3] + 1;
+            text.restSize = end - text.rest;
+            text.missingBars = 7 - barCount;
         }
-        const auto number = [&](int n) { return TextToFloat(f[n].b, f[n].e, 0.0); };
-        m_out.push_back(std::make_unique<gPoint>(
-            number(1), number(2), number(3), m_decode(m_text.data(), qsizetype(m_text.size()))));
+        const auto number = [&](int n) {
+            if (n > barCount) return 0.0;
+            return TextToFloat(bars[n - 1] + 1, n < barCount ? bars[n] : end, 0.0);
+        };
+        m_out.push_back(
+            std::make_unique<gPoint>(number(1), number(2), number(3), m_decode(m_texts, text)));
     }
 
     Decoder m_decode;
     PointList& m_out;
-    std::string m_text;  // reused for every line
+    TextBlocks m_texts;
 };
 
 bool startsWithUtf16Mark(const QByteArray& head) {
@@ -117,7 +143,7 @@ bool ReadOpenPointsFile(QFile& file, PointList& points, QString& error) {
     }
     // Block by block, so that the whole file never sits in memory beside its points.
     LineParser parser(decode, points);
-    constexpr qint64 kBlock = qint64(1) << 22;
+    constexpr qint64 kBlock = qint64(1) << 20;
     QByteArray pending;
     QByteArray block(kBlock, Qt::Uninitialized);
     for (;;) {
