@@ -182,6 +182,7 @@ bool lcViewRegen(lcHandle hView) {
     ClearError();
     View* v = AsView(hView);
     if (!v) return false;
+    ++v->model->revision;
     RaiseDrawingEvent(LC_EVENT_REGEN, *v->model, v, 100);
     return true;
 }

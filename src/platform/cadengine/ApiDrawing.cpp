@@ -27,7 +27,7 @@ bool lcDeleteDrawing(lcHandle hDrw) {
     return true;
 }
 
-bool lcDrwNew(lcHandle hDrw, const QString& fileName, lcHandle) {
+bool lcDrwNew(lcHandle hDrw, const QString& fileName, lcHandle hWnd) {
     ClearError();
     Drawing* d = AsDrawing(hDrw);
     if (!d) return false;
@@ -39,6 +39,7 @@ bool lcDrwNew(lcHandle hDrw, const QString& fileName, lcHandle) {
     fresh->fileName = fileName;
     fresh->modified = false;
     d->swapModel(fresh);
+    ShowInWindow(hWnd, d->model());
     return true;
 }
 
@@ -85,6 +86,7 @@ bool lcDrwRegenViews(lcHandle hDrw, lcHandle hEntOrLayer) {
     if (!m) return false;
     Object* target = hEntOrLayer ? Resolve(hEntOrLayer) : nullptr;
     if (target && target->kind() == Kind::Entity) lcEntUpdate(hEntOrLayer);
+    ++m->revision;
     RaiseDrawingEvent(LC_EVENT_REGEN, *m, target, 0);
     RaiseDrawingEvent(LC_EVENT_REGEN, *m, target, 100);
     return true;

@@ -130,7 +130,7 @@ bool lcRegisterFileFormat(const QString& extension, lcFileReader reader, lcFileW
     return true;
 }
 
-bool lcDrwLoad(lcHandle hDrw, const QString& fileName, QObject*, lcHandle) {
+bool lcDrwLoad(lcHandle hDrw, const QString& fileName, QObject*, lcHandle hWnd) {
     ClearError();
     Drawing* d = AsDrawing(hDrw);
     if (!d) return false;
@@ -143,6 +143,7 @@ bool lcDrwLoad(lcHandle hDrw, const QString& fileName, QObject*, lcHandle) {
     }
     Adopt(*d, std::move(m), name);
     Progress(d->model(), LC_FIO_LOADING, 1);
+    ShowInWindow(hWnd, d->model());
     return true;
 }
 
@@ -200,14 +201,16 @@ bool lcDrwLoadMem(lcHandle hDrw, const char* data, int size, lcHandle hWnd) {
     return lcDrwLoadMem(hDrw, QByteArray::fromRawData(data, size), hWnd);
 }
 
-bool lcDrwLoadMem(lcHandle hDrw, const QByteArray& data, lcHandle) {
+bool lcDrwLoadMem(lcHandle hDrw, const QByteArray& data, lcHandle hWnd) {
     ClearError();
     Drawing* d = AsDrawing(hDrw);
     if (!d) return false;
     QString why;
     std::unique_ptr<Model> m = ReadLcd(data, why);
     if (!m) return Fail(LC_ERR_FILE_FORMAT, Str(32, "Données de dessin illisibles : %1").arg(why));
-    return Adopt(*d, std::move(m), d->model().fileName);
+    if (!Adopt(*d, std::move(m), d->model().fileName)) return false;
+    ShowInWindow(hWnd, d->model());
+    return true;
 }
 
 bool lcDrwInsert(lcHandle hDrw, const QString& fileName, int, QObject*) {

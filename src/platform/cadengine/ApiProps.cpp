@@ -1,5 +1,6 @@
 // lcPropGet* / lcPropPut*: dispatch on the kind of handle, conversion between the value
 // kinds, and the property-change events.
+#include "platform/cadengine/HostObject.h"
 #include "platform/cadengine/Props.h"
 
 using namespace lc;
@@ -19,6 +20,10 @@ Value GetOf(Object* o, int prop) {
         case Kind::Attrib:
         case Kind::TinPoint:
             return GetSubObject(*o, prop);
+        case Kind::Window:
+        case Kind::Command:
+        case Kind::Cmdwin:
+            return static_cast<HostObject*>(o)->getProp(prop);
         default:
             return GetObject(*static_cast<DrawingObject*>(o), prop);
     }
@@ -50,6 +55,7 @@ bool Put(lcHandle h, int prop, const Value& v) {
     } else if (o->kind() == Kind::Drawing) {
         Model& m = static_cast<Drawing*>(o)->model();
         ok = PutDrawing(m, prop, v);
+        if (ok) ++m.revision;
         if (ok && prop != LC_PROP_DRW_MODIFIED) RaiseDrawingEvent(LC_EVENT_PROPCHANGED, m, o);
     } else if (o->kind() == Kind::Entity) {
         auto* e = static_cast<Entity*>(o);
@@ -58,11 +64,15 @@ bool Put(lcHandle h, int prop, const Value& v) {
     } else if (o->kind() == Kind::Vertex || o->kind() == Kind::Attrib ||
                o->kind() == Kind::TinPoint) {
         ok = PutSubObject(*o, prop, v);
+    } else if (o->kind() == Kind::Window || o->kind() == Kind::Command ||
+               o->kind() == Kind::Cmdwin) {
+        ok = static_cast<HostObject*>(o)->putProp(prop, v);
     } else {
         auto* obj = static_cast<DrawingObject*>(o);
         ok = PutObject(*obj, prop, v);
         if (ok) {
             obj->model->modified = true;
+            ++obj->model->revision;
             RaiseDrawingEvent(LC_EVENT_PROPCHANGED, *obj->model, obj);
         }
     }

@@ -1,6 +1,7 @@
 // Start-up and shutdown (FreeImage with them), the last error, the string file, and the
 // typed look-up of handles shared by the API files.
 #include "platform/cadengine/Engine.h"
+#include "platform/cadengine/HostObject.h"
 
 #include "app/FileAccess.h"
 
@@ -22,6 +23,12 @@ bool Fail(int code, const QString& text) {
 void ClearError() {
     Engine().errorCode = LC_ERR_NONE;
     Engine().errorText.clear();
+}
+
+void ShowInWindow(lcHandle hWnd, Model& m) {
+    Object* o = hWnd ? Resolve(hWnd) : nullptr;
+    if (o && o->kind() == Kind::Window && m.curView)
+        static_cast<HostObject*>(o)->putProp(LC_PROP_WND_VIEW, static_cast<Object*>(m.curView));
 }
 
 QString Str(int id, const char* fallback) {

@@ -65,6 +65,9 @@ T* AsEntityOf(lcHandle h, int type) {
 int RaiseEntityEvent(int id, Entity* e, double dx = 0, double dy = 0);
 void RaiseDrawingEvent(int id, Model& m, Object* obj, int mode = 0, int value = 0);
 
+/// Shows the drawing's current view in a drawing window (a null or other handle: nothing).
+void ShowInWindow(lcHandle hWnd, Model& m);
+
 /// The engine string of that number, else the fallback.
 QString Str(int id, const char* fallback);
 

@@ -19,7 +19,10 @@ enum class Kind : std::uint8_t {
     Entity,
     Vertex,
     Attrib,
-    TinPoint
+    TinPoint,
+    Window,  ///< objects of the window target (HostObject)
+    Command,
+    Cmdwin
 };
 
 class Object {

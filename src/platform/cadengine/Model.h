@@ -75,6 +75,9 @@ public:
     Drawing* shell = nullptr;
     UndoHistory undo;
     std::uint64_t defChanges = 0;  ///< counts the changes of non-layout blocks (definitions)
+    /// Counts the changes that alter how entities look without changing them (object
+    /// properties, drawing settings, regenerations): a window's cached picture follows it.
+    std::uint64_t revision = 0;
 
     // ---- drawing values ----
     QString fileName;

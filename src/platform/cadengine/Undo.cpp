@@ -52,10 +52,12 @@ void UndoHistory::apply(Model& m, Record& r, bool undo) {
             m.setErased(e, !e->has(Entity::Erased));
             break;
         case Op::Changed: {
-            const bool indexed = !e->has(Entity::Erased);
+            // Out of the indexes and back, keeping the selection mark that erasing drops.
+            const bool indexed = !e->has(Entity::Erased), selected = e->has(Entity::Selected);
             if (indexed) m.setErased(e, true);
             e->swapState(*r.state);
             if (indexed) m.setErased(e, false);
+            e->set(Entity::Selected, selected);
             break;
         }
     }

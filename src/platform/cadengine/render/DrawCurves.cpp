@@ -1,6 +1,7 @@
 // Drawers of the linear entities: lines, polylines with arcs and gaps, multilines, circles,
 // arcs, ellipses, rectangles, construction lines, points, faces, leaders, triangulations.
 #include "platform/cadengine/render/DrawContext.h"
+#include "platform/cadengine/render/Renderer.h"
 
 #include "platform/cadengine/Geom.h"
 
@@ -227,15 +228,18 @@ void DrawEllipse(Pass& pass, const Frame& frame, lcHandle e, const Style& style)
     StrokeWorld(pass, frame, p, style);
 }
 
-void DrawRect(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {
+QPolygonF RectOutline(lcHandle e) {
     const QPointF c = Pt(e, LC_PROP_RECT_X, LC_PROP_RECT_Y);
     const double hw = lcPropGetFloat(e, LC_PROP_RECT_W) / 2,
                  hh = lcPropGetFloat(e, LC_PROP_RECT_H) / 2;
     QTransform t;
     t.translate(c.x(), c.y());
     t.rotateRadians(lcPropGetFloat(e, LC_PROP_RECT_ANGLE));
-    const QPolygonF corners =
-        t.map(QPolygonF{{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}, {-hw, -hh}});
+    return t.map(QPolygonF{{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}, {-hw, -hh}});
+}
+
+void DrawRect(Pass& pass, const Frame& frame, lcHandle e, const Style& style) {
+    const QPolygonF corners = RectOutline(e);
     if (lcPropGetBool(e, LC_PROP_RECT_FILLED)) {
         QPainterPath path;
         path.addPolygon(frame.toDevice.map(corners));

@@ -38,6 +38,10 @@ bool IsPaperLayout(lcHandle view);
 /// model space is empty.
 QRectF ViewArea(lcHandle view);
 
+/// The outline of a rectangle entity in drawing co-ordinates: its four corners, the first
+/// repeated at the end.
+QPolygonF RectOutline(lcHandle rect);
+
 /// The map that shows `world` (y up) as large as fits in `device` (y down), centred, with
 /// the same scale on both axes.
 QTransform FitTransform(const QRectF& world, const QRectF& device);

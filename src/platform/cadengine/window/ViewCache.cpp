@@ -1,0 +1,93 @@
+// The cached picture of a view and its partial redraw after a pan.
+#include "platform/cadengine/window/ViewCache.h"
+
+#include "platform/cadengine/Engine.h"
+#include "platform/cadengine/render/Renderer.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace lcw {
+
+DrawingStamp StampOf(lcHandle view) {
+    lc::Object* o = view ? lc::Resolve(view) : nullptr;
+    if (!o || o->kind() != lc::Kind::View) return {};
+    const auto* v = static_cast<lc::View*>(o);
+    const lc::Model* m = v->model;
+    return {m, m->revision, v->block ? v->block->changes : 0, m->defChanges};
+}
+
+const QImage& ViewCache::picture(lcHandle view, const ViewMap& map, bool quick) {
+    m_drawn.clear();
+    const DrawingStamp stamp = StampOf(view);
+    const bool sameDrawing =
+        m_valid && view == m_view && stamp == m_stamp && map.size == m_map.size;
+    if (sameDrawing && quick && map.scale != m_map.scale) {
+        stretch(map);
+        return m_image;
+    }
+    const bool same = sameDrawing && m_exact && map.scale == m_map.scale;
+    if (same && map.xc == m_map.xc && map.yc == m_map.yc) return m_image;
+    m_view = view;
+    m_stamp = stamp;
+    if (same && shifted(map)) return m_image;
+    m_map = map;
+    m_image = QImage(map.size, QImage::Format_ARGB32_Premultiplied);
+    draw(view, m_image.rect());
+    m_valid = m_exact = true;
+    return m_image;
+}
+
+/// The last picture scaled to the new map, the uncovered edges in the background colour.
+void ViewCache::stretch(const ViewMap& map) {
+    if (m_spare.size() != map.size) m_spare = QImage(map.size, QImage::Format_ARGB32_Premultiplied);
+    const lcHandle drawing = lcPropGetHandle(m_view, LC_PROP_OBJ_DRW);
+    m_spare.fill(render::ScreenOptions(drawing).background);
+    {
+        QPainter p(&m_spare);
+        p.setTransform(m_map.transform().inverted() * map.transform());
+        p.drawImage(0, 0, m_image);
+    }
+    std::swap(m_image, m_spare);
+    m_map = map;
+    m_exact = false;
+}
+
+/// Moves the picture by the pan's whole number of pixels and draws the strips uncovered;
+/// false when the pan is not a whole number of pixels or leaves nothing to reuse.
+bool ViewCache::shifted(const ViewMap& map) {
+    const double dx = (m_map.xc - map.xc) * map.scale, dy = (map.yc - m_map.yc) * map.scale;
+    const int ix = int(std::lround(dx)), iy = int(std::lround(dy));
+    if (std::fabs(dx - ix) > 1e-3 || std::fabs(dy - iy) > 1e-3) return false;
+    const QSize s = map.size;
+    if (std::abs(ix) >= s.width() || std::abs(iy) >= s.height()) return false;
+    if (m_spare.size() != s) m_spare = QImage(s, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&m_spare);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QPoint(ix, iy), m_image);
+    }
+    std::swap(m_image, m_spare);
+    m_map = map;
+    if (ix > 0) draw(m_view, QRect(0, 0, ix, s.height()));
+    if (ix < 0) draw(m_view, QRect(s.width() + ix, 0, -ix, s.height()));
+    const int x0 = std::max(ix, 0), x1 = s.width() + std::min(ix, 0);
+    if (iy > 0) draw(m_view, QRect(x0, 0, x1 - x0, iy));
+    if (iy < 0) draw(m_view, QRect(x0, s.height() + iy, x1 - x0, -iy));
+    return true;
+}
+
+void ViewCache::draw(lcHandle view, const QRect& area) {
+    if (area.isEmpty()) return;
+    m_drawn.append(area);
+    QPainter p(&m_image);
+    const lcHandle drawing = lcPropGetHandle(view, LC_PROP_OBJ_DRW);
+    if (!view || !drawing) {
+        p.fillRect(area, Qt::white);
+        return;
+    }
+    render::RenderView(p, view, m_map.transform(), QRectF(area), render::ScreenOptions(drawing));
+}
+
+}  // namespace lcw

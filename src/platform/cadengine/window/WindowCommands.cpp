@@ -1,0 +1,124 @@
+// The commands of a drawing window: the view commands it runs at once, the built-in drawing
+// and editing commands, the caller's system commands, and the prompts of the command line.
+#include "platform/cadengine/window/DrawingWindow.h"
+
+#include "platform/cadengine/window/Builtins.h"
+#include "platform/cadengine/window/CommandIds.h"
+#include "platform/cadengine/window/CommandLine.h"
+#include "platform/cadengine/window/PropertyPane.h"
+#include "platform/cadengine/window/SystemCommand.h"
+
+namespace lcw {
+
+namespace {
+
+/// Scale factor of the zoom in and out commands.
+constexpr double kZoomStep = 2;
+
+/// Commands that act at once, without a run; false for any other number.
+bool ViewCommand(DrawingWindow& w, int command) {
+    const QPointF centre(w.width() / 2.0, w.height() / 2.0);
+    switch (command) {
+        case kCmdZoomExtents:
+            w.zoomExtents();
+            return true;
+        case kCmdZoomIn:
+            w.zoomAbout(centre, kZoomStep);
+            return true;
+        case kCmdZoomOut:
+            w.zoomAbout(centre, 1 / kZoomStep);
+            return true;
+        case kCmdRegen:
+            w.regenerate();
+            return true;
+        case kCmdRedraw:
+        case kCmdRedrawAll:
+            w.update();
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+bool DrawingWindow::execute(int command, int mode) {
+    m_ended.reset();
+    if (ViewCommand(*this, command) || ClipboardCommand(*this, command)) return true;
+    if (command == kCmdUndo || command == kCmdRedo) {
+        if (m_run) endCommand(false);
+        // Nothing to undo is said in the command line; the command itself ran.
+        const bool ok = command == kCmdUndo ? lcDrwUndo(drawing()) : lcDrwRedo(drawing());
+        echo(ok ? QString()
+                : QStringLiteral("Rien à %1").arg(command == kCmdUndo ? "annuler" : "rétablir"));
+        selectionChanged();
+        return true;
+    }
+    std::unique_ptr<CommandRun> run;
+    for (const auto& c : m_commands)
+        if (c->id() == command) run = std::make_unique<SystemRun>(*this, *c);
+    if (!run) run = MakeBuiltin(*this, command);
+    if (!run || !view()) return false;
+    if (m_run) endCommand(false);
+    m_run = std::move(run);
+    m_lastPoint = m_cursorWorld;
+    m_run->start(mode);
+    update();
+    return true;
+}
+
+void DrawingWindow::endCommand(bool cancelled) {
+    if (!m_run) return;
+    // The run may be ending from inside one of its own handlers: keep it alive until the
+    // next input.
+    m_ended = std::move(m_run);
+    m_ended->finish(cancelled);
+    m_pickbox.reset();
+    prompt(QStringLiteral("Commande :"));
+    update();
+}
+
+void DrawingWindow::addSystemCommand(std::unique_ptr<SystemCommand> cmd) {
+    m_commands.push_back(std::move(cmd));
+}
+
+void DrawingWindow::typed(const QString& line) {
+    m_ended.reset();
+    if (m_run)
+        m_run->text(line);
+    else if (!line.isEmpty() && !execute(commandNumber(line), 0))
+        echo(QStringLiteral("Commande inconnue : %1").arg(line));
+    update();
+}
+
+/// The number of a command typed at the idle prompt: its number, the name of a caller's
+/// command or of a built-in one; 0 when none.
+int DrawingWindow::commandNumber(const QString& typed) const {
+    bool isNumber = false;
+    const int number = typed.toInt(&isNumber);
+    if (isNumber) return number;
+    const QString key = typed.toUpper();
+    for (const auto& c : m_commands)
+        if (c->name().toUpper() == key) return c->id();
+    return BuiltinNumber(key);
+}
+
+void DrawingWindow::prompt(const QString& text) {
+    if (m_cmdline) m_cmdline->setPrompt(text);
+}
+
+void DrawingWindow::echo(const QString& text) {
+    if (m_cmdline && !text.isEmpty()) m_cmdline->addHistory(text);
+}
+
+void DrawingWindow::setCommandLine(CommandLine* line) {
+    m_cmdline = line;
+    if (line) line->setWindow(this);
+}
+
+void DrawingWindow::setPropertyPane(PropertyPane* pane) {
+    m_propPane = pane;
+    if (pane) pane->setWindow(this);
+}
+
+}  // namespace lcw
