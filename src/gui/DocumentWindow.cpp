@@ -1,0 +1,64 @@
+// A document window: one drawing document shown in the engine's drawing window.
+#include "gui/DocumentWindow.h"
+
+#include "app/UserInterface.h"
+
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kWindowStyle = 263;
+}
+
+DocumentWindow::DocumentWindow(int number, QWidget* parent)
+    : QWidget(parent), m_doc(std::make_unique<cV>(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_wnd = lcCreateWindow(this, kWindowStyle, 0, 0, 800, 600);
+    layout->addWidget(lcWndGetWidget(m_wnd));
+    m_doc->AttachWindow(m_wnd);
+    m_doc->Activate();
+    setWindowTitle(QStringLiteral("SansNom%1").arg(number));
+}
+
+DocumentWindow::~DocumentWindow() {
+    // The document deletes its drawing; the window goes with this widget's children.
+    m_doc.reset();
+}
+
+void DocumentWindow::Activate(lcHandle cmdwin, lcHandle propwin) {
+    m_doc->Activate();
+    lcWndSetCmdwin(m_wnd, cmdwin);
+    lcWndSetPropwin(m_wnd, propwin);
+    lcPropwinUpdate(propwin);
+    lcWndSetFocus(m_wnd);
+}
+
+void DocumentWindow::ShowFileName() {
+    setWindowTitle(FileName());
+}
+
+bool DocumentWindow::Save() {
+    const bool saved = FileName().contains(QStringLiteral("SansNom"))
+                           ? SaveAs(Drawing())
+                           : lcDrwSave(Drawing(), QStringLiteral("<Origin>"), true, nullptr);
+    if (saved) ShowFileName();
+    return saved;
+}
+
+bool DocumentWindow::ConfirmClose() {
+    if (!m_doc->IsModified()) return true;
+    const QString question = QStringLiteral("Le dessin a été modifié, on sauvegarde le fichier\n") +
+                             FileName() + QStringLiteral(" ?");
+    return AskYesNo(question) != kYes || Save();
+}
+
+void DocumentWindow::closeEvent(QCloseEvent* event) {
+    if (!ConfirmClose()) {
+        event->ignore();
+        return;
+    }
+    emit closing(this);
+    event->accept();
+}

@@ -1,0 +1,41 @@
+// A document window: one drawing document shown in the engine's drawing window.
+#pragma once
+
+#include "drawing/Cvec.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class DocumentWindow : public QWidget {
+    Q_OBJECT
+public:
+    /// A window with a fresh empty document, captioned "SansNom" + number.
+    DocumentWindow(int number, QWidget* parent = nullptr);
+    ~DocumentWindow() override;
+
+    cV& Document() { return *m_doc; }
+    lcHandle Drawing() const { return m_doc->Drawing(); }
+    lcHandle Window() const { return m_wnd; }
+    /// The drawing's file name ("SansNom" until a file or a dossier names it).
+    QString FileName() const { return m_doc->FileName(); }
+    /// Makes the document current and binds the command line and property panes to its window.
+    void Activate(lcHandle cmdwin, lcHandle propwin);
+    /// Shows the drawing's file name as the caption.
+    void ShowFileName();
+    /// Saves to the drawing's own file, or under a new name while it is "SansNom".
+    bool Save();
+    /// Asks whether to save a modified drawing: false when the window must stay open (the
+    /// save failed or was cancelled).
+    bool ConfirmClose();
+
+signals:
+    void closing(DocumentWindow* window);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::unique_ptr<cV> m_doc;
+    lcHandle m_wnd = nullptr;
+};

@@ -1,0 +1,236 @@
+// The main window with real widgets: documents opened, switched, saved and closed, the layer
+// window, drag and drop, and every menu entry.
+#include "AppFixture.h"
+
+#include "drawing/Dossier.h"
+#include "gui/LayerPane.h"
+
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTableView>
+#include <QToolBox>
+#include <QUrl>
+
+namespace {
+
+const QString kNotYet = QStringLiteral("Cette fonction n'est pas encore disponible.");
+
+int EntityCount(lcHandle drw) {
+    return lcPropGetInt(lcPropGetHandle(drw, LC_PROP_DRW_BLOCK), LC_PROP_BLOCK_NENT);
+}
+
+int RowOfLayer(const LayerPane& pane, const QString& name) {
+    const QAbstractItemModel* model = pane.Table()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->index(row, LayerGrid::colName).data().toString() == name) return row;
+    return -1;
+}
+
+void Drop(QWidget* target, const QString& path) {
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return;
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+}
+
+}  // namespace
+
+TEST_F(AppTest, OpenedDrawingsBecomeCurrentAsTheirWindowsAreActivated) {
+    DocumentWindow* first = window->OpenFile(LineDrawing(QStringLiteral("A.LCD")));
+    DocumentWindow* second = window->OpenFile(LineDrawing(QStringLiteral("B.LCD")));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(window->Documents(), (QList<DocumentWindow*>{first, second}));
+    EXPECT_EQ(App().V, &second->Document());
+    EXPECT_EQ(QFileInfo(first->windowTitle()).fileName(), QStringLiteral("A.LCD"));
+
+    window->ActivateDocument(first);
+    EXPECT_EQ(window->ActiveDocument(), first);
+    EXPECT_EQ(App().V, &first->Document());
+    // The layer "PROFIL" is added to a drawing without it, and nothing is left to save.
+    EXPECT_GE(RowOfLayer(*window->Layers(), QStringLiteral("PROFIL")), 0);
+    EXPECT_FALSE(first->Document().IsModified());
+    EXPECT_EQ(MainWindow::RecentFiles().value(0), QFileInfo(second->FileName()).absoluteFilePath());
+}
+
+TEST_F(AppTest, AnUnreadableFileOpensNoWindow) {
+    EXPECT_EQ(window->OpenFile(dir.write(QStringLiteral("bad.LCD"), "not a drawing")), nullptr);
+    EXPECT_TRUE(window->Documents().isEmpty());
+}
+
+TEST_F(AppTest, OpenAsksForTheFileThenTheDossierAndACancelledDossierDropsTheWindow) {
+    const QString path = LineDrawing(QStringLiteral("A.LCD"));
+    ui.answerFile(path);
+    Action(QStringLiteral("&Ouvrir"))->trigger();
+    ASSERT_EQ(window->Documents().size(), 1);
+    EXPECT_EQ(dossierCalls, QList<bool>{false});
+
+    dossierAccepted = false;
+    ui.answerFile(path);
+    Action(QStringLiteral("&Ouvrir"))->trigger();
+    EXPECT_EQ(window->Documents().size(), 1);
+    EXPECT_TRUE(ui.allAnswersUsed());
+}
+
+TEST_F(AppTest, NewDrawingIsNamedByItsDossierAndSavedAtOnce) {
+    Action(QStringLiteral("&Nouveau"))->trigger();
+    ASSERT_EQ(window->Documents().size(), 1);
+    EXPECT_EQ(dossierCalls, QList<bool>{true});
+    EXPECT_EQ(window->ActiveDocument()->FileName(), dir.path(QStringLiteral("N.LCD")));
+    EXPECT_TRUE(QFileInfo::exists(dir.path(QStringLiteral("N.LCD"))));
+    EXPECT_GE(RowOfLayer(*window->Layers(), QStringLiteral("PROFIL")), 0);
+    EXPECT_EQ(lcPropGetStr(lcPropGetHandle(window->ActiveDocument()->Drawing(), LC_PROP_DRW_LAYER),
+                           LC_PROP_LAYER_NAME),
+              QStringLiteral("PROFIL"));
+
+    dossierAccepted = false;
+    Action(QStringLiteral("&Nouveau"))->trigger();
+    EXPECT_EQ(window->Documents().size(), 1);
+}
+
+TEST_F(AppTest, AClickInTheLayerTableHidesTheLayer) {
+    DocumentWindow* doc = window->OpenFile(LineDrawing(QStringLiteral("A.LCD")));
+    ASSERT_TRUE(doc);
+    window->Navigation()->setCurrentWidget(window->Layers());
+    QTableView* table = window->Layers()->Table();
+    const int row = RowOfLayer(*window->Layers(), QStringLiteral("L1"));
+    ASSERT_GE(row, 0);
+    const lcHandle layer = lcDrwGetObjectByName(doc->Drawing(), LC_OBJ_LAYER, QStringLiteral("L1"));
+    ASSERT_TRUE(lcPropGetBool(layer, LC_PROP_LAYER_VISIBLE));
+    const QModelIndex cell = table->model()->index(row, LayerGrid::colVisible);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+    EXPECT_FALSE(lcPropGetBool(layer, LC_PROP_LAYER_VISIBLE));
+    EXPECT_EQ(cell.data().toString(), QStringLiteral("○"));
+
+    // Switching to another drawing shows that drawing's layers.
+    window->OpenFile(LineDrawing(QStringLiteral("B.LCD")));
+    const lcHandle other = window->ActiveDocument()->Drawing();
+    EXPECT_EQ(table->model()->rowCount(), lcDrwCountObjects(other, LC_OBJ_LAYER));
+}
+
+TEST_F(AppTest, SaveAsDxfWritesACopyThatReopensWithTheDrawing) {
+    DocumentWindow* doc = window->OpenFile(LineDrawing(QStringLiteral("A.LCD")));
+    ASSERT_TRUE(doc);
+    ui.answerSaveFile(dir.path(QStringLiteral("copie")), 3);
+    Action(QStringLiteral("Sauvegarder sous"))->trigger();
+    const QString dxf = dir.path(QStringLiteral("copie.DXF"));
+    ASSERT_TRUE(QFileInfo::exists(dxf));
+    EXPECT_EQ(QFileInfo(doc->FileName()).fileName(), QStringLiteral("A.LCD"));
+
+    DocumentWindow* copy = window->OpenFile(dxf);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(EntityCount(copy->Drawing()), EntityCount(doc->Drawing()));
+    EXPECT_TRUE(lcDrwGetObjectByName(copy->Drawing(), LC_OBJ_LAYER, QStringLiteral("L1")));
+}
+
+TEST_F(AppTest, ClosingAModifiedDrawingAsksAndSavesOnlyOnYes) {
+    const QString path = LineDrawing(QStringLiteral("A.LCD"));
+    struct Case {
+        int answer;
+        int entitiesOnDisk;
+    };
+    for (const Case& c : {Case{kNo, 1}, Case{kYes, 2}}) {
+        ui.clear();
+        DocumentWindow* doc = window->OpenFile(path);
+        ASSERT_TRUE(doc);
+        lcBlockAddLine(lcPropGetHandle(doc->Drawing(), LC_PROP_DRW_BLOCK), 5, 0, 5, 10);
+        lcPropPutBool(doc->Drawing(), LC_PROP_DRW_MODIFIED, true);
+        ui.answerYesNo(c.answer);
+        Action(QStringLiteral("&Fermer"))->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->Documents().isEmpty());
+        ASSERT_EQ(ui.questions().size(), 1);
+        EXPECT_TRUE(ui.questions().front().contains(QStringLiteral("A.LCD")));
+        OwnedDrawing onDisk;
+        ASSERT_TRUE(lcDrwLoad(onDisk, path));
+        EXPECT_EQ(EntityCount(onDisk), c.entitiesOnDisk) << "answer " << c.answer;
+    }
+}
+
+TEST_F(AppTest, AnUnchangedDrawingClosesWithoutAQuestionAndTheWindowRemembersItsGeometry) {
+    ASSERT_TRUE(window->OpenFile(LineDrawing(QStringLiteral("A.LCD"))));
+    Action(QStringLiteral("&Quitter"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ui.questions().isEmpty());
+    EXPECT_TRUE(window->Documents().isEmpty());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(QSettings().value(QStringLiteral("Fenetre/geometrie")).toByteArray().isEmpty());
+}
+
+TEST_F(AppTest, AModifiedSansNomDrawingWhoseSaveIsCancelledStaysOpen) {
+    dossierAccepted = true;
+    Action(QStringLiteral("&Nouveau"))->trigger();
+    DocumentWindow* doc = window->ActiveDocument();
+    ASSERT_TRUE(doc);
+    lcPropPutStr(doc->Drawing(), LC_PROP_DRW_FILENAME, QStringLiteral("SansNom"));
+    lcPropPutBool(doc->Drawing(), LC_PROP_DRW_MODIFIED, true);
+    ui.answerYesNo(kYes);
+    ui.answerSaveFile({}, 1);
+    Action(QStringLiteral("&Fermer"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->Documents(), QList<DocumentWindow*>{doc});
+}
+
+TEST_F(AppTest, DroppedDrawingsAndPointsFilesOpenTheirDrawing) {
+    const QString drawing = LineDrawing(QStringLiteral("Ligne.LCD"));
+    dir.write(QStringLiteral("Ligne.PTS"), "1,0,0,0\n");
+    Drop(window.get(), dir.path(QStringLiteral("Ligne.PTS")));
+    ASSERT_EQ(window->Documents().size(), 1);
+    EXPECT_EQ(QFileInfo(window->ActiveDocument()->FileName()).fileName(),
+              QStringLiteral("Ligne.LCD"));
+    Drop(window.get(), dir.write(QStringLiteral("notes.txt"), "x"));
+    EXPECT_EQ(window->Documents().size(), 1);
+    Drop(window.get(), drawing);
+    EXPECT_EQ(window->Documents().size(), 2);
+}
+
+TEST_F(AppTest, EveryMenuEntryRunsOrSaysItIsNotYetAvailable) {
+    const QStringList notYet = {
+        QStringLiteral("Zoom précédent"),
+        QStringLiteral("Zoom temps réel"),
+        QStringLiteral("Zoom sur Sélection"),
+        QStringLiteral("Importer "),
+        QStringLiteral("Gestion des points"),
+        QStringLiteral("Codes"),
+        QStringLiteral("Saisie Axe"),
+        QStringLiteral("Ouvrir un profil"),
+        QStringLiteral("Calcul"),
+        QStringLiteral("Gestion"),
+        QStringLiteral("Recup profils TARVENIS"),
+        QStringLiteral("Prototype"),
+        QStringLiteral("Correspondance"),
+        QStringLiteral("Table des Symboles"),
+        QStringLiteral("Tout ré&organiser"),
+        QStringLiteral("Aide"),
+    };
+    const QString drawing = LineDrawing(QStringLiteral("A.LCD"));
+    for (QAction* action : window->MenuActions()) {
+        const QString text = action->text();
+        if (text == QStringLiteral("&Quitter")) continue;  // its own test
+        if (window->Documents().isEmpty()) window->OpenFile(drawing);
+        ui.clear();
+        ui.answerFile(drawing);
+        ui.answerSaveFile(dir.path(QStringLiteral("sous.LCD")), 1);
+        action->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ui.messages().contains(kNotYet), notYet.contains(text)) << text.toStdString();
+        EXPECT_FALSE(action->toolTip().isEmpty()) << text.toStdString();
+    }
+    ui.clear();
+    Action(QStringLiteral("A Propos"))->trigger();
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("VOLTRACE\nVersion : 1.31.0  09/05/2015")});
+}
+
+TEST_F(AppTest, GeometryEntriesWaitForTheirCommands) {
+    ASSERT_TRUE(window->OpenFile(LineDrawing(QStringLiteral("A.LCD"))));
+    QListWidget* list = window->GeometryList();
+    ASSERT_EQ(list->count(), 7);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Place un point"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(ui.messages(), QStringList{kNotYet});
+}
