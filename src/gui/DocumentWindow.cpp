@@ -1,7 +1,9 @@
 // A document window: one drawing document shown in the engine's drawing window.
 #include "gui/DocumentWindow.h"
 
+#include "app/Tools.h"
 #include "app/UserInterface.h"
+#include "topo/Ctopo.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>
@@ -24,6 +26,7 @@ DocumentWindow::DocumentWindow(int number, QWidget* parent)
 
 DocumentWindow::~DocumentWindow() {
     // The document deletes its drawing; the window goes with this widget's children.
+    if (m_points) m_points->Document = nullptr;
     m_doc.reset();
 }
 
@@ -37,6 +40,19 @@ void DocumentWindow::Activate(lcHandle cmdwin, lcHandle propwin) {
 
 void DocumentWindow::ShowFileName() {
     setWindowTitle(FileName());
+}
+
+void DocumentWindow::SetDrawingAids() {
+    lcPropPutInt(m_wnd, LC_PROP_VIEW_OSNAPMASK, lcPropGetInt(m_wnd, LC_PROP_VIEW_OSNAPMASK) | 1);
+    lcPropPutBool(m_wnd, LC_PROP_VIEW_GRID, false);
+    lcPropPutBool(m_wnd, LC_PROP_VIEW_GRIDSNAP, false);
+}
+
+void DocumentWindow::AttachPoints(cTopo* store) {
+    m_points = store;
+    store->Document = m_doc.get();
+    store->PointsFile = WithExtension(FileName(), QStringLiteral(".PTS"));
+    store->LoadPoints();
 }
 
 bool DocumentWindow::Save() {

@@ -3,6 +3,8 @@
 
 #include "drawing/Cvec.h"
 
+class cTopo;
+
 #include <QWidget>
 
 #include <memory>
@@ -23,6 +25,12 @@ public:
     void Activate(lcHandle cmdwin, lcHandle propwin);
     /// Shows the drawing's file name as the caption.
     void ShowFileName();
+    /// The drawing aids of a drawing just shown: snapping to nodes on, grid and grid snap off.
+    void SetDrawingAids();
+    /// The point store of the document (owned by the list of stores), null until attached.
+    cTopo* Points() const { return m_points; }
+    /// Gives the document its store, whose points file lies beside the drawing, and reads it.
+    void AttachPoints(cTopo* store);
     /// Saves to the drawing's own file, or under a new name while it is "SansNom".
     bool Save();
     /// Asks whether to save a modified drawing: false when the window must stay open (the
@@ -38,4 +46,5 @@ protected:
 private:
     std::unique_ptr<cV> m_doc;
     lcHandle m_wnd = nullptr;
+    cTopo* m_points = nullptr;
 };

@@ -79,6 +79,7 @@ MainWindow::MainWindow(QWidget* parent)
       m_area(new QMdiArea(this)),
       m_editDossier([this](lcHandle drw, bool n) { return EditDossier(drw, n, this); }) {
     setWindowTitle(QStringLiteral("VOLTRACE "));
+    App().LTopo = &m_topo;
     setAcceptDrops(true);
     m_area->setViewMode(QMdiArea::SubWindowView);
     m_area->setDocumentMode(true);
@@ -103,6 +104,7 @@ MainWindow::~MainWindow() {
     lcOnEventMouseMove({});
     // Documents go before the panes they are bound to.
     for (QMdiSubWindow* sub : m_area->subWindowList()) delete sub;
+    if (App().LTopo == &m_topo) App().LTopo = nullptr;
 }
 
 void MainWindow::BuildPanes() {
@@ -199,6 +201,8 @@ void MainWindow::DocumentClosing(DocumentWindow* document) {
 
 void MainWindow::Opened(DocumentWindow* document, bool profilCurrent) {
     document->ShowFileName();
+    document->SetDrawingAids();
+    document->AttachPoints(m_topo.CreateStore(&document->Document()));
     const lcHandle drw = document->Drawing();
     const lcHandle current = lcPropGetHandle(drw, LC_PROP_DRW_LAYER);
     const bool hadProfil = lcDrwGetObjectByName(drw, LC_OBJ_LAYER, QStringLiteral("PROFIL"));
@@ -210,13 +214,13 @@ void MainWindow::Opened(DocumentWindow* document, bool profilCurrent) {
     DocumentActivated(m_area->activeSubWindow());
 }
 
-DocumentWindow* MainWindow::OpenFile(const QString& path) {
+DocumentWindow* MainWindow::OpenFile(const QString& path, bool profilCurrent) {
     DocumentWindow* document = AddDocument();
     if (!document->Document().Open(path)) {
         Discard(document);
         return nullptr;
     }
-    Opened(document, false);
+    Opened(document, profilCurrent);
     return document;
 }
 
@@ -250,14 +254,8 @@ void MainWindow::OpenRecent() {
     const int chosen = Ui().AskChoice(QStringLiteral("Fichiers récents"),
                                       QStringLiteral("Dessin à ouvrir"), recent, 0);
     if (chosen < 0 || chosen >= recent.size()) return;
-    DocumentWindow* document = OpenFile(recent.at(chosen));
-    if (!document) return;
-    if (!m_editDossier(document->Drawing(), false)) {
-        Discard(document);
-        return;
-    }
-    EnsureLayer(document->Drawing(), QStringLiteral("PROFIL"), QStringLiteral("6"));
-    m_layerPane->Refill();
+    DocumentWindow* document = OpenFile(recent.at(chosen), true);
+    if (document && !m_editDossier(document->Drawing(), false)) Discard(document);
 }
 
 void MainWindow::CloseDrawing() {
@@ -323,6 +321,19 @@ void MainWindow::About() {
     ShowInformation(ProductName() + QStringLiteral("\nVersion : ") + VersionText());
 }
 
+void MainWindow::ProfileWithPoints() {
+    DocumentWindow* document = ActiveDocument();
+    if (!document) return;
+    if (!document->Points() || document->Points()->Count() == 0)
+        ShowInformation(QStringLiteral("Pas de points Topo"));
+    else
+        ShowNotYet();
+}
+
+void MainWindow::DocumentNotYet() {
+    if (ActiveDocument()) ShowNotYet();
+}
+
 void MainWindow::ShowDossier() {
     DocumentWindow* document = ActiveDocument();
     if (!document) {
@@ -347,6 +358,12 @@ void MainWindow::RememberFile(const QString& path) {
     recent.removeAll(full);
     recent.prepend(full);
     QSettings().setValue(kRecentKey, recent.mid(0, kRecentCount));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_navigation->setCurrentWidget(m_geometry);
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 
 #include "drawing/FlayerWindow.h"
 #include "platform/cadengine/lcApi.h"
+#include "topo/Ctopo.h"
 
 #include <QMainWindow>
 
@@ -27,8 +28,9 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    /// Opens a drawing file in a new document window; null when it cannot be read.
-    DocumentWindow* OpenFile(const QString& path);
+    /// Opens a drawing file in a new document window; null when it cannot be read. The layer
+    /// "PROFIL" is added when missing; profilCurrent makes it current even when it was there.
+    DocumentWindow* OpenFile(const QString& path, bool profilCurrent = false);
     QList<DocumentWindow*> Documents() const;
     DocumentWindow* ActiveDocument() const;
     void ActivateDocument(DocumentWindow* document);
@@ -55,11 +57,16 @@ public:
     void TileVertically();
     void Cascade();
     void About();
+    /// The profile windows need the points of the drawing: "Pas de points Topo" without them.
+    void ProfileWithPoints();
+    /// The "not yet" box of an entry that works on the current drawing (nothing without one).
+    void DocumentNotYet();
     /// Runs an engine command on the active drawing window; the "not yet" box when the
     /// engine has no such command.
     void RunCommand(int command);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -79,6 +86,7 @@ private:
     void ShowDossier();
     void RememberFile(const QString& path);
 
+    cLTopo m_topo;
     QMdiArea* m_area;
     lcHandle m_cmdwin = nullptr;
     lcHandle m_propwin = nullptr;

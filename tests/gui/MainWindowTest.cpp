@@ -57,6 +57,19 @@ TEST_F(AppTest, OpenedDrawingsBecomeCurrentAsTheirWindowsAreActivated) {
     EXPECT_EQ(MainWindow::RecentFiles().value(0), QFileInfo(second->FileName()).absoluteFilePath());
 }
 
+TEST_F(AppTest, RecentFilesReopenTheChosenDrawing) {
+    const QString first = LineDrawing(QStringLiteral("A.LCD"));
+    ASSERT_TRUE(window->OpenFile(first));
+    ASSERT_TRUE(window->OpenFile(LineDrawing(QStringLiteral("B.LCD"))));
+    ASSERT_EQ(MainWindow::RecentFiles().size(), 2);
+    ui.answerChoice(1);
+    Action(QStringLiteral("Fichiers récents"))->trigger();
+    ASSERT_EQ(window->Documents().size(), 3);
+    EXPECT_EQ(QFileInfo(window->ActiveDocument()->FileName()), QFileInfo(first));
+    EXPECT_EQ(dossierCalls, QList<bool>{false});
+    EXPECT_EQ(MainWindow::RecentFiles().value(0), QFileInfo(first).absoluteFilePath());
+}
+
 TEST_F(AppTest, AnUnreadableFileOpensNoWindow) {
     EXPECT_EQ(window->OpenFile(dir.write(QStringLiteral("bad.LCD"), "not a drawing")), nullptr);
     EXPECT_TRUE(window->Documents().isEmpty());
@@ -198,8 +211,6 @@ TEST_F(AppTest, EveryMenuEntryRunsOrSaysItIsNotYetAvailable) {
         QStringLiteral("Codes"),
         QStringLiteral("Saisie Axe"),
         QStringLiteral("Ouvrir un profil"),
-        QStringLiteral("Calcul"),
-        QStringLiteral("Gestion"),
         QStringLiteral("Recup profils TARVENIS"),
         QStringLiteral("Prototype"),
         QStringLiteral("Correspondance"),
@@ -223,6 +234,33 @@ TEST_F(AppTest, EveryMenuEntryRunsOrSaysItIsNotYetAvailable) {
     ui.clear();
     Action(QStringLiteral("A Propos"))->trigger();
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("VOLTRACE\nVersion : 1.31.0  09/05/2015")});
+}
+
+TEST_F(AppTest, ProfileEntriesNeedThePointsOfTheDrawing) {
+    const QString drawing = LineDrawing(QStringLiteral("A.LCD"));
+    ASSERT_TRUE(window->OpenFile(drawing));
+    Action(QStringLiteral("Calcul"))->trigger();
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Pas de points Topo")});
+
+    dir.write(QStringLiteral("B.PTS"), "1|10|20|30|||||\n");
+    const QString withPoints = LineDrawing(QStringLiteral("B.LCD"));
+    DocumentWindow* doc = window->OpenFile(withPoints);
+    ASSERT_TRUE(doc && doc->Points());
+    EXPECT_EQ(doc->Points()->Count(), 1);
+    ui.clear();
+    Action(QStringLiteral("Gestion"))->trigger();
+    EXPECT_EQ(ui.messages(), QStringList{kNotYet});
+
+    // Without a drawing the entries of the drawing do nothing.
+    for (int open = 2; open > 0; --open) {
+        Action(QStringLiteral("&Fermer"))->trigger();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(window->Documents().isEmpty());
+    ui.clear();
+    for (const char* text : {"Calcul", "Importer ", "Saisie Axe"})
+        Action(QString::fromUtf8(text))->trigger();
+    EXPECT_TRUE(ui.messages().isEmpty());
 }
 
 TEST_F(AppTest, GeometryEntriesWaitForTheirCommands) {
