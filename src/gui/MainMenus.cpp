@@ -41,7 +41,7 @@ const MenuEntry kEntries[] = {
     {"&Zoom", "Zoom précédent", "", "Revient au zoom précédent", nullptr, 405},
     {"&Zoom", "Zoom temps réel", "", "Zoom à la souris", nullptr, 420},
     {"&Zoom", "Zoom sur Sélection", "", "Zoom sur les objets choisis", nullptr, 406},
-    {"&Zoom", "Redessine", "F5", "Redessine la vue", &M::Redraw},
+    {"&Zoom", "Redessine", "F5", "Redessine la vue et relit les layers", &M::RedrawAll},
     {"TOPO", "Importer ", "", "Importe des points dans le dessin", &M::DocumentNotYet},
     {"TOPO", "Gestion des points", "", "Les points du dessin", &M::DocumentNotYet},
     {"TOPO", "Codes", "", "Les tables de codes", &M::DocumentNotYet},

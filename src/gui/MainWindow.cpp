@@ -283,6 +283,11 @@ void MainWindow::Redraw() {
     if (DocumentWindow* document = ActiveDocument()) lcWndExeCommand(document->Window(), 1003, 0);
 }
 
+void MainWindow::RedrawAll() {
+    Redraw();
+    m_layerPane->Refill();
+}
+
 void MainWindow::RunCommand(int command) {
     DocumentWindow* document = ActiveDocument();
     if (document && !lcWndExeCommand(document->Window(), command, 0)) ShowNotYet();

@@ -53,6 +53,8 @@ public:
     void EditDossierOfDrawing();
     void Quit() { close(); }
     void Redraw();
+    /// Redraws and reads the layers of the drawing again.
+    void RedrawAll();
     void TileHorizontally();
     void TileVertically();
     void Cascade();

@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTableView>
 #include <QToolBox>
+#include <QTreeView>
 #include <QUrl>
 
 namespace {
@@ -123,6 +125,44 @@ TEST_F(AppTest, AClickInTheLayerTableHidesTheLayer) {
     window->OpenFile(LineDrawing(QStringLiteral("B.LCD")));
     const lcHandle other = window->ActiveDocument()->Drawing();
     EXPECT_EQ(table->model()->rowCount(), lcDrwCountObjects(other, LC_OBJ_LAYER));
+}
+
+TEST_F(AppTest, LayerButtonsAddAndDeleteLayersOfTheDrawing) {
+    DocumentWindow* doc = window->OpenFile(LineDrawing(QStringLiteral("A.LCD")));
+    ASSERT_TRUE(doc);
+    window->Navigation()->setCurrentWidget(window->Layers());
+    LayerPane* pane = window->Layers();
+    const auto button = [pane](const QString& text) {
+        for (QPushButton* b : pane->findChildren<QPushButton*>())
+            if (b->text() == text) return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    QTest::mouseClick(button(QStringLiteral("Ajouter")), Qt::LeftButton);
+    const lcHandle added =
+        lcDrwGetObjectByName(doc->Drawing(), LC_OBJ_LAYER, QStringLiteral("Nouveau 1"));
+    ASSERT_TRUE(added);
+    EXPECT_EQ(lcPropGetHandle(doc->Drawing(), LC_PROP_DRW_LAYER), added);
+    EXPECT_TRUE(pane->Tree()
+                    ->model()
+                    ->match(pane->Tree()->model()->index(0, 0), Qt::DisplayRole,
+                            QStringLiteral("Nouveau 1"), 1, Qt::MatchRecursive)
+                    .size() == 1);
+
+    // The current layer cannot go: make "L1" current by its "A" cell first. Declining keeps
+    // the layer; agreeing deletes it.
+    QTableView* table = pane->Table();
+    const QModelIndex active =
+        table->model()->index(RowOfLayer(*pane, QStringLiteral("L1")), LayerGrid::colActive);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(active).center());
+    EXPECT_EQ(lcPropGetStr(lcPropGetHandle(doc->Drawing(), LC_PROP_DRW_LAYER), LC_PROP_LAYER_NAME),
+              QStringLiteral("L1"));
+    for (const int answer : {kNo, kYes}) {
+        pane->Table()->selectRow(RowOfLayer(*pane, QStringLiteral("Nouveau 1")));
+        ui.answerYesNo(answer);
+        QTest::mouseClick(button(QStringLiteral("Supprimer")), Qt::LeftButton);
+        EXPECT_EQ(RowOfLayer(*pane, QStringLiteral("Nouveau 1")) >= 0, answer == kNo);
+    }
+    EXPECT_FALSE(lcDrwGetObjectByName(doc->Drawing(), LC_OBJ_LAYER, QStringLiteral("Nouveau 1")));
 }
 
 TEST_F(AppTest, SaveAsDxfWritesACopyThatReopensWithTheDrawing) {
