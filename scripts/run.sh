@@ -13,7 +13,8 @@ if [ $# -gt 0 ]; then
   exec "$cli" "$@"
 fi
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  "$cli" demo --out "$build/demo" >/dev/null
+  log="$build/demo.log"
+  "$cli" demo --out "$build/demo" >"$log" 2>&1 || { cat "$log"; exit 1; }
   exec "$build/bin/voltrace" "$build/demo/LigneDemo.LCD"
 fi
 bash scripts/demo.sh
