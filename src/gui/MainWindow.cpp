@@ -143,6 +143,11 @@ void MainWindow::BuildNavigation() {
             [this](QListWidgetItem* item) { RunGeometryEntry(m_geometry->row(item)); });
     m_navigation->addItem(m_geometry, QStringLiteral("Géométrie"));
     m_navigation->setCurrentWidget(m_geometry);
+    // The layers are read again whenever the page is shown, so that changes made through the
+    // drawing window show there.
+    connect(m_navigation, &QToolBox::currentChanged, this, [this] {
+        if (m_navigation->currentWidget() == m_layerPane) m_layerPane->Refill();
+    });
 
     dock->setWidget(m_navigation);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
@@ -366,7 +371,7 @@ void MainWindow::RememberFile(const QString& path) {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_navigation)
         m_navigation->setCurrentWidget(m_geometry);
     QMainWindow::changeEvent(event);
 }

@@ -32,6 +32,7 @@ protected:
         window = std::make_unique<MainWindow>();
         window->SetDossierEditor([this](lcHandle drw, bool isNew) {
             dossierCalls << isNew;
+            captions << window->ActiveDocument()->windowTitle();
             if (!dossierAccepted) return false;
             if (isNew) lcPropPutStr(drw, LC_PROP_DRW_FILENAME, dir.path(QStringLiteral("N.LCD")));
             return true;
@@ -68,5 +69,6 @@ protected:
     TempDir dir;
     std::unique_ptr<MainWindow> window;
     QList<bool> dossierCalls;
+    QStringList captions;  ///< of the active document when the dossier is asked for
     bool dossierAccepted = true;
 };

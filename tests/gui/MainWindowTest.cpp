@@ -105,6 +105,8 @@ TEST_F(AppTest, NewDrawingIsNamedByItsDossierAndSavedAtOnce) {
     dossierAccepted = false;
     Action(QStringLiteral("&Nouveau"))->trigger();
     EXPECT_EQ(window->Documents().size(), 1);
+    // Until its dossier names it, a new drawing is captioned by its rank among the windows.
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("SansNom1"), QStringLiteral("SansNom2")}));
 }
 
 TEST_F(AppTest, AClickInTheLayerTableHidesTheLayer) {
@@ -125,6 +127,15 @@ TEST_F(AppTest, AClickInTheLayerTableHidesTheLayer) {
     window->OpenFile(LineDrawing(QStringLiteral("B.LCD")));
     const lcHandle other = window->ActiveDocument()->Drawing();
     EXPECT_EQ(table->model()->rowCount(), lcDrwCountObjects(other, LC_OBJ_LAYER));
+}
+
+TEST_F(AppTest, TheLayerPageShowsLayersAddedThroughTheDrawing) {
+    DocumentWindow* doc = window->OpenFile(LineDrawing(QStringLiteral("A.LCD")));
+    ASSERT_TRUE(doc);
+    lcDrwAddLayer(doc->Drawing(), QStringLiteral("AJOUT"), QStringLiteral("3"), nullptr, 0);
+    EXPECT_LT(RowOfLayer(*window->Layers(), QStringLiteral("AJOUT")), 0);
+    window->Navigation()->setCurrentWidget(window->Layers());
+    EXPECT_GE(RowOfLayer(*window->Layers(), QStringLiteral("AJOUT")), 0);
 }
 
 TEST_F(AppTest, LayerButtonsAddAndDeleteLayersOfTheDrawing) {
