@@ -25,8 +25,9 @@ DocumentWindow::DocumentWindow(int number, QWidget* parent)
 }
 
 DocumentWindow::~DocumentWindow() {
-    // The document deletes its drawing; the window goes with this widget's children.
     if (m_points) m_points->Document = nullptr;
+    // The window, and any command running in it, goes before the drawing it shows.
+    lcDeleteWindow(m_wnd);
     m_doc.reset();
 }
 
