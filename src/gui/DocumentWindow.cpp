@@ -66,7 +66,7 @@ bool DocumentWindow::Save() {
 
 bool DocumentWindow::ConfirmClose() {
     if (!m_doc->IsModified()) return true;
-    const QString question = QStringLiteral("Le dessin a été modifié, on sauvegarde le fichier\n") +
+    const QString question = QStringLiteral("Le dessin a été Modifié, on Sauvegarde le fichier\n") +
                              FileName() + QStringLiteral(" ?");
     return AskYesNo(question) != kYes || Save();
 }

@@ -203,12 +203,15 @@ TEST_F(AppTest, ClosingAModifiedDrawingAsksAndSavesOnlyOnYes) {
         ASSERT_TRUE(doc);
         lcBlockAddLine(lcPropGetHandle(doc->Drawing(), LC_PROP_DRW_BLOCK), 5, 0, 5, 10);
         lcPropPutBool(doc->Drawing(), LC_PROP_DRW_MODIFIED, true);
+        const QString name = doc->FileName();
         ui.answerYesNo(c.answer);
         Action(QStringLiteral("&Fermer"))->trigger();
         QCoreApplication::processEvents();
         EXPECT_TRUE(window->Documents().isEmpty());
         ASSERT_EQ(ui.questions().size(), 1);
-        EXPECT_TRUE(ui.questions().front().contains(QStringLiteral("A.LCD")));
+        EXPECT_EQ(ui.questions().front(),
+                  QStringLiteral("Le dessin a été Modifié, on Sauvegarde le fichier\n") + name +
+                      QStringLiteral(" ?"));
         OwnedDrawing onDisk;
         ASSERT_TRUE(lcDrwLoad(onDisk, path));
         EXPECT_EQ(EntityCount(onDisk), c.entitiesOnDisk) << "answer " << c.answer;
