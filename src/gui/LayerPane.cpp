@@ -1,9 +1,11 @@
 // The layer window of the navigation bar.
 #include "gui/LayerPane.h"
 
+#include "app/AppContext.h"
 #include "app/UserInterface.h"
 #include "drawing/FlayerWindow.h"
 
+#include <QColorDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -97,10 +99,7 @@ LayerPane::LayerPane(LayerWindowModel& model, QWidget* parent)
     layout->addWidget(m_table, 3);
     layout->addWidget(m_tree, 2);
 
-    connect(m_table, &QTableView::clicked, this, [this](const QModelIndex& index) {
-        if (index.column() != LayerGrid::colName && index.column() != LayerGrid::colLineType)
-            m_model.Grid().ClickCell(index.row(), index.column());
-    });
+    connect(m_table, &QTableView::clicked, this, &LayerPane::ClickCell);
     connect(m_tree, &QTreeView::clicked, &model.Tree(), &LayerTree::ClickNode);
     connect(m_tree, &QTreeView::doubleClicked, &model.Tree(), &LayerTree::DoubleClickNode);
     connect(&model, &LayerWindowModel::currentNodeChanged, this, [this](const QModelIndex& node) {
@@ -112,6 +111,31 @@ void LayerPane::Refill() {
     m_model.Grid().Refill();
     m_model.Refresh(true);
     m_tree->expandAll();
+}
+
+void LayerPane::ClickCell(const QModelIndex& index) {
+    LayerGrid& grid = m_model.Grid();
+    switch (index.column()) {
+        case LayerGrid::colName:
+            return;
+        case LayerGrid::colColour: {
+            const QColor colour =
+                QColorDialog::getColor(index.data(Qt::DecorationRole).value<QColor>(), this,
+                                       QStringLiteral("Couleur du layer"));
+            if (colour.isValid()) grid.SetColour(index.row(), colour);
+            return;
+        }
+        case LayerGrid::colLineType: {
+            const QStringList types = grid.LineTypeChoices();
+            const int chosen = Ui().AskChoice(QStringLiteral("Type de ligne"),
+                                              QStringLiteral("Type de trait du layer"), types,
+                                              int(types.indexOf(index.data().toString())));
+            if (chosen >= 0 && chosen < types.size()) grid.SetLineType(index.row(), types[chosen]);
+            return;
+        }
+        default:
+            grid.ClickCell(index.row(), index.column());
+    }
 }
 
 int LayerPane::SelectedRow() const {

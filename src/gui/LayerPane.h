@@ -19,6 +19,8 @@ public:
     QTreeView* Tree() const { return m_tree; }
 
 private:
+    /// A click in the table: a switch, the colour picker, or the choice of line type.
+    void ClickCell(const QModelIndex& index);
     int SelectedRow() const;
     void AddLayer();
     void RenameLayer();

@@ -123,6 +123,20 @@ TEST_F(AppTest, AClickInTheLayerTableHidesTheLayer) {
     EXPECT_FALSE(lcPropGetBool(layer, LC_PROP_LAYER_VISIBLE));
     EXPECT_EQ(cell.data().toString(), QStringLiteral("○"));
 
+    // The line type cell offers the drawing's line types.
+    const QModelIndex typeCell = table->model()->index(row, LayerGrid::colLineType);
+    lcDrwAddLineType(doc->Drawing(), QStringLiteral("TIRETS"), QStringLiteral("- -"),
+                     QStringLiteral("A,2,-1"));
+    const QStringList types = App().layerWindow->Grid().LineTypeChoices();
+    ASSERT_GE(types.size(), 2);
+    const QString newType = types.at(types.at(0) == typeCell.data().toString() ? 1 : 0);
+    ui.answerChoice(int(types.indexOf(newType)));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(typeCell).center());
+    EXPECT_TRUE(ui.allAnswersUsed());
+    EXPECT_EQ(lcPropGetStr(lcPropGetHandle(layer, LC_PROP_LAYER_LINETYPE), LC_PROP_OBJ_NAME),
+              newType);
+    EXPECT_EQ(typeCell.data().toString(), newType);
+
     // Switching to another drawing shows that drawing's layers.
     window->OpenFile(LineDrawing(QStringLiteral("B.LCD")));
     const lcHandle other = window->ActiveDocument()->Drawing();
