@@ -33,6 +33,8 @@ public:
     lcHandle Drawing() const { return m_drw.Drawing(); }
     /// The engine window that shows the drawing; null until a window attaches it.
     lcHandle Window() const { return m_wnd; }
+    /// The engine window that shows the drawing from now on.
+    void AttachWindow(lcHandle wnd) { m_wnd = wnd; }
     QObject* Owner() const { return m_owner; }
     gNodes& Points() { return m_points; }
     cSelect& Selection() { return m_selection; }

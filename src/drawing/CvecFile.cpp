@@ -11,8 +11,9 @@
 namespace {
 const QString kDrawingFilter = QStringLiteral(
     "Dessins (*.lcd *.LCD *.dxf *.DXF *.dwg *.DWG)|*.lcd *.LCD *.dxf *.DXF *.dwg *.DWG");
-const QString kSaveFilter =
-    QStringLiteral("Dessin (*.LCD)|*.LCD|Dessin DWG (*.DWG)|*.DWG|Dessin DXF (*.DXF)|*.DXF");
+const QString kSaveFilter = QStringLiteral(
+    "Fichier KOR (*.lcd *.LCD)|*.lcd *.LCD|Dessin AUTOCAD (*.DWG *.dwg)|*.DWG *.dwg|"
+    "Fichier d'Echange (*.DXF *.dxf)|*.DXF *.dxf");
 
 /// Tells a failed load, unless the user cancelled a choice.
 bool ReportLoad(bool ok) {
@@ -85,7 +86,7 @@ QString AskSaveName(lcHandle drw, SaveFormat& format) {
     const QString start = lcPropGetStr(drw, LC_PROP_DRW_FILENAME);
     for (;;) {
         const SaveChoice chosen =
-            Ui().AskSaveFile(QStringLiteral("Sauvegarder sous"), start, kSaveFilter);
+            Ui().AskSaveFile(QStringLiteral("Enregistrement du dessin"), start, kSaveFilter);
         if (chosen.path.isEmpty()) return {};
         const QString path = WithFilterExtension(chosen, format);
         if (!QFileInfo::exists(path) ||

@@ -1,0 +1,27 @@
+// Start-up of the desktop application: identity, workspace, engine and main window, in that
+// order; the engine outlives the main window.
+#pragma once
+
+#include "app/QtUserInterface.h"
+#include "drawing/Cglobal.h"
+#include "gui/MainWindow.h"
+
+#include <memory>
+
+/// Sets the names and version under which the settings are kept and the about box shows.
+void SetApplicationIdentity();
+
+class Application {
+public:
+    /// Installs the Qt user interface, prepares the workspace, starts the engine and creates
+    /// the main window (not shown yet).
+    Application();
+    ~Application();
+    MainWindow& Window() { return *m_window; }
+    bool Started() const { return m_engine->Started(); }
+
+private:
+    QtUserInterface m_ui;
+    std::unique_ptr<cGlobal> m_engine;
+    std::unique_ptr<MainWindow> m_window;
+};

@@ -1,0 +1,81 @@
+// A document window: one drawing document shown in the engine's drawing window.
+#include "gui/DocumentWindow.h"
+
+#include "app/Tools.h"
+#include "app/UserInterface.h"
+#include "topo/Ctopo.h"
+
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kWindowStyle = 263;
+}
+
+DocumentWindow::DocumentWindow(int number, QWidget* parent)
+    : QWidget(parent), m_doc(std::make_unique<cV>(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_wnd = lcCreateWindow(this, kWindowStyle, 0, 0, 800, 600);
+    layout->addWidget(lcWndGetWidget(m_wnd));
+    m_doc->AttachWindow(m_wnd);
+    m_doc->Activate();
+    setWindowTitle(QStringLiteral("SansNom%1").arg(number));
+}
+
+DocumentWindow::~DocumentWindow() {
+    if (m_points) m_points->Document = nullptr;
+    // The window, and any command running in it, goes before the drawing it shows.
+    lcDeleteWindow(m_wnd);
+    m_doc.reset();
+}
+
+void DocumentWindow::Activate(lcHandle cmdwin, lcHandle propwin) {
+    m_doc->Activate();
+    lcWndSetCmdwin(m_wnd, cmdwin);
+    lcWndSetPropwin(m_wnd, propwin);
+    lcPropwinUpdate(propwin);
+    lcWndSetFocus(m_wnd);
+}
+
+void DocumentWindow::ShowFileName() {
+    setWindowTitle(FileName());
+}
+
+void DocumentWindow::SetDrawingAids() {
+    lcPropPutInt(m_wnd, LC_PROP_VIEW_OSNAPMASK, lcPropGetInt(m_wnd, LC_PROP_VIEW_OSNAPMASK) | 1);
+    lcPropPutBool(m_wnd, LC_PROP_VIEW_GRID, false);
+    lcPropPutBool(m_wnd, LC_PROP_VIEW_GRIDSNAP, false);
+}
+
+void DocumentWindow::AttachPoints(cTopo* store) {
+    m_points = store;
+    store->Document = m_doc.get();
+    store->PointsFile = WithExtension(FileName(), QStringLiteral(".PTS"));
+    store->LoadPoints();
+}
+
+bool DocumentWindow::Save() {
+    const bool saved = FileName().contains(QStringLiteral("SansNom"))
+                           ? SaveAs(Drawing())
+                           : lcDrwSave(Drawing(), QStringLiteral("<Origin>"), true, nullptr);
+    if (saved) ShowFileName();
+    return saved;
+}
+
+bool DocumentWindow::ConfirmClose() {
+    if (!m_doc->IsModified()) return true;
+    const QString question = QStringLiteral("Le dessin a été Modifié, on Sauvegarde le fichier\n") +
+                             FileName() + QStringLiteral(" ?");
+    return AskYesNo(question) != kYes || Save();
+}
+
+void DocumentWindow::closeEvent(QCloseEvent* event) {
+    if (!ConfirmClose()) {
+        event->ignore();
+        return;
+    }
+    emit closing(this);
+    event->accept();
+}

@@ -1,0 +1,50 @@
+// A document window: one drawing document shown in the engine's drawing window.
+#pragma once
+
+#include "drawing/Cvec.h"
+
+class cTopo;
+
+#include <QWidget>
+
+#include <memory>
+
+class DocumentWindow : public QWidget {
+    Q_OBJECT
+public:
+    /// A window with a fresh empty document, captioned "SansNom" + number.
+    DocumentWindow(int number, QWidget* parent = nullptr);
+    ~DocumentWindow() override;
+
+    cV& Document() { return *m_doc; }
+    lcHandle Drawing() const { return m_doc->Drawing(); }
+    lcHandle Window() const { return m_wnd; }
+    /// The drawing's file name ("SansNom" until a file or a dossier names it).
+    QString FileName() const { return m_doc->FileName(); }
+    /// Makes the document current and binds the command line and property panes to its window.
+    void Activate(lcHandle cmdwin, lcHandle propwin);
+    /// Shows the drawing's file name as the caption.
+    void ShowFileName();
+    /// The drawing aids of a drawing just shown: snapping to nodes on, grid and grid snap off.
+    void SetDrawingAids();
+    /// The point store of the document (owned by the list of stores), null until attached.
+    cTopo* Points() const { return m_points; }
+    /// Gives the document its store, whose points file lies beside the drawing, and reads it.
+    void AttachPoints(cTopo* store);
+    /// Saves to the drawing's own file, or under a new name while it is "SansNom".
+    bool Save();
+    /// Asks whether to save a modified drawing: false when the window must stay open (the
+    /// save failed or was cancelled).
+    bool ConfirmClose();
+
+signals:
+    void closing(DocumentWindow* window);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::unique_ptr<cV> m_doc;
+    lcHandle m_wnd = nullptr;
+    cTopo* m_points = nullptr;
+};

@@ -1,0 +1,122 @@
+// The menus and tool bars of the main window, from one table of entries: each entry runs an
+// operation of the main window, an engine command on the active drawing window, or shows the
+// "not yet" box of a window still to be built.
+#include "app/UserInterface.h"
+#include "gui/MainWindow.h"
+
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace {
+
+struct MenuEntry {
+    const char* menu;
+    const char* text;
+    const char* keys;  ///< shortcut, portable text
+    const char* tip;
+    void (MainWindow::*run)() = nullptr;  ///< an operation of the main window
+    int command = 0;                      ///< else an engine command; neither: not yet
+};
+
+using M = MainWindow;
+
+const MenuEntry kEntries[] = {
+    {"&Fichier", "&Nouveau", "Ctrl+N", "Nouveau dessin et son dossier", &M::NewDrawing},
+    {"&Fichier", "&Ouvrir", "Ctrl+O", "Ouvre un dessin", &M::OpenDrawing},
+    {"&Fichier", "Fichiers récents", "", "Ouvre un dessin utilisé récemment", &M::OpenRecent},
+    {"&Fichier", "&Fermer", "Ctrl+F4", "Ferme le dessin actif", &M::CloseDrawing},
+    {"&Fichier", "&Sauvegarder", "Ctrl+S", "Enregistre le dessin actif", &M::SaveDrawing},
+    {"&Fichier", "Sauvegarder sous", "Ctrl+Shift+S",
+     "Enregistre le dessin sous un autre nom (LCD, DWG ou DXF)", &M::SaveDrawingAs},
+    {"&Fichier", "&Dossier...", "", "Numéro, libellé, commentaire et position du dossier",
+     &M::EditDossierOfDrawing},
+    {"&Fichier", "&Quitter", "Ctrl+Q", "Ferme VOLTRACE", &M::Quit},
+    {"&Edition", "Couper", "", "Coupe la sélection", nullptr, 301},
+    {"&Edition", "Copier", "", "Copie la sélection", nullptr, 302},
+    {"&Edition", "Coller", "", "Colle le presse-papiers", nullptr, 303},
+    {"&Zoom", "Zoom Etendu", "Ctrl+E", "Tout le dessin", nullptr, 403},
+    {"&Zoom", "Zoom Fenetre", "", "Zoom sur une fenêtre", nullptr, 421},
+    {"&Zoom", "Zoom -", "Ctrl+-", "Zoom arrière", nullptr, 401},
+    {"&Zoom", "Zoom +", "Ctrl++", "Zoom avant", nullptr, 402},
+    {"&Zoom", "Zoom précédent", "", "Revient au zoom précédent", nullptr, 405},
+    {"&Zoom", "Zoom temps réel", "", "Zoom à la souris", nullptr, 420},
+    {"&Zoom", "Zoom sur Sélection", "", "Zoom sur les objets choisis", nullptr, 406},
+    {"&Zoom", "Redessine", "F5", "Redessine la vue et relit les layers", &M::RedrawAll},
+    {"TOPO", "Importer ", "", "Importe des points dans le dessin", &M::DocumentNotYet},
+    {"TOPO", "Gestion des points", "", "Les points du dessin", &M::DocumentNotYet},
+    {"TOPO", "Codes", "", "Les tables de codes", &M::DocumentNotYet},
+    {"PROFILS", "Saisie Axe", "", "Saisie de l'axe de la ligne", &M::DocumentNotYet},
+    {"PROFILS", "Ouvrir un profil", "", "Choisit un profil du dessin", &M::DocumentNotYet},
+    {"PROFILS", "Calcul", "", "Calcul du profil", &M::ProfileWithPoints},
+    {"PROFILS", "Gestion", "", "Gestion du profil", &M::ProfileWithPoints},
+    {"Outils", "Recup profils TARVENIS", "", "Importe un profil TARVENIS", &M::DocumentNotYet},
+    {"Outils", "Prototype", "", "Le prototype du profil"},
+    {"Outils", "Correspondance", "", "La table de correspondance"},
+    {"Outils", "Table des Symboles", "", "La table des symboles"},
+    {"Fe&nêtre", "&Cascade", "", "Dessins en cascade", &M::Cascade},
+    {"Fe&nêtre", "Mosaïque &horizontale", "", "Dessins l'un au-dessus de l'autre",
+     &M::TileHorizontally},
+    {"Fe&nêtre", "Mosaïque &verticale", "", "Dessins côte à côte", &M::TileVertically},
+    {"Fe&nêtre", "Tout ré&organiser", "", "Range les dessins réduits"},
+    {"&Aide", "Aide", "F1", "L'aide de VOLTRACE"},
+    {"&Aide", "A Propos", "", "Version de VOLTRACE", &M::About},
+};
+
+/// Tool bar buttons, by entry text.
+const char* const kFileBar[] = {"&Nouveau",     "&Ouvrir",          "Fichiers récents",
+                                "&Sauvegarder", "Sauvegarder sous", "Redessine"};
+const char* const kZoomBar[] = {"Zoom Etendu", "Zoom Fenetre", "Zoom -", "Zoom +",
+                                "Zoom précédent"};
+
+void Run(MainWindow& w, const MenuEntry& e) {
+    if (e.run)
+        (w.*e.run)();
+    else if (e.command)
+        w.RunCommand(e.command);
+    else
+        ShowNotYet();
+}
+
+QAction* Find(const QList<QAction*>& actions, const char* text) {
+    for (QAction* a : actions)
+        if (a->text() == QString::fromUtf8(text)) return a;
+    return nullptr;
+}
+
+template <std::size_t N>
+void FillBar(QToolBar* bar, const QList<QAction*>& actions, const char* const (&texts)[N]) {
+    for (const char* text : texts)
+        if (QAction* a = Find(actions, text)) bar->addAction(a);
+}
+
+}  // namespace
+
+void ShowNotYet() {
+    ShowInformation(QStringLiteral("Cette fonction n'est pas encore disponible."));
+}
+
+void MainWindow::BuildMenus() {
+    QMenu* menu = nullptr;
+    for (const MenuEntry& e : kEntries) {
+        const QString title = QString::fromUtf8(e.menu);
+        if (!menu || menu->title() != title) menu = menuBar()->addMenu(title);
+        QAction* action = menu->addAction(QString::fromUtf8(e.text));
+        action->setShortcut(QKeySequence(QString::fromUtf8(e.keys)));
+        action->setToolTip(QString::fromUtf8(e.tip));
+        action->setStatusTip(QString::fromUtf8(e.tip));
+        connect(action, &QAction::triggered, this, [this, &e] { Run(*this, e); });
+        m_menuActions << action;
+    }
+    for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->setToolTipsVisible(true);
+    const auto bar = [this](const QString& name) {
+        QToolBar* b = addToolBar(name);
+        b->setObjectName(name);
+        return b;
+    };
+    FillBar(bar(QStringLiteral("Fichier")), m_menuActions, kFileBar);
+    FillBar(bar(QStringLiteral("Zoom")), m_menuActions, kZoomBar);
+}
+
+QList<QAction*> MainWindow::MenuActions() const {
+    return m_menuActions;
+}

@@ -1,0 +1,106 @@
+// The main window: a multiple-document frame with the menus, the tool bars, the navigation
+// bar (pages "Dessin", "Layers", "Géométrie"), the command line and property panes lent to
+// the active drawing, and one document window per open drawing.
+#pragma once
+
+#include "drawing/FlayerWindow.h"
+#include "platform/cadengine/lcApi.h"
+#include "topo/Ctopo.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class DocumentWindow;
+class LayerPane;
+class QLabel;
+class QListWidget;
+class QMdiArea;
+class QMdiSubWindow;
+class QToolBox;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    /// How a dossier is edited for a drawing (a new dossier when isNew): false when cancelled.
+    using DossierEditor = std::function<bool(lcHandle drw, bool isNew)>;
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    /// Opens a drawing file in a new document window; null when it cannot be read. The layer
+    /// "PROFIL" is added when missing; profilCurrent makes it current even when it was there.
+    DocumentWindow* OpenFile(const QString& path, bool profilCurrent = false);
+    QList<DocumentWindow*> Documents() const;
+    DocumentWindow* ActiveDocument() const;
+    void ActivateDocument(DocumentWindow* document);
+    /// Every entry of the menus, in menu order (submenus excluded).
+    QList<QAction*> MenuActions() const;
+    LayerPane* Layers() const { return m_layerPane; }
+    QToolBox* Navigation() const { return m_navigation; }
+    QListWidget* GeometryList() const { return m_geometry; }
+    void SetDossierEditor(DossierEditor editor) { m_editDossier = std::move(editor); }
+    /// The drawings opened lately, newest first.
+    static QStringList RecentFiles();
+
+    // ---- operations of the menus and tool bars ----
+    void NewDrawing();
+    void OpenDrawing();
+    void OpenRecent();
+    void CloseDrawing();
+    void SaveDrawing();
+    void SaveDrawingAs();
+    void EditDossierOfDrawing();
+    void Quit() { close(); }
+    void Redraw();
+    /// Redraws and reads the layers of the drawing again.
+    void RedrawAll();
+    void TileHorizontally();
+    void TileVertically();
+    void Cascade();
+    void About();
+    /// The profile windows need the points of the drawing: "Pas de points Topo" without them.
+    void ProfileWithPoints();
+    /// The "not yet" box of an entry that works on the current drawing (nothing without one).
+    void DocumentNotYet();
+    /// Runs an engine command on the active drawing window; the "not yet" box when the
+    /// engine has no such command.
+    void RunCommand(int command);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildNavigation();
+    void BuildPanes();
+    DocumentWindow* AddDocument();
+    QMdiSubWindow* SubWindowOf(DocumentWindow* document) const;
+    void Discard(DocumentWindow* document);
+    void DocumentActivated(QMdiSubWindow* sub);
+    void DocumentClosing(DocumentWindow* document);
+    /// After a document is opened: its caption, the layer "PROFIL" and the recent files.
+    void Opened(DocumentWindow* document, bool profilCurrent);
+    void RunGeometryEntry(int row);
+    void ShowDossier();
+    void RememberFile(const QString& path);
+
+    cLTopo m_topo;
+    QMdiArea* m_area;
+    lcHandle m_cmdwin = nullptr;
+    lcHandle m_propwin = nullptr;
+    LayerWindowModel m_layerModel;
+    LayerPane* m_layerPane = nullptr;
+    QToolBox* m_navigation = nullptr;
+    QListWidget* m_geometry = nullptr;
+    QLabel* m_dossierText = nullptr;
+    QLabel* m_cursorText = nullptr;
+    QList<QAction*> m_menuActions;
+    DossierEditor m_editDossier;
+};
+
+/// The box shown by entries whose window is not built yet.
+void ShowNotYet();

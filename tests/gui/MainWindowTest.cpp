@@ -1,0 +1,342 @@
+// The main window with real widgets: documents opened, switched, saved and closed, the layer
+// window, drag and drop, and every menu entry.
+#include "AppFixture.h"
+
+#include "drawing/Dossier.h"
+#include "gui/LayerPane.h"
+
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolBox>
+#include <QTreeView>
+#include <QUrl>
+
+namespace {
+
+const QString kNotYet = QStringLiteral("Cette fonction n'est pas encore disponible.");
+
+int EntityCount(lcHandle drw) {
+    return lcPropGetInt(lcPropGetHandle(drw, LC_PROP_DRW_BLOCK), LC_PROP_BLOCK_NENT);
+}
+
+int RowOfLayer(const LayerPane& pane, const QString& name) {
+    const QAbstractItemModel* model = pane.Table()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->index(row, LayerGrid::colName).data().toString() == name) return row;
+    return -1;
+}
+
+void Drop(QWidget* target, const QString& path) {
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return;
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+}
+
+}  // namespace
+
+TEST_F(AppTest, OpenedDrawingsBecomeCurrentAsTheirWindowsAreActivated) {
+    DocumentWindow* first = window->OpenFile(LineDrawing(QStringLiteral("A.LCD")));
+    DocumentWindow* second = window->OpenFile(LineDrawing(QStringLiteral("B.LCD")));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(window->Documents(), (QList<DocumentWindow*>{first, second}));
+    EXPECT_EQ(App().V, &second->Document());
+    EXPECT_EQ(QFileInfo(first->windowTitle()).fileName(), QStringLiteral("A.LCD"));
+
+    window->ActivateDocument(first);
+    EXPECT_EQ(window->ActiveDocument(), first);
+    EXPECT_EQ(App().V, &first->Document());
+    // The layer "PROFIL" is added to a drawing without it, and nothing is left to save.
+    EXPECT_GE(RowOfLayer(*window->Layers(), QStringLiteral("PROFIL")), 0);
+    EXPECT_FALSE(first->Document().IsModified());
+    EXPECT_EQ(MainWindow::RecentFiles().value(0), QFileInfo(second->FileName()).absoluteFilePath());
+}
+
+TEST_F(AppTest, RecentFilesReopenTheChosenDrawing) {
+    const QString first = LineDrawing(QStringLiteral("A.LCD"));
+    ASSERT_TRUE(window->OpenFile(first));
+    ASSERT_TRUE(window->OpenFile(LineDrawing(QStringLiteral("B.LCD"))));
+    ASSERT_EQ(MainWindow::RecentFiles().size(), 2);
+    ui.answerChoice(1);
+    Action(QStringLiteral("Fichiers récents"))->trigger();
+    ASSERT_EQ(window->Documents().size(), 3);
+    EXPECT_EQ(QFileInfo(window->ActiveDocument()->FileName()), QFileInfo(first));
+    EXPECT_EQ(dossierCalls, QList<bool>{false});
+    EXPECT_EQ(MainWindow::RecentFiles().value(0), QFileInfo(first).absoluteFilePath());
+}
+
+TEST_F(AppTest, AnUnreadableFileOpensNoWindow) {
+    EXPECT_EQ(window->OpenFile(dir.write(QStringLiteral("bad.LCD"), "not a drawing")), nullptr);
+    EXPECT_TRUE(window->Documents().isEmpty());
+}
+
+TEST_F(AppTest, OpenAsksForTheFileThenTheDossierAndACancelledDossierDropsTheWindow) {
+    const QString path = LineDrawing(QStringLiteral("A.LCD"));
+    ui.answerFile(path);
+    Action(QStringLiteral("&Ouvrir"))->trigger();
+    ASSERT_EQ(window->Documents().size(), 1);
+    EXPECT_EQ(dossierCalls, QList<bool>{false});
+
+    dossierAccepted = false;
+    ui.answerFile(path);
+    Action(QStringLiteral("&Ouvrir"))->trigger();
+    EXPECT_EQ(window->Documents().size(), 1);
+    EXPECT_TRUE(ui.allAnswersUsed());
+}
+
+TEST_F(AppTest, NewDrawingIsNamedByItsDossierAndSavedAtOnce) {
+    Action(QStringLiteral("&Nouveau"))->trigger();
+    ASSERT_EQ(window->Documents().size(), 1);
+    EXPECT_EQ(dossierCalls, QList<bool>{true});
+    EXPECT_EQ(window->ActiveDocument()->FileName(), dir.path(QStringLiteral("N.LCD")));
+    EXPECT_TRUE(QFileInfo::exists(dir.path(QStringLiteral("N.LCD"))));
+    EXPECT_GE(RowOfLayer(*window->Layers(), QStringLiteral("PROFIL")), 0);
+    EXPECT_EQ(lcPropGetStr(lcPropGetHandle(window->ActiveDocument()->Drawing(), LC_PROP_DRW_LAYER),
+                           LC_PROP_LAYER_NAME),
+              QStringLiteral("PROFIL"));
+
+    dossierAccepted = false;
+    Action(QStringLiteral("&Nouveau"))->trigger();
+    EXPECT_EQ(window->Documents().size(), 1);
+    // Until its dossier names it, a new drawing is captioned by its rank among the windows.
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("SansNom1"), QStringLiteral("SansNom2")}));
+}
+
+TEST_F(AppTest, AClickInTheLayerTableHidesTheLayer) {
+    DocumentWindow* doc = window->OpenFile(LineDrawing(QStringLiteral("A.LCD")));
+    ASSERT_TRUE(doc);
+    window->Navigation()->setCurrentWidget(window->Layers());
+    QTableView* table = window->Layers()->Table();
+    const int row = RowOfLayer(*window->Layers(), QStringLiteral("L1"));
+    ASSERT_GE(row, 0);
+    const lcHandle layer = lcDrwGetObjectByName(doc->Drawing(), LC_OBJ_LAYER, QStringLiteral("L1"));
+    ASSERT_TRUE(lcPropGetBool(layer, LC_PROP_LAYER_VISIBLE));
+    const QModelIndex cell = table->model()->index(row, LayerGrid::colVisible);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+    EXPECT_FALSE(lcPropGetBool(layer, LC_PROP_LAYER_VISIBLE));
+    EXPECT_EQ(cell.data().toString(), QStringLiteral("○"));
+
+    // The line type cell offers the drawing's line types.
+    const QModelIndex typeCell = table->model()->index(row, LayerGrid::colLineType);
+    lcDrwAddLineType(doc->Drawing(), QStringLiteral("TIRETS"), QStringLiteral("- -"),
+                     QStringLiteral("A,2,-1"));
+    const QStringList types = App().layerWindow->Grid().LineTypeChoices();
+    ASSERT_GE(types.size(), 2);
+    const QString newType = types.at(types.at(0) == typeCell.data().toString() ? 1 : 0);
+    ui.answerChoice(int(types.indexOf(newType)));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(typeCell).center());
+    EXPECT_TRUE(ui.allAnswersUsed());
+    EXPECT_EQ(lcPropGetStr(lcPropGetHandle(layer, LC_PROP_LAYER_LINETYPE), LC_PROP_OBJ_NAME),
+              newType);
+    EXPECT_EQ(typeCell.data().toString(), newType);
+
+    // Switching to another drawing shows that drawing's layers.
+    window->OpenFile(LineDrawing(QStringLiteral("B.LCD")));
+    const lcHandle other = window->ActiveDocument()->Drawing();
+    EXPECT_EQ(table->model()->rowCount(), lcDrwCountObjects(other, LC_OBJ_LAYER));
+}
+
+TEST_F(AppTest, TheLayerPageShowsLayersAddedThroughTheDrawing) {
+    DocumentWindow* doc = window->OpenFile(LineDrawing(QStringLiteral("A.LCD")));
+    ASSERT_TRUE(doc);
+    lcDrwAddLayer(doc->Drawing(), QStringLiteral("AJOUT"), QStringLiteral("3"), nullptr, 0);
+    EXPECT_LT(RowOfLayer(*window->Layers(), QStringLiteral("AJOUT")), 0);
+    window->Navigation()->setCurrentWidget(window->Layers());
+    EXPECT_GE(RowOfLayer(*window->Layers(), QStringLiteral("AJOUT")), 0);
+}
+
+TEST_F(AppTest, LayerButtonsAddAndDeleteLayersOfTheDrawing) {
+    DocumentWindow* doc = window->OpenFile(LineDrawing(QStringLiteral("A.LCD")));
+    ASSERT_TRUE(doc);
+    window->Navigation()->setCurrentWidget(window->Layers());
+    LayerPane* pane = window->Layers();
+    const auto button = [pane](const QString& text) {
+        for (QPushButton* b : pane->findChildren<QPushButton*>())
+            if (b->text() == text) return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    QTest::mouseClick(button(QStringLiteral("Ajouter")), Qt::LeftButton);
+    const lcHandle added =
+        lcDrwGetObjectByName(doc->Drawing(), LC_OBJ_LAYER, QStringLiteral("Nouveau 1"));
+    ASSERT_TRUE(added);
+    EXPECT_EQ(lcPropGetHandle(doc->Drawing(), LC_PROP_DRW_LAYER), added);
+    EXPECT_TRUE(pane->Tree()
+                    ->model()
+                    ->match(pane->Tree()->model()->index(0, 0), Qt::DisplayRole,
+                            QStringLiteral("Nouveau 1"), 1, Qt::MatchRecursive)
+                    .size() == 1);
+
+    // The current layer cannot go: make "L1" current by its "A" cell first. Declining keeps
+    // the layer; agreeing deletes it.
+    QTableView* table = pane->Table();
+    const QModelIndex active =
+        table->model()->index(RowOfLayer(*pane, QStringLiteral("L1")), LayerGrid::colActive);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(active).center());
+    EXPECT_EQ(lcPropGetStr(lcPropGetHandle(doc->Drawing(), LC_PROP_DRW_LAYER), LC_PROP_LAYER_NAME),
+              QStringLiteral("L1"));
+    for (const int answer : {kNo, kYes}) {
+        pane->Table()->selectRow(RowOfLayer(*pane, QStringLiteral("Nouveau 1")));
+        ui.answerYesNo(answer);
+        QTest::mouseClick(button(QStringLiteral("Supprimer")), Qt::LeftButton);
+        EXPECT_EQ(RowOfLayer(*pane, QStringLiteral("Nouveau 1")) >= 0, answer == kNo);
+    }
+    EXPECT_FALSE(lcDrwGetObjectByName(doc->Drawing(), LC_OBJ_LAYER, QStringLiteral("Nouveau 1")));
+}
+
+TEST_F(AppTest, SaveAsDxfWritesACopyThatReopensWithTheDrawing) {
+    DocumentWindow* doc = window->OpenFile(LineDrawing(QStringLiteral("A.LCD")));
+    ASSERT_TRUE(doc);
+    ui.answerSaveFile(dir.path(QStringLiteral("copie")), 3);
+    Action(QStringLiteral("Sauvegarder sous"))->trigger();
+    const QString dxf = dir.path(QStringLiteral("copie.DXF"));
+    ASSERT_TRUE(QFileInfo::exists(dxf));
+    EXPECT_EQ(QFileInfo(doc->FileName()).fileName(), QStringLiteral("A.LCD"));
+
+    DocumentWindow* copy = window->OpenFile(dxf);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(EntityCount(copy->Drawing()), EntityCount(doc->Drawing()));
+    EXPECT_TRUE(lcDrwGetObjectByName(copy->Drawing(), LC_OBJ_LAYER, QStringLiteral("L1")));
+}
+
+TEST_F(AppTest, ClosingAModifiedDrawingAsksAndSavesOnlyOnYes) {
+    const QString path = LineDrawing(QStringLiteral("A.LCD"));
+    struct Case {
+        int answer;
+        int entitiesOnDisk;
+    };
+    for (const Case& c : {Case{kNo, 1}, Case{kYes, 2}}) {
+        ui.clear();
+        DocumentWindow* doc = window->OpenFile(path);
+        ASSERT_TRUE(doc);
+        lcBlockAddLine(lcPropGetHandle(doc->Drawing(), LC_PROP_DRW_BLOCK), 5, 0, 5, 10);
+        lcPropPutBool(doc->Drawing(), LC_PROP_DRW_MODIFIED, true);
+        const QString name = doc->FileName();
+        ui.answerYesNo(c.answer);
+        Action(QStringLiteral("&Fermer"))->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->Documents().isEmpty());
+        ASSERT_EQ(ui.questions().size(), 1);
+        EXPECT_EQ(ui.questions().front(),
+                  QStringLiteral("Le dessin a été Modifié, on Sauvegarde le fichier\n") + name +
+                      QStringLiteral(" ?"));
+        OwnedDrawing onDisk;
+        ASSERT_TRUE(lcDrwLoad(onDisk, path));
+        EXPECT_EQ(EntityCount(onDisk), c.entitiesOnDisk) << "answer " << c.answer;
+    }
+}
+
+TEST_F(AppTest, AnUnchangedDrawingClosesWithoutAQuestionAndTheWindowRemembersItsGeometry) {
+    ASSERT_TRUE(window->OpenFile(LineDrawing(QStringLiteral("A.LCD"))));
+    Action(QStringLiteral("&Quitter"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ui.questions().isEmpty());
+    EXPECT_TRUE(window->Documents().isEmpty());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(QSettings().value(QStringLiteral("Fenetre/geometrie")).toByteArray().isEmpty());
+}
+
+TEST_F(AppTest, AModifiedSansNomDrawingWhoseSaveIsCancelledStaysOpen) {
+    dossierAccepted = true;
+    Action(QStringLiteral("&Nouveau"))->trigger();
+    DocumentWindow* doc = window->ActiveDocument();
+    ASSERT_TRUE(doc);
+    lcPropPutStr(doc->Drawing(), LC_PROP_DRW_FILENAME, QStringLiteral("SansNom"));
+    lcPropPutBool(doc->Drawing(), LC_PROP_DRW_MODIFIED, true);
+    ui.answerYesNo(kYes);
+    ui.answerSaveFile({}, 1);
+    Action(QStringLiteral("&Fermer"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->Documents(), QList<DocumentWindow*>{doc});
+}
+
+TEST_F(AppTest, DroppedDrawingsAndPointsFilesOpenTheirDrawing) {
+    const QString drawing = LineDrawing(QStringLiteral("Ligne.LCD"));
+    dir.write(QStringLiteral("Ligne.PTS"), "1,0,0,0\n");
+    Drop(window.get(), dir.path(QStringLiteral("Ligne.PTS")));
+    ASSERT_EQ(window->Documents().size(), 1);
+    EXPECT_EQ(QFileInfo(window->ActiveDocument()->FileName()).fileName(),
+              QStringLiteral("Ligne.LCD"));
+    Drop(window.get(), dir.write(QStringLiteral("notes.txt"), "x"));
+    EXPECT_EQ(window->Documents().size(), 1);
+    Drop(window.get(), drawing);
+    EXPECT_EQ(window->Documents().size(), 2);
+}
+
+TEST_F(AppTest, EveryMenuEntryRunsOrSaysItIsNotYetAvailable) {
+    const QStringList notYet = {
+        QStringLiteral("Zoom précédent"),
+        QStringLiteral("Zoom temps réel"),
+        QStringLiteral("Zoom sur Sélection"),
+        QStringLiteral("Importer "),
+        QStringLiteral("Gestion des points"),
+        QStringLiteral("Codes"),
+        QStringLiteral("Saisie Axe"),
+        QStringLiteral("Ouvrir un profil"),
+        QStringLiteral("Recup profils TARVENIS"),
+        QStringLiteral("Prototype"),
+        QStringLiteral("Correspondance"),
+        QStringLiteral("Table des Symboles"),
+        QStringLiteral("Tout ré&organiser"),
+        QStringLiteral("Aide"),
+    };
+    const QString drawing = LineDrawing(QStringLiteral("A.LCD"));
+    for (QAction* action : window->MenuActions()) {
+        const QString text = action->text();
+        if (text == QStringLiteral("&Quitter")) continue;  // its own test
+        if (window->Documents().isEmpty()) window->OpenFile(drawing);
+        ui.clear();
+        ui.answerFile(drawing);
+        ui.answerSaveFile(dir.path(QStringLiteral("sous.LCD")), 1);
+        action->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ui.messages().contains(kNotYet), notYet.contains(text)) << text.toStdString();
+        EXPECT_FALSE(action->toolTip().isEmpty()) << text.toStdString();
+    }
+    ui.clear();
+    Action(QStringLiteral("A Propos"))->trigger();
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("VOLTRACE\nVersion : 1.31.0  09/05/2015")});
+}
+
+TEST_F(AppTest, ProfileEntriesNeedThePointsOfTheDrawing) {
+    const QString drawing = LineDrawing(QStringLiteral("A.LCD"));
+    ASSERT_TRUE(window->OpenFile(drawing));
+    Action(QStringLiteral("Calcul"))->trigger();
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Pas de points Topo")});
+
+    dir.write(QStringLiteral("B.PTS"), "1|10|20|30|||||\n");
+    const QString withPoints = LineDrawing(QStringLiteral("B.LCD"));
+    DocumentWindow* doc = window->OpenFile(withPoints);
+    ASSERT_TRUE(doc && doc->Points());
+    EXPECT_EQ(doc->Points()->Count(), 1);
+    ui.clear();
+    Action(QStringLiteral("Gestion"))->trigger();
+    EXPECT_EQ(ui.messages(), QStringList{kNotYet});
+
+    // Without a drawing the entries of the drawing do nothing.
+    for (int open = 2; open > 0; --open) {
+        Action(QStringLiteral("&Fermer"))->trigger();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(window->Documents().isEmpty());
+    ui.clear();
+    for (const char* text : {"Calcul", "Importer ", "Saisie Axe"})
+        Action(QString::fromUtf8(text))->trigger();
+    EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+TEST_F(AppTest, GeometryEntriesWaitForTheirCommands) {
+    ASSERT_TRUE(window->OpenFile(LineDrawing(QStringLiteral("A.LCD"))));
+    QListWidget* list = window->GeometryList();
+    ASSERT_EQ(list->count(), 7);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Place un point"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(ui.messages(), QStringList{kNotYet});
+}
