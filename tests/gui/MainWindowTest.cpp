@@ -271,9 +271,7 @@ TEST_F(AppTest, DroppedDrawingsAndPointsFilesOpenTheirDrawing) {
 
 TEST_F(AppTest, EveryMenuEntryRunsOrSaysItIsNotYetAvailable) {
     const QStringList notYet = {
-        QStringLiteral("Zoom précédent"),
         QStringLiteral("Zoom temps réel"),
-        QStringLiteral("Zoom sur Sélection"),
         QStringLiteral("Importer "),
         QStringLiteral("Gestion des points"),
         QStringLiteral("Codes"),
