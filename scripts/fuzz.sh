@@ -34,6 +34,7 @@ cmake --build "$build" --target "${harnesses[@]}"
 
 export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt"
 export QT_QPA_PLATFORM=offscreen
 failed=()
 mkdir -p "$build/findings"

@@ -13,6 +13,7 @@ if [ "${1:-}" = "--sanitize" ]; then
     # A failed allocation must reach the readers as std::bad_alloc, as it does unsanitized.
     export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1:detect_stack_use_after_return=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt"
 fi
 bash scripts/build.sh
 cd "${VOLTRACE_BUILD_DIR:-build}"
