@@ -24,7 +24,8 @@ public:
         bool hasIndex = false;
     };
 
-    /// Cuts line into its first word and ten further words.
+    /// Cuts line into its first word and ten further words, views into line: it must outlive
+    /// the decoding.
     void Parse(QStringView line);
     /// Number, X, Y and Z from the words.
     Result Decode();

@@ -43,8 +43,9 @@ TEST(LeicaGsi, DecodesPointLines) {
         {"110006+00000006 81..00", Result::Malformed, "6", 0, 0, 0, true},
     };
     for (const auto& c : cases) {
+        const QString line = QString::fromLatin1(c.line);  // the words are views into it
         cLigneLEICA gsi;
-        gsi.Parse(QString::fromLatin1(c.line));
+        gsi.Parse(line);
         const Result result = gsi.Decode();
         EXPECT_EQ(result, c.result) << c.line;
         EXPECT_EQ(gsi.Number, QString::fromLatin1(c.number)) << c.line;
