@@ -90,10 +90,14 @@ QByteArray EncodeTextBytes(QStringView text) {
 }
 
 QString DecodeTextBytes(const QByteArray& bytes) {
-    if (bytes.startsWith(kUtf8Mark)) return QString::fromUtf8(bytes.mid(3));
+    // The mark is taken off here; a U+FEFF after it is text and stays.
+    const auto keepFeff = QStringConverter::Flag::ConvertInitialBom;
+    if (bytes.startsWith(kUtf8Mark))
+        return QStringDecoder(QStringConverter::Utf8, keepFeff)(QByteArrayView(bytes).sliced(3));
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
-                                                            : QStringDecoder::Utf16BE);
+        QStringDecoder decoder(
+            bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+            keepFeff);
         return WithoutLoneSurrogates(decoder.decode(QByteArrayView(bytes).sliced(2)));
     }
     return DecodeCp1252(bytes);

@@ -33,6 +33,7 @@ TEST(TextFile, ReadsEveryLineEndAndByteOrderMark) {
         // A lone surrogate cannot be written back in any encoding: it reads as a replacement.
         {QByteArray("\xFE\xFF\xD8\x00\0A", 6), {QStringLiteral("\uFFFDA")}},
         {QByteArray("\xFF\xFE\x00\xDC", 4), {QStringLiteral("\uFFFD")}},
+        {QByteArray("\xFE\xFF\xFE\xFF\0A", 6), {QStringLiteral("\uFEFFA")}},
         {"Pyl\xF4ne", {QStringLiteral("Pylône")}},
         {"", {}},
     };
@@ -59,6 +60,10 @@ TEST(TextFile, WritesCp1252WhenEveryCharacterFitsElseUtf8AndReadsItBackUnchanged
         // Windows-1252 text that would read as a byte-order mark goes as UTF-8.
         {{QStringLiteral("þÿ,a")}, "\xEF\xBB\xBF\xC3\xBE\xC3\xBF,a\r\n"},
         {{QStringLiteral("ï»¿")}, "\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBF\r\n"},
+        // A text that starts with U+FEFF keeps it after its own mark.
+        {{QStringLiteral("\uFEFFa")},
+         "\xEF\xBB\xBF\xEF\xBB\xBF"
+         "a\r\n"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(WriteTextLines(dir.path("out.txt"), c.lines));
