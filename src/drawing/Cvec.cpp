@@ -3,9 +3,11 @@
 #include "drawing/Cvec.h"
 
 #include "app/AppContext.h"
+#include "drawing/CvecEvents.h"
 
 ccVec::ccVec(QObject* owner) : m_context(&App()), m_owner(owner) {
     m_context->documents << this;
+    RegisterDocumentEvents();
 }
 
 ccVec::~ccVec() {

@@ -2,8 +2,10 @@
 // open (points, selection set), the list of open documents and the current document V.
 #pragma once
 
+#include "drawing/CLPaint.h"
 #include "drawing/CentSelect.h"
 #include "drawing/CvecTable.h"
+#include "drawing/EventHooks.h"
 #include "geometry/Geometrie.h"
 
 #include <QString>
@@ -38,6 +40,10 @@ public:
     QObject* Owner() const { return m_owner; }
     gNodes& Points() { return m_points; }
     cSelect& Selection() { return m_selection; }
+    /// The handlers other parts register for the engine events of this document.
+    cHooks& Hooks() { return m_hooks; }
+    /// The marks drawn over the document's window after each paint.
+    cLPaint& Paint() { return m_paint; }
 
     /// True from creation until a file is opened into the document or the engine reports a
     /// new entity.
@@ -68,6 +74,8 @@ private:
     bool m_fresh = true;
     gNodes m_points;
     cSelect m_selection;
+    cLPaint m_paint;
+    cHooks m_hooks;
     cDrw m_drw;
     lcHandle m_wnd = nullptr;
 };

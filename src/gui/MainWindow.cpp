@@ -29,6 +29,7 @@ namespace {
 constexpr int kNavigationWidth = 250;
 constexpr int kRecentCount = 8;
 constexpr int kGeometryCommand = 30012;
+constexpr int kCursorReadout = 1;  ///< owner key of the cursor read-out hook
 const QString kRecentKey = QStringLiteral("Fichiers/recents");
 const QString kOpenFilter = QStringLiteral(
     "Dessins (*.lcd *.LCD *.dxf *.DXF)|*.lcd *.LCD *.dxf *.DXF|Tous les fichiers (*)|*");
@@ -91,9 +92,6 @@ MainWindow::MainWindow(QWidget* parent)
     m_cursorText = new QLabel(this);
     m_cursorText->setMinimumWidth(200);
     statusBar()->addPermanentWidget(m_cursorText);
-    lcOnEventMouseMove([this](lcEvent& ev) {
-        m_cursorText->setText(QStringLiteral("%1   %2").arg(ev.x, 0, 'f', 3).arg(ev.y, 0, 'f', 3));
-    });
     const QSettings settings;
     if (!restoreGeometry(settings.value(QStringLiteral("Fenetre/geometrie")).toByteArray()))
         resize(1280, 800);
@@ -101,7 +99,6 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
-    lcOnEventMouseMove({});
     // Documents go before the panes they are bound to.
     for (QMdiSubWindow* sub : m_area->subWindowList()) delete sub;
     if (App().LTopo == &m_topo) App().LTopo = nullptr;
@@ -179,6 +176,12 @@ void MainWindow::ActivateDocument(DocumentWindow* document) {
 
 DocumentWindow* MainWindow::AddDocument() {
     auto* document = new DocumentWindow(m_area->subWindowList().size() + 1);
+    document->Document().Hooks().Add(
+        kCursorReadout, LC_EVENT_MOUSEMOVE, nullptr, [this](lcEvent& ev) {
+            m_cursorText->setText(
+                QStringLiteral("%1   %2").arg(ev.x, 0, 'f', 3).arg(ev.y, 0, 'f', 3));
+            return 0;
+        });
     QMdiSubWindow* sub = m_area->addSubWindow(document);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(document, &DocumentWindow::closing, this, &MainWindow::DocumentClosing);

@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QString>
+#include <QTransform>
 
 #include <cstdint>
 #include <functional>
@@ -397,6 +398,7 @@ struct lcEvent {
     QString text;
     QPainter* painter = nullptr;
     QRect rect;
+    QTransform toWindow;  ///< paint: drawing co-ordinates to the window's pixels
 };
 using lcEventProc = std::function<void(lcEvent&)>;
 

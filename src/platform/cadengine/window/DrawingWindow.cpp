@@ -180,6 +180,7 @@ void DrawingWindow::paintEvent(QPaintEvent* e) {
     ev.hDrw = drawing();
     ev.painter = &p;
     ev.rect = e->rect();
+    ev.toWindow = map().transform();
     p.save();
     lcRaiseEvent(ev);
     p.restore();
