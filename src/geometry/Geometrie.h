@@ -31,8 +31,8 @@ bool Between(double a, double b, double c);
 
 class gNodes;
 
-/// A point with coordinates, eight integer slots for its owner and a text of fields
-/// separated by "|" whose first field is the point's name. Name, X and Y are what a point
+/// A point with coordinates and a text of fields separated by "|" whose first field is the
+/// point's name. Name, X and Y are what a point
 /// list indexes: they are set at construction and change only through the list (gNodes::Move
 /// and gNodes::Rename), so that its indexes cannot go stale and a point is found in them under
 /// its own X and name.
@@ -52,7 +52,6 @@ public:
     double X() const { return m_x; }
     double Y() const { return m_y; }
     double Z = 0;
-    int32_t Slot[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     const QString& Text() const { return m_text; }
 
     /// Field n (from 1): fields 1 to 5 trimmed, field 6 as stored, missing fields empty.
@@ -163,14 +162,9 @@ public:
     gXYZ Centre;
 
 private:
-    /// An X index entry carries the point's Y too, so that a nearest-point search over the
-    /// strip reads only the index.
-    struct XEntry {
-        double Y;
-        gPoint* point;
-        bool operator==(const XEntry& other) const { return point == other.point; }
-    };
-    using XIndex = OrderedIndex<double, XEntry>;
+    /// Points by X. An entry is the key and the point alone: a nearest-point search reads Y
+    /// from the few points of its strip, and a large list keeps 8 bytes a point less.
+    using XIndex = OrderedIndex<double, gPoint*>;
 
     void enterByX(gPoint* point);
     /// Enters the named points of the list in the name index, in order, freeing and taking
@@ -196,10 +190,10 @@ gPoint* gNodes::NearestWhere(double x, double y, double tolerance, Accept&& acce
     double bestDistance = tolerance;
     for (auto it = m_byX.lowerBound(x - tolerance); !it.atEnd(); ++it) {
         if (it.key() > x + tolerance) break;
-        const XEntry entry = it.value();
-        const double d = Distance(it.key() - x, entry.Y - y);
-        if (!(d <= bestDistance) || !accept(std::as_const(*entry.point))) continue;  // NaN too
-        best = entry.point;
+        gPoint* point = it.value();
+        const double d = Distance(it.key() - x, point->m_y - y);
+        if (!(d <= bestDistance) || !accept(std::as_const(*point))) continue;  // NaN too
+        best = point;
         bestDistance = d;
         if (d == 0) break;
     }

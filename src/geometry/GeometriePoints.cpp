@@ -77,7 +77,7 @@ double xKey(double x) {
 
 /// A point as the X index takes it.
 struct XSorted {
-    double x, y;
+    double x;
     gPoint* point;
 };
 
@@ -131,7 +131,7 @@ std::vector<XSorted> sortedByX(std::vector<XSorted> entries) {
 }  // namespace
 
 void gNodes::enterByX(gPoint* point) {
-    m_byX.insert(xKey(point->m_x), {point->m_y, point});
+    m_byX.insert(xKey(point->m_x), point);
 }
 
 void gNodes::enterNamesDroppingTaken() {
@@ -153,7 +153,7 @@ void gNodes::enterNamesDroppingTaken() {
         gPoint* p = points[i].get();
         const QStringView name = p->NameView();
         if (!name.isEmpty() && !m_byName.insertUnique(name, hash, p)) {
-            m_byX.erase(xKey(p->m_x), {0, p});
+            m_byX.erase(xKey(p->m_x), p);
             points[i].reset();
             continue;
         }
@@ -166,12 +166,12 @@ void gNodes::buildXIndex() {
     std::vector<XSorted> entries;
     entries.reserve(m_points.size());
     for (const auto& p : m_points) {
-        entries.push_back({xKey(p->m_x), p->m_y, p.get()});
+        entries.push_back({xKey(p->m_x), p.get()});
     }
     // Equal X keep the list's order, as one insertion after another would.
     entries = sortedByX(std::move(entries));
     m_byX.assignSorted(entries.size(), [&](std::size_t i) {
-        return std::pair{entries[i].x, XEntry{entries[i].y, entries[i].point}};
+        return std::pair{entries[i].x, entries[i].point};
     });
 }
 
@@ -183,7 +183,7 @@ void gNodes::enter(gPoint* point) {
 
 void gNodes::leave(gPoint* point) {
     m_cursor = {};
-    m_byX.erase(xKey(point->m_x), {0, point});
+    m_byX.erase(xKey(point->m_x), point);
     const QStringView name = point->NameView();
     if (!name.isEmpty()) m_byName.erase(name, point);
 }
@@ -197,7 +197,7 @@ gPoint* gNodes::Add(std::unique_ptr<gPoint> point) {
     const uint32_t hash = name.isEmpty() ? 0 : m_byName.prepareInsert(name);
     enterByX(p);
     if (!name.isEmpty() && !m_byName.insertUnique(name, hash, p)) {
-        m_byX.erase(xKey(p->m_x), {0, p});
+        m_byX.erase(xKey(p->m_x), p);
         return nullptr;
     }
     m_points.push_back(std::move(point));
@@ -261,18 +261,18 @@ gPoint* gNodes::FindByName(QStringView name) const {
 
 gPoint* gNodes::FirstByX() {
     m_cursor = m_byX.begin();
-    return m_cursor.atEnd() ? nullptr : m_cursor.value().point;
+    return m_cursor.atEnd() ? nullptr : m_cursor.value();
 }
 
 gPoint* gNodes::NextByX() {
     if (m_cursor.atEnd() || (++m_cursor).atEnd()) return nullptr;
-    return m_cursor.value().point;
+    return m_cursor.value();
 }
 
 int gNodes::NamesInXOrder(std::vector<NamedPoint>& names, bool skipNoAltitude) const {
     names.clear();
     for (auto it = m_byX.begin(); !it.atEnd(); ++it) {
-        gPoint* p = it.value().point;
+        gPoint* p = it.value();
         if (skipNoAltitude && IsNoAltitude(p->Z)) continue;
         names.push_back({p->Name(), p});
     }

@@ -9,9 +9,7 @@
 #include <QStringList>
 
 cUnCode::cUnCode(const QString& number, const QString& code, const QString& comment)
-    : gPoint(0, 0, 0, number + QStringLiteral("||") + code + u'|' + comment) {
-    SetVisible(true);
-}
+    : gPoint(0, 0, 0, number + QStringLiteral("||") + code + u'|' + comment) {}
 
 QString StandardCodeFile(int table) {
     if (table < 1 || table > 3) return {};

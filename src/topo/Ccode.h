@@ -7,7 +7,7 @@
 #include <QString>
 
 /// One code: text field 1 is the code number (the key), field 3 the short code, field 4 the
-/// comment; slot 0 is the visibility (1 visible, 0 hidden); X, Y and Z stay 0.
+/// comment; X, Y and Z stay 0.
 class cUnCode : public gPoint {
 public:
     cUnCode(const QString& number, const QString& code, const QString& comment);
@@ -15,8 +15,11 @@ public:
     QString Number() const { return Field(1); }
     QString Code() const { return Field(3); }
     QString Comment() const { return Field(4); }
-    bool Visible() const { return Slot[0] != 0; }
-    void SetVisible(bool visible) { Slot[0] = visible ? 1 : 0; }
+    bool Visible() const { return m_visible; }
+    void SetVisible(bool visible) { m_visible = visible; }
+
+private:
+    bool m_visible = true;
 };
 
 /// The entries of one code position in file order, indexed by code number; a later entry

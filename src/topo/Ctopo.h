@@ -33,8 +33,7 @@ public:
 };
 
 /// The surveyed points of one drawing. Text fields of a point: 1 number (its key), 2 to 4
-/// codes 1 to 3, 5 comment, 6 extra. Slot 0 is 0 for a point; the other slots hold the
-/// handles of what draws it.
+/// codes 1 to 3, 5 comment, 6 extra.
 class cTopo : public gNodes {
 public:
     /// A store in display mode 1 (point entities and texts) or 2 (block insertions), with its
