@@ -10,8 +10,22 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <zlib.h>
+
 #include <cmath>
 #include <functional>
+
+// Qt's PDF writer compresses its streams through zlib's deflateInit() at zlib's default
+// level and offers no setting. This definition takes the place of zlib's for the whole
+// program (the dynamic linker binds Qt's call to the executable's symbol first) and turns
+// the default level into the fastest: a drawing's content stream then takes a fraction of
+// the time for a file a little larger. An explicit level is kept; arguments and results are
+// zlib's own.
+extern "C" int deflateInit_(z_streamp stream, int level, const char* version, int size) {
+    constexpr int kMemLevel = 8;  // zlib's own default
+    return deflateInit2_(stream, level == Z_DEFAULT_COMPRESSION ? Z_BEST_SPEED : level, Z_DEFLATED,
+                         MAX_WBITS, kMemLevel, Z_DEFAULT_STRATEGY, version, size);
+}
 
 namespace render {
 
