@@ -59,10 +59,18 @@ Box Block::extents() const {
     return b;
 }
 
-void Model::touched(Block* b, const Box& where) {
+void Model::touched(Block* b, const Entity* e) {
     ++b->changes;
-    b->noteChange(b->changes, where);
+    if (watchChanges)
+        b->noteChange(b->changes, extentsOf(e));
+    else
+        b->forgetChanges(b->changes);
     if (!b->layout) ++defChanges;
+}
+
+void Block::forgetChanges(std::uint64_t serial) {
+    recent.clear();
+    recentFrom = serial;
 }
 
 void Block::noteChange(std::uint64_t serial, const Box& box) {
@@ -214,13 +222,13 @@ Entity* Model::entityById(int id) const {
 void Model::beginChange(Entity* e) {
     if (!e->block || e->has(Entity::Erased)) return;
     undo.recordChange(e);
-    e->block->noteChange(e->block->changes + 1, extentsOf(e));
+    if (watchChanges) e->block->noteChange(e->block->changes + 1, extentsOf(e));
 }
 
 void Model::endChange(Entity* e) {
     modified = true;
     Block* b = e->block;
-    if (b) touched(b, extentsOf(e));
+    if (b) touched(b, e);
     if (b && b->indexed && e->spatial) b->index.update(e->spatial, extentsOf(e));
 }
 
@@ -236,7 +244,7 @@ void Model::setErased(Entity* e, bool erased) {
     if (e->has(Entity::Erased) == erased) return;
     Block* b = e->block;
     e->set(Entity::Erased, erased);
-    touched(b, extentsOf(e));
+    touched(b, e);
     if (erased) {
         e->set(Entity::Selected, false);
         --b->live;

@@ -69,8 +69,9 @@ public:
     /// Extents of an entity as the index keeps them (block references resolved).
     Box extentsOf(const Entity* e) const;
 
-    /// Notes a change of a block's entities (for the cached extents) over that box.
-    void touched(Block* b, const Box& where);
+    /// Notes a change of a block's entities (for the cached extents), made to e: where it
+    /// happened is recorded only while changes are watched.
+    void touched(Block* b, const Entity* e);
 
     Drawing* shell = nullptr;
     UndoHistory undo;
@@ -78,6 +79,10 @@ public:
     /// Counts the changes that alter how entities look without changing them (object
     /// properties, drawing settings, regenerations): a window's cached picture follows it.
     std::uint64_t revision = 0;
+    /// Set once a window draws the drawing: from then on the blocks record where their
+    /// entities change, so that the window redraws only there. Until then (a load, a batch
+    /// run) no change pays for the extents of what it changed.
+    bool watchChanges = false;
 
     // ---- drawing values ----
     QString fileName;

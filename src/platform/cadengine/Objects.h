@@ -99,6 +99,8 @@ public:
     bool changedSince(std::uint64_t since, Box& out) const;
     /// Records the box of a change (`serial`: the value of `changes` it makes).
     void noteChange(std::uint64_t serial, const Box& box);
+    /// Forgets where the changes up to serial happened (nobody watches them).
+    void forgetChanges(std::uint64_t serial);
     mutable std::uint64_t walkMark = 0;  ///< the last walk of the references that met it
 
 private:

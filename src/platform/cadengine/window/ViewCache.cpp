@@ -15,6 +15,12 @@ namespace {
 /// Pixels drawn again around the extents of a changed entity.
 constexpr int kChangeMargin = 8;
 
+/// From the first whole picture of a drawing on, its blocks record where entities change.
+void WatchChanges(lcHandle view) {
+    lc::Object* o = view ? lc::Resolve(view) : nullptr;
+    if (o && o->kind() == lc::Kind::View) static_cast<lc::View*>(o)->model->watchChanges = true;
+}
+
 }  // namespace
 
 DrawingStamp StampOf(lcHandle view) {
@@ -42,6 +48,7 @@ const QImage& ViewCache::picture(lcHandle view, const ViewMap& map, bool quick) 
         return m_image;
     m_view = view;
     m_stamp = stamp;
+    WatchChanges(view);
     if (same && shifted(map)) return m_image;
     m_map = map;
     m_image = QImage(map.size, QImage::Format_ARGB32_Premultiplied);
