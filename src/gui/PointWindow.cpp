@@ -39,7 +39,7 @@ PointWindow::PointWindow(cTopo& store, std::function<void()> redraw, QWidget* pa
       m_find(new QLineEdit),
       m_status(new QStatusBar) {
     setObjectName(QStringLiteral("PointWindow"));
-    resize(900, 600);
+    resize(760, 420);
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
     const auto connectButton = [this, bar](const QString& text, const QString& tip, auto slot) {
@@ -63,6 +63,8 @@ PointWindow::PointWindow(cTopo& store, std::function<void()> redraw, QWidget* pa
 
     m_table->setModel(&m_model);
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->installEventFilter(this);
     layout->addWidget(m_table);
     layout->addWidget(m_status);
@@ -76,6 +78,13 @@ PointWindow::PointWindow(cTopo& store, std::function<void()> redraw, QWidget* pa
 void PointWindow::ShowPoints() {
     setWindowTitle(m_store.PointsFile);
     m_model.SetStore(&m_store);
+    // The first time, in the lower right corner of the main window, off the drawing's middle.
+    if (!m_placed && parentWidget()) {
+        const QRect frame = parentWidget()->geometry();
+        move(frame.bottomRight() - QPoint(width(), height()) - QPoint(20, 40));
+        m_table->resizeColumnsToContents();
+    }
+    m_placed = true;
     show();
     raise();
 }

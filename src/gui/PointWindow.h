@@ -51,4 +51,5 @@ private:
     QTableView* m_table;
     QLineEdit* m_find;
     QStatusBar* m_status;
+    bool m_placed = false;
 };

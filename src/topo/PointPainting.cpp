@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -20,12 +21,13 @@ public:
     LabelWriter(QPainter& painter, const PointLabelStyle& style)
         : m_painter(painter), m_colour(lcColorToQColor(style.colour)), m_font(painter.font()) {
         m_font.setPixelSize(std::max(style.pixelHeight, 1));
+        m_ascent = QFontMetrics(m_font).ascent();
     }
     /// The text with its top-left corner at x, y.
     void At(int x, int y, const QString& text) const {
         m_painter.setPen(m_colour);
         m_painter.setFont(m_font);
-        m_painter.drawText(QPoint(x, y + QFontMetrics(m_font).ascent()), text);
+        m_painter.drawText(QPoint(x, y + m_ascent), text);
     }
     /// The text ending gap pixels left of x, its top at y.
     void EndingLeftOf(int x, int gap, int y, const QString& text) const {
@@ -36,6 +38,26 @@ private:
     QPainter& m_painter;
     QColor m_colour;
     QFont m_font;
+    int m_ascent = 0;
+};
+
+/// The pixels of the repaint rectangle that a point already took.
+class TakenPixels {
+public:
+    explicit TakenPixels(const QRect& rect)
+        : m_rect(rect), m_bits(std::size_t(rect.width() + 1) * std::size_t(rect.height() + 1)) {}
+    /// False when the pixel was taken before; takes it.
+    bool Take(QPoint p) {
+        const std::size_t i = std::size_t(p.y() - m_rect.top()) * std::size_t(m_rect.width() + 1) +
+                              std::size_t(p.x() - m_rect.left());
+        if (m_bits[i]) return false;
+        m_bits[i] = true;
+        return true;
+    }
+
+private:
+    QRect m_rect;
+    std::vector<bool> m_bits;
 };
 
 bool HasAltitude(double z) {
@@ -69,13 +91,15 @@ int PaintPoints(const cTopo& store, const PointDisplay& display, QPainter& paint
     const LabelWriter code3(painter, display.labels[kLabelCode3]);
     const auto on = [&display](PointLabel label) { return display.showLabel[label]; };
 
+    TakenPixels taken(rect);
     int painted = 0;
     store.ForEachInXRange(strip.left(), strip.right(), [&](const gPoint& p) {
         const QPoint px = toWindow.map(QPointF(p.X(), p.Y())).toPoint();
         if (px.x() < rect.left() || px.x() > rect.left() + rect.width() || px.y() < rect.top() ||
             px.y() > rect.top() + rect.height())
             return;
-        if (!store.IsPointVisible(p)) return;
+        // A point on the pixel of one painted before would only paint over it.
+        if (!store.IsPointVisible(p) || !taken.Take(px)) return;
         ++painted;
         const int x = px.x(), y = px.y();
         if (display.showPoints) {

@@ -16,6 +16,7 @@ PointDisplay Contrasted(PointDisplay display, int background, int foreground);
 
 /// Paints the points of store whose window pixel (toWindow of X, Y, rounded) lies in rect,
 /// edges included, and whose codes leave them visible; only the X strip of the index that
-/// rect covers is visited. The number of points painted.
+/// rect covers is visited. Of points that fall on one pixel only the first in X order is
+/// painted, with its labels. The number of points painted.
 int PaintPoints(const cTopo& store, const PointDisplay& display, QPainter& painter,
                 const QRect& rect, const QTransform& toWindow);

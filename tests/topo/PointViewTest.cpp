@@ -60,6 +60,7 @@ TEST_F(PointView, CrossesOfVisiblePointsInViewOnly) {
     store.AddPointFromFields("1", "", "", "", "", 50, 150, 0);      // pixel (50, 50)
     store.AddPointFromFields("2", " 12 ", "", "", "", 150, 50, 0);  // pixel (150, 150)
     store.AddPointFromFields("3", "", "", "", "", 500, 50, 0);      // out of view
+    store.AddPointFromFields("4", "", "", "", "", 50.2, 149.9, 0);  // on the pixel of 1
     store.Codes(1).FindCode("12")->SetVisible(false);
     PointDisplay display = RedCrosses();
     display.showLabel[kLabelNumber] = false;
