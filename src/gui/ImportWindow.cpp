@@ -3,6 +3,7 @@
 
 #include "app/AppContext.h"
 #include "app/UserInterface.h"
+#include "gui/ImportCorrectionPages.h"
 #include "topo/Ctopo.h"
 #include "topo/ImportIntegration.h"
 #include "topo/PointDisplaySettings.h"
@@ -94,6 +95,7 @@ ImportWindow::ImportWindow(cTopo& store, QWidget* parent)
       m_store(store),
       m_settings(ReadImportSettings()),
       m_view(new QTableView),
+      m_corrections(new ImportCorrectionPages(m_table)),
       m_status(new QStatusBar) {
     setObjectName(QStringLiteral("ImportWindow"));
     setWindowTitle(QStringLiteral("Import de points"));
@@ -112,7 +114,14 @@ ImportWindow::ImportWindow(cTopo& store, QWidget* parent)
         QStringLiteral("Cliquez sur le titre de la colonne pour changer sa nature"));
     connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &ImportWindow::ShowColumnMenu);
-    layout->addWidget(m_view);
+    // A double click makes the row a control point of the correction page shown.
+    m_view->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
+                            QAbstractItemView::SelectedClicked);
+    connect(m_view, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { m_corrections->AddFromImport(index.row() + 1); });
+    layout->addWidget(m_view, 1);
+    m_corrections->setMaximumHeight(220);
+    layout->addWidget(m_corrections);
     layout->addWidget(m_status);
 }
 

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class ImportCorrectionPages;
 class QCheckBox;
 class QLineEdit;
 class QStatusBar;
@@ -25,6 +26,7 @@ public:
 
     ImportTable& Table() { return m_table; }
     QTableView* View() const { return m_view; }
+    ImportCorrectionPages* Corrections() const { return m_corrections; }
     QStatusBar* Status() const { return m_status; }
     /// True once "OK" has handed the points to the store.
     bool Integrated() const { return m_integrated; }
@@ -55,6 +57,7 @@ private:
     ImportSettings m_settings;
     Numbering m_numbering;
     QTableView* m_view;
+    ImportCorrectionPages* m_corrections;
     QStatusBar* m_status;
     QLineEdit* m_firstNumber = nullptr;
     QCheckBox* m_sansZ = nullptr;

@@ -5,6 +5,7 @@
 #include "ModalWidgets.h"
 
 #include "gui/CodeWindow.h"
+#include "gui/ImportCorrectionPages.h"
 #include "gui/ImportWindow.h"
 #include "gui/PointWindow.h"
 #include "topo/Ctopo.h"
@@ -178,6 +179,18 @@ TEST_F(TopoWindowsTest, ACsvFileIsImportedThroughTheImportWindow) {
         QTest::mouseClick(Button(cutting, QStringLiteral("OK")), Qt::LeftButton);
         WhenModal<ImportWindow>(QStringLiteral("ImportWindow"), [&rows](ImportWindow* w) {
             rows = w->Table().Rows();
+            // Point 10 as a control point whose true altitude is 50.2: every Z rises by 0.2.
+            QTableView* view = w->View();
+            const QPoint first = view->visualRect(view->model()->index(0, 1)).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, first);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, first);
+            ImportCorrectionPages* pages = w->Corrections();
+            auto* zTable = pages->currentWidget()->findChild<QTableView*>();
+            TypeInCell(zTable, 0, 2, QStringLiteral("50.2"));
+            QTest::mouseClick(Button(pages->currentWidget(), QStringLiteral("==>")),
+                              Qt::LeftButton);
+            EXPECT_EQ(pages->currentWidget()->findChild<QLineEdit*>("ZValide")->text(), "0.200");
+            QTest::mouseClick(Button(pages->currentWidget(), QStringLiteral("OK")), Qt::LeftButton);
             QTest::mouseClick(Button(w, QStringLiteral("OK")), Qt::LeftButton);
         });
     });
@@ -185,11 +198,11 @@ TEST_F(TopoWindowsTest, ACsvFileIsImportedThroughTheImportWindow) {
     EXPECT_EQ(rows, 2);
     cTopo* store = doc->Points();
     ASSERT_EQ(store->Count(), 2);
-    EXPECT_EQ(store->FindByName(QStringLiteral("11"))->Z, 60);
+    EXPECT_DOUBLE_EQ(store->FindByName(QStringLiteral("11"))->Z, 60.2);
     auto* points = window->findChild<PointWindow*>();
     ASSERT_TRUE(points && points->isVisible());
     EXPECT_EQ(points->Table()->model()->rowCount(), 3);
-    EXPECT_TRUE(dir.read(QStringLiteral("P.PTS")).startsWith("10|4|5|50"));
+    EXPECT_TRUE(dir.read(QStringLiteral("P.PTS")).startsWith("10|4|5|50.2"));
 }
 
 TEST_F(TopoWindowsTest, TheCodeWindowEditsAChosenTable) {
