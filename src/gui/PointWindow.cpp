@@ -3,6 +3,9 @@
 
 #include "app/AppContext.h"
 #include "app/UserInterface.h"
+#include "drawing/Cvec.h"
+#include "drawing/Dossier.h"
+#include "gui/PointPrinting.h"
 #include "topo/Ctopo.h"
 
 #include <QHBoxLayout>
@@ -12,7 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -35,7 +40,9 @@ PointWindow::PointWindow(cTopo& store, std::function<void()> redraw, QWidget* pa
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint),
       m_store(store),
       m_redraw(std::move(redraw)),
+      m_pages(new QTabWidget),
       m_table(new QTableView),
+      m_printView(new QTableWidget),
       m_find(new QLineEdit),
       m_status(new QStatusBar) {
     setObjectName(QStringLiteral("PointWindow"));
@@ -47,6 +54,8 @@ PointWindow::PointWindow(cTopo& store, std::function<void()> redraw, QWidget* pa
     };
     connectButton(QStringLiteral("Importer"), QStringLiteral("Importe des points"),
                   &PointWindow::Import);
+    connectButton(QStringLiteral("Imprimer"), QStringLiteral("Imprimer les points du tableau"),
+                  &PointWindow::Print);
     connectButton(QStringLiteral("Supprimer tout"), QStringLiteral("Vide le fichier des points"),
                   &PointWindow::ClearAll);
     bar->addWidget(new QLabel(QStringLiteral("Vers No ")));
@@ -66,7 +75,13 @@ PointWindow::PointWindow(cTopo& store, std::function<void()> redraw, QWidget* pa
     m_table->setWordWrap(false);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->installEventFilter(this);
-    layout->addWidget(m_table);
+    m_pages->addTab(m_table, QStringLiteral("Points"));
+    m_printView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pages->addTab(m_printView, QStringLiteral("Visu"));
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
+        if (m_pages->widget(page) == m_printView) ShowPrintView();
+    });
+    layout->addWidget(m_pages);
     layout->addWidget(m_status);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &PointWindow::RowLeft);
@@ -78,6 +93,7 @@ PointWindow::PointWindow(cTopo& store, std::function<void()> redraw, QWidget* pa
 void PointWindow::ShowPoints() {
     setWindowTitle(m_store.PointsFile);
     m_model.SetStore(&m_store);
+    m_pages->setCurrentWidget(m_table);
     // The first time, in the lower right corner of the main window, off the drawing's middle.
     if (!m_placed && parentWidget()) {
         const QRect frame = parentWidget()->geometry();
@@ -152,4 +168,17 @@ void PointWindow::ShowLimits() {
 
 void PointWindow::Save() {
     m_store.SavePoints();
+}
+
+PointPrintList PointWindow::PrintList() const {
+    const Dossier dossier = m_store.Document ? ReadDossier(m_store.Document->Drawing()) : Dossier{};
+    return BuildPointPrintList(m_model, dossier.number, dossier.label, m_store.PointsFile);
+}
+
+void PointWindow::ShowPrintView() {
+    ShowPrintList(*m_printView, PrintList());
+}
+
+void PointWindow::Print() {
+    PrintPointList(PrintList(), this);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "topo/PointExtent.h"
+#include "topo/PointPrintList.h"
 #include "topo/PointTableModel.h"
 
 #include <QWidget>
@@ -10,6 +11,8 @@
 #include <functional>
 
 class QLineEdit;
+class QTableWidget;
+class QTabWidget;
 class QStatusBar;
 class QTableView;
 class cTopo;
@@ -26,6 +29,8 @@ public:
     QTableView* Table() const { return m_table; }
     QLineEdit* FindField() const { return m_find; }
     QStatusBar* Status() const { return m_status; }
+    QTabWidget* Pages() const { return m_pages; }
+    QTableWidget* PrintView() const { return m_printView; }
     const PointExtent& Extent() const { return m_extent; }
 
     // ---- the buttons ----
@@ -36,6 +41,11 @@ public:
     /// The extent rectangle drawn or updated: false when there is no point.
     bool DrawExtent() { return m_extent.Draw(m_store); }
     void Save();
+    /// The print list of the table as it stands.
+    PointPrintList PrintList() const;
+    /// "Visu": the print list shown.
+    void ShowPrintView();
+    void Print();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,7 +58,9 @@ private:
     std::function<void()> m_redraw;
     PointTableModel m_model;
     PointExtent m_extent;
+    QTabWidget* m_pages;
     QTableView* m_table;
+    QTableWidget* m_printView;
     QLineEdit* m_find;
     QStatusBar* m_status;
     bool m_placed = false;

@@ -16,7 +16,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 
 namespace {
 
@@ -160,6 +163,15 @@ TEST_F(TopoWindowsTest, ThePointWindowEditsTheStore) {
     QTest::keyClick(table, Qt::Key_Delete);
     EXPECT_EQ(doc->Points()->Count(), 1);
     EXPECT_EQ(ui.questions(), QStringList{QStringLiteral("On Supprime ce point ?")});
+
+    // "Visu" shows the print list of the table.
+    QTabBar* tabs = points->Pages()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QTableWidget* print = points->PrintView();
+    ASSERT_EQ(print->rowCount(), 7);
+    EXPECT_EQ(print->item(0, 0)->text(), QStringLiteral("LISTE DES POINTS TOPOGRAPHIQUES"));
+    EXPECT_EQ(print->columnSpan(0, 0), 9);
+    EXPECT_EQ(print->item(6, 0)->text(), QStringLiteral("P9"));
 
     // "Limites" draws the extent and tells it.
     QTest::mouseClick(Button(points, QStringLiteral("Limites")), Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include "topo/Ctopo.h"
 #include "topo/PointEdit.h"
 #include "topo/PointPainting.h"
+#include "topo/PointPrintList.h"
 #include "topo/PointTableModel.h"
 
 #include <QImage>
@@ -193,4 +194,23 @@ TEST_F(PointView, ColoursOfTheBackgroundTakeTheForeground) {
     EXPECT_EQ(shown.pointColour, 0);
     EXPECT_EQ(shown.labels[kLabelCode2].colour, 0);
     EXPECT_EQ(shown.labels[kLabelNumber].colour, kBlue);
+}
+
+TEST_F(PointView, PrintListTitlesThenOneRowPerPoint) {
+    cTopo store;
+    store.AddPointFromFields("1", "12", "", "", "arbre", 10, 20, 30);
+    PointTableModel model;
+    model.SetStore(&store);
+    const PointPrintList list = BuildPointPrintList(model, "D42", "Ligne", "/x/a.PTS");
+    ASSERT_EQ(list.rows.size(), 7);
+    EXPECT_EQ(list.fixedRows, 6);
+    EXPECT_EQ(list.rows[0], QStringList{"LISTE DES POINTS TOPOGRAPHIQUES"});
+    EXPECT_EQ(list.rows[1], QStringList{"DOSSIER : D42"});
+    EXPECT_EQ(list.rows[2], QStringList{"Ligne"});
+    EXPECT_EQ(list.rows[4], QStringList{"/x/a.PTS"});
+    EXPECT_TRUE(list.IsMerged(3));
+    EXPECT_EQ(list.rows[list.TitleRow()].value(0), "   No");
+    EXPECT_EQ(list.rows[list.TitleRow()].size(), 9);
+    EXPECT_EQ(list.rows[6],
+              (QStringList{"1", "10.000", "20.000", "30.000", "12", "", "", "arbre", ""}));
 }
