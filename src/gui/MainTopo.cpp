@@ -17,6 +17,7 @@ void MainWindow::AttachTopo(DocumentWindow* document) {
         *store, this, [wnd] { lcWndRedraw(wnd); }, [wnd] { lcWndExeCommand(wnd, 403, 0); });
     TopoWindows* opened = windows.get();
     store->SetWindows(std::move(windows));
+    connect(document, &DocumentWindow::closing, this, [opened] { opened->HidePointWindow(); });
     RegisterPointHooks(*store, {[this](const QString& text) { statusBar()->showMessage(text); },
                                 [opened](gPoint* point) { opened->EditPoint(point); }});
 }

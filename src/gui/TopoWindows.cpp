@@ -56,3 +56,7 @@ void TopoWindows::EditPoint(gPoint* point) {
     if (m_points) m_points->Model().Refill();
     m_redraw();
 }
+
+void TopoWindows::HidePointWindow() {
+    if (m_points) m_points->hide();
+}

@@ -28,6 +28,8 @@ public:
     PointWindow& Points();
     /// The point dialog on a point of the store, to edit it; the table follows.
     void EditPoint(gPoint* point);
+    /// The store's drawing is closing: its point window goes.
+    void HidePointWindow();
 
 private:
     cTopo& m_store;

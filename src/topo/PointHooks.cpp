@@ -4,7 +4,9 @@
 #include "Ctopo.h"
 #include "PointPainting.h"
 #include "app/AppContext.h"
+#include "drawing/CentXData.h"
 #include "drawing/Cvec.h"
+#include "drawing/CvecObjects.h"
 
 #include <QPainter>
 
@@ -68,6 +70,31 @@ int EditPointUnderMouse(cTopo& store, const PointHookActions& actions, lcEvent& 
     return 1;
 }
 
+int FollowPointLabels(cTopo& store, lcEvent& ev) {
+    const lcHandle point = ev.hEntity;
+    if (!store.Document || store.Document != App().V || !point ||
+        lcPropGetHandle(point, LC_PROP_ENT_DRW) != store.Document->Drawing() ||
+        lcPropGetInt(point, LC_PROP_ENT_TYPE) != LC_ENT_POINT)
+        return 1;
+    const cXData data(lcPropGetStr(point, LC_PROP_ENT_XDATA));
+    if (!data.Has(QStringLiteral("TOP"))) return 1;
+    lcEntUpdate(point);
+    const lcHandle drw = store.Document->Drawing();
+    const lcHandle model = lcPropGetHandle(FindView(drw), LC_PROP_VIEW_BLOCK);
+    for (const char* key : {"MAT", "ALT", "C1", "C2", "C3"}) {
+        const int id = data.Get(QString::fromLatin1(key)).toInt();
+        const lcHandle text = id ? lcDrwGetEntByID(drw, id) : nullptr;
+        if (!text || lcPropGetHandle(text, LC_PROP_ENT_BLOCK) != model ||
+            lcPropGetInt(text, LC_PROP_ENT_TYPE) != LC_ENT_TEXTWIN)
+            continue;
+        lcPropPutFloat(text, LC_PROP_TEXTW_X, lcPropGetFloat(point, LC_PROP_POINT_X));
+        lcPropPutFloat(text, LC_PROP_TEXTW_Y, lcPropGetFloat(point, LC_PROP_POINT_Y));
+        lcPropPutBool(text, LC_PROP_ENT_LOCKED, lcPropGetBool(point, LC_PROP_ENT_LOCKED));
+        lcEntUpdate(text);
+    }
+    return 1;
+}
+
 void RegisterPointHooks(cTopo& store, PointHookActions actions) {
     if (!store.Document) return;
     cHooks& hooks = store.Document->Hooks();
@@ -80,4 +107,6 @@ void RegisterPointHooks(cTopo& store, PointHookActions actions) {
               [s, actions](lcEvent& ev) { return SnapToPoint(*s, actions, ev); });
     hooks.Add(kPointHooksOwner, LC_EVENT_MOUSEDBLCLK, nullptr,
               [s, actions](lcEvent& ev) { return EditPointUnderMouse(*s, actions, ev); });
+    hooks.Add(kPointHooksOwner, LC_EVENT_ENTPROP, nullptr,
+              [s](lcEvent& ev) { return FollowPointLabels(*s, ev); });
 }

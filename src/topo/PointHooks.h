@@ -1,6 +1,6 @@
 // The store's handlers of its document's engine events: the points painted at each repaint,
-// the number of the point under the mouse, snapping to points and the point dialog on a
-// double click.
+// the number of the point under the mouse, snapping to points, the point dialog on a double
+// click, and the labels that follow a point entity.
 #pragma once
 
 #include <QString>
@@ -31,3 +31,7 @@ int PaintPointsHook(cTopo& store, lcEvent& ev);
 int ShowPointUnderMouse(cTopo& store, const PointHookActions& actions, lcEvent& ev);
 int SnapToPoint(cTopo& store, const PointHookActions& actions, lcEvent& ev);
 int EditPointUnderMouse(cTopo& store, const PointHookActions& actions, lcEvent& ev);
+/// A point entity of the current document's drawing marked "TOP" whose properties changed:
+/// the window texts named by its keys "MAT", "ALT", "C1", "C2", "C3" (entity IDs of the
+/// model space) follow it and take its locked flag. Answers 1.
+int FollowPointLabels(cTopo& store, lcEvent& ev);

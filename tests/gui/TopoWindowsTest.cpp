@@ -4,6 +4,8 @@
 #include "AppFixture.h"
 #include "ModalWidgets.h"
 
+#include "drawing/CentXData.h"
+#include "drawing/CvecObjects.h"
 #include "gui/CodeWindow.h"
 #include "gui/ImportCorrectionPages.h"
 #include "gui/ImportWindow.h"
@@ -178,6 +180,13 @@ TEST_F(TopoWindowsTest, ThePointWindowEditsTheStore) {
     EXPECT_TRUE(points->Extent().Rectangle());
     EXPECT_EQ(ui.messages().value(0).section(u'\n', 0, 0),
               QStringLiteral("X mini : 2.000  X Maxi : 2.000"));
+
+    // The point window goes with its drawing.
+    ui.answerYesNo(kNo);
+    Action(QStringLiteral("&Fermer"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->Documents().isEmpty());
+    EXPECT_FALSE(points->isVisible());
 }
 
 TEST_F(TopoWindowsTest, ACsvFileIsImportedThroughTheImportWindow) {
@@ -236,4 +245,24 @@ TEST_F(TopoWindowsTest, TheCodeWindowEditsAChosenTable) {
     EXPECT_FALSE(enabledFirst);
     EXPECT_EQ(firstCode, QStringLiteral("AR"));
     EXPECT_EQ(status, QStringLiteral("ATTENTION : ce Code est déjà donné"));
+}
+
+TEST_F(TopoWindowsTest, LabelsFollowAPointEntityMarkedTop) {
+    DocumentWindow* doc = OpenWithPoints();
+    ASSERT_TRUE(doc);
+    const lcHandle model = lcPropGetHandle(FindView(doc->Drawing()), LC_PROP_VIEW_BLOCK);
+    const lcHandle point = lcBlockAddPoint(model, 1, 1);
+    const lcHandle number = lcBlockAddTextWin2(model, QStringLiteral("1"), 1, 1, 0, 10, 1, 0);
+    const lcHandle stray = lcBlockAddTextWin2(model, QStringLiteral("x"), 1, 1, 0, 10, 1, 0);
+    cXData data;
+    data.Set(QStringLiteral("TOP"), QStringLiteral("1"));
+    data.Set(QStringLiteral("MAT"), QString::number(lcPropGetInt(number, LC_PROP_ENT_ID)));
+    lcPropPutStr(point, LC_PROP_ENT_XDATA, data.Text());
+    lcPropPutFloat(point, LC_PROP_POINT_X, 7);
+    EXPECT_EQ(lcPropGetFloat(number, LC_PROP_TEXTW_X), 7);
+    EXPECT_EQ(lcPropGetFloat(stray, LC_PROP_TEXTW_X), 1);
+    // A point without the mark leads nothing.
+    lcPropPutStr(point, LC_PROP_ENT_XDATA, QString());
+    lcPropPutFloat(point, LC_PROP_POINT_X, 9);
+    EXPECT_EQ(lcPropGetFloat(number, LC_PROP_TEXTW_X), 7);
 }
