@@ -1,7 +1,9 @@
 // The points over the drawing without windows: painting on an image (crosses, labels, what
 // is left out), the point dialog's edits and the point window's table.
 #include "TopoFixture.h"
+#include "platform/cadengine/lcApi.h"
 #include "topo/Ctopo.h"
+#include "topo/PointDisplaySettings.h"
 #include "topo/PointEdit.h"
 #include "topo/PointPainting.h"
 #include "topo/PointPrintList.h"
@@ -213,4 +215,32 @@ TEST_F(PointView, PrintListTitlesThenOneRowPerPoint) {
     EXPECT_EQ(list.rows[list.TitleRow()].size(), 9);
     EXPECT_EQ(list.rows[6],
               (QStringList{"1", "10.000", "20.000", "30.000", "12", "", "", "arbre", ""}));
+}
+
+TEST_F(PointView, DisplaySettingsComeFromTheSettingsFileOrTheirDefaults) {
+    PointDisplay display;
+    ReadPointDisplay(display);
+    EXPECT_EQ(display.pointLayer, "PT-");
+    EXPECT_EQ(display.pointColour, 0xFFFFFF);  // palette entry 7
+    EXPECT_EQ(display.labels[kLabelNumber].colour, lcColorGetPalette(5));
+    EXPECT_EQ(display.labels[kLabelCode3].layer, "PT-CODE3");
+    EXPECT_EQ(display.altitudeDecimals, 2);
+
+    dir.write("Tarvenis.ini",
+              "[POINT]\r\nLayer=TOPO\r\nCouleur=255\r\n[MAT]\r\nHauteur=2.5\r\nHautPix=12\r\n"
+              "[CODE1]\r\nHauteur=1.5\r\n[CODE2]\r\nHauteur=3\r\n[ALT]\r\nNbDec=0\r\n"
+              "[PBLOC]\r\nNom=BLOC\r\nATTz=Z\r\n");
+    display.showLabel[kLabelAltitude] = true;
+    ReadPointDisplay(display);
+    EXPECT_EQ(display.pointLayer, "TOPO");
+    EXPECT_EQ(display.labels[kLabelAltitude].layer, "TOPOALT");
+    EXPECT_EQ(display.pointColour, 255);
+    EXPECT_EQ(display.labels[kLabelNumber].height, 2.5);
+    EXPECT_EQ(display.labels[kLabelNumber].pixelHeight, 12);
+    EXPECT_EQ(display.labels[kLabelCode1].height, 1);  // whole numbers only
+    EXPECT_EQ(display.labels[kLabelCode2].height, 3);
+    EXPECT_EQ(display.altitudeDecimals, 0);
+    EXPECT_EQ(display.blockName, "BLOC");
+    EXPECT_EQ(display.tags[kLabelAltitude], "Z");
+    EXPECT_TRUE(display.showLabel[kLabelAltitude]);  // switches stay as they were
 }
