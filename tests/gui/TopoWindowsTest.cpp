@@ -14,8 +14,10 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
@@ -47,6 +49,21 @@ void TypeInCell(QTableView* table, int row, int column, const QString& text) {
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();  // the view commits the editor's data queued
+}
+
+/// Triggers the entry of that text in the next pop-up menu.
+void ChooseInPopupMenu(const QString& text) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, text] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        timer->stop();
+        timer->deleteLater();
+        for (QAction* action : menu->actions())
+            if (action->text() == text) action->trigger();
+        menu->close();
+    });
+    timer->start(10);
 }
 
 }  // namespace
@@ -137,6 +154,23 @@ TEST_F(TopoWindowsTest, DoubleClickEditsThePointInItsDialog) {
     ASSERT_TRUE(point);
     EXPECT_EQ(point->Z, 99.5);
     EXPECT_EQ(doc->Points()->FindByName(QStringLiteral("1")), nullptr);
+
+    // A number taken keeps the dialog open; "Supprimer" removes the point without asking.
+    bool stillOpen = false;
+    WhenModal<QDialog>(QStringLiteral("PointDialog"), [&stillOpen](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("No"))->setText(QStringLiteral("B7"));
+        QDialogButtonBox* buttons = dialog->findChild<QDialogButtonBox*>();
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        stillOpen = dialog->isVisible();
+        QTest::mouseClick(Button(dialog, QStringLiteral("Supprimer")), Qt::LeftButton);
+    });
+    QTest::mouseMove(View(doc), Pixel(doc, 8, 6));
+    QTest::mouseDClick(View(doc), Qt::LeftButton, {}, Pixel(doc, 8, 6));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Ce Numero existe déjà")});
+    EXPECT_EQ(doc->Points()->FindByName(QStringLiteral("2")), nullptr);
+    EXPECT_EQ(doc->Points()->Count(), 1);
+    EXPECT_TRUE(ui.questions().isEmpty());
 }
 
 TEST_F(TopoWindowsTest, ThePointWindowEditsTheStore) {
@@ -200,6 +234,15 @@ TEST_F(TopoWindowsTest, ACsvFileIsImportedThroughTheImportWindow) {
         QTest::mouseClick(Button(cutting, QStringLiteral("OK")), Qt::LeftButton);
         WhenModal<ImportWindow>(QStringLiteral("ImportWindow"), [&rows](ImportWindow* w) {
             rows = w->Table().Rows();
+            // The column menu of the fourth column makes it the code column, then the
+            // altitude column again.
+            for (const char* nature : {"Code 1", "Z"}) {
+                ChooseInPopupMenu(QString::fromUtf8(nature));
+                QHeaderView* header = w->View()->horizontalHeader();
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                                  QPoint(header->sectionViewportPosition(3) + 5, 5));
+                EXPECT_EQ(w->Table().Title(4), QString::fromUtf8(nature).remove(u' '));
+            }
             // Point 10 as a control point whose true altitude is 50.2: every Z rises by 0.2.
             QTableView* view = w->View();
             const QPoint first = view->visualRect(view->model()->index(0, 1)).center();
