@@ -7,25 +7,29 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 
 namespace {
 
 /// The visible windows of the application drawn where they stand, the main window below.
-QImage WindowsPicture(QWidget* main) {
+QPixmap WindowsPicture(QWidget* main) {
+    QWidgetList windows;
     QRect area;
-    QWidgetList windows = QApplication::topLevelWidgets();
-    windows.removeAll(main);
-    windows.prepend(main);
-    for (QWidget* w : windows)
-        if (w->isVisible()) area |= w->geometry();
-    QImage picture(area.size(), QImage::Format_RGB32);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != main && w->isVisible()) {
+            windows << w;
+            area |= w->geometry();
+        }
+    if (windows.isEmpty()) return main->grab();
+    area |= main->geometry();
+    QPixmap picture(area.size());
     picture.fill(Qt::darkGray);
     QPainter painter(&picture);
+    windows.prepend(main);
     for (QWidget* w : windows)
-        if (w->isVisible()) painter.drawPixmap(w->geometry().topLeft() - area.topLeft(), w->grab());
+        painter.drawPixmap(w->geometry().topLeft() - area.topLeft(), w->grab());
     return picture;
 }
 
