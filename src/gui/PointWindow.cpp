@@ -5,6 +5,7 @@
 #include "app/UserInterface.h"
 #include "drawing/Cvec.h"
 #include "drawing/Dossier.h"
+#include "gui/PointCodeDelegate.h"
 #include "gui/PointPrinting.h"
 #include "topo/Ctopo.h"
 
@@ -73,6 +74,10 @@ PointWindow::PointWindow(cTopo& store, std::function<void()> redraw, QWidget* pa
     m_table->setModel(&m_model);
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_table->setWordWrap(false);
+    // Code 1 lists its table in file order, codes 2 and 3 sorted.
+    for (int table = 1; table <= 3; ++table)
+        m_table->setItemDelegateForColumn(PointTableModel::ColCode1 + table - 1,
+                                          new PointCodeDelegate(table, table > 1, this));
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->installEventFilter(this);
     m_pages->addTab(m_table, QStringLiteral("Points"));

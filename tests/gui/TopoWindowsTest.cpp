@@ -192,6 +192,17 @@ TEST_F(TopoWindowsTest, ThePointWindowEditsTheStore) {
     EXPECT_EQ(points->Status()->currentMessage(), QStringLiteral("Numero existant"));
     EXPECT_TRUE(doc->Points()->FindByName(QStringLiteral("2")));
 
+    // The code columns offer the entries of their table; the entry's number is the code.
+    const QModelIndex code = table->model()->index(0, PointTableModel::ColCode1);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(code).center());
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* choices = table->viewport()->findChild<QComboBox*>(QStringLiteral("CodeChoices"));
+    ASSERT_TRUE(choices);
+    choices->setCurrentIndex(choices->findText(QStringLiteral("12 - Arbre")));
+    QTest::keyClick(choices, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edited->Field(2), QStringLiteral("12"));
+
     // "Vers No " finds a row; the delete key removes it once confirmed.
     QTest::keyClicks(points->FindField(), QStringLiteral("2"));
     EXPECT_EQ(table->currentIndex().row(), 1);
