@@ -12,9 +12,13 @@ void MainWindow::AttachTopo(DocumentWindow* document) {
     cTopo* store = m_topo.CreateStore(&document->Document());
     ReadPointDisplay(store->Display);
     document->AttachPoints(store);
-    const lcHandle wnd = document->Window();
+    // The drawing window of the store's document, while the document is open.
+    const auto run = [store](bool (*action)(lcHandle)) {
+        if (store->Document) action(store->Document->Window());
+    };
     auto windows = std::make_unique<TopoWindows>(
-        *store, this, [wnd] { lcWndRedraw(wnd); }, [wnd] { lcWndExeCommand(wnd, 403, 0); });
+        *store, this, [run] { run(&lcWndRedraw); },
+        [run] { run([](lcHandle wnd) { return lcWndExeCommand(wnd, 403, 0); }); });
     TopoWindows* opened = windows.get();
     store->SetWindows(std::move(windows));
     connect(document, &DocumentWindow::closing, this, [opened] { opened->HidePointWindow(); });
