@@ -49,6 +49,16 @@ PointWindow::PointWindow(cTopo& store, std::function<void()> redraw, QWidget* pa
     setObjectName(QStringLiteral("PointWindow"));
     resize(760, 420);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(ButtonBar());
+    BuildPages();
+    layout->addWidget(m_pages);
+    layout->addWidget(m_status);
+    connect(&m_model, &PointTableModel::status, this,
+            [this](const QString& text) { m_status->showMessage(text); });
+    connect(&m_model, &PointTableModel::pointsChanged, this, [this] { m_redraw(); });
+}
+
+QHBoxLayout* PointWindow::ButtonBar() {
     auto* bar = new QHBoxLayout;
     const auto connectButton = [this, bar](const QString& text, const QString& tip, auto slot) {
         connect(AddButton(bar, text, tip), &QPushButton::clicked, this, slot);
@@ -69,8 +79,10 @@ PointWindow::PointWindow(cTopo& store, std::function<void()> redraw, QWidget* pa
     connectButton(QStringLiteral("OK"), QStringLiteral("Enregistre le fichier des points"),
                   &PointWindow::Save);
     connectButton(QStringLiteral("Fermer"), QStringLiteral("Ferme la fenêtre"), &QWidget::hide);
-    layout->addLayout(bar);
+    return bar;
+}
 
+void PointWindow::BuildPages() {
     m_table->setModel(&m_model);
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_table->setWordWrap(false);
@@ -80,19 +92,14 @@ PointWindow::PointWindow(cTopo& store, std::function<void()> redraw, QWidget* pa
                                           new PointCodeDelegate(table, table > 1, this));
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->installEventFilter(this);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &PointWindow::RowLeft);
     m_pages->addTab(m_table, QStringLiteral("Points"));
     m_printView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pages->addTab(m_printView, QStringLiteral("Visu"));
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
         if (m_pages->widget(page) == m_printView) ShowPrintView();
     });
-    layout->addWidget(m_pages);
-    layout->addWidget(m_status);
-    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &PointWindow::RowLeft);
-    connect(&m_model, &PointTableModel::status, this,
-            [this](const QString& text) { m_status->showMessage(text); });
-    connect(&m_model, &PointTableModel::pointsChanged, this, [this] { m_redraw(); });
 }
 
 void PointWindow::ShowPoints() {

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QLineEdit;
 class QTableWidget;
 class QTabWidget;
@@ -51,6 +52,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QHBoxLayout* ButtonBar();
+    /// The page "Points" with the table and the page "Visu" with the print list.
+    void BuildPages();
     void RowLeft(const QModelIndex& current, const QModelIndex& previous);
     void AskRemoveRow(int row);
 
