@@ -1,11 +1,39 @@
-// voltrace: the desktop application. Arguments name drawings to open; --screenshot PNG saves
-// the main window once it is idle, then quits.
+// voltrace: the desktop application. Arguments name drawings to open; --points shows the point
+// window of the drawing opened last; --screenshot PNG saves the screen under the application's
+// windows once it is idle, then quits.
 #include "gui/Application.h"
 #include "gui/DocumentWindow.h"
+#include "topo/Ctopo.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QPainter>
+#include <QPixmap>
 #include <QTimer>
+
+namespace {
+
+/// The visible windows of the application drawn where they stand, the main window below.
+QPixmap WindowsPicture(QWidget* main) {
+    QWidgetList windows;
+    QRect area;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != main && w->isVisible()) {
+            windows << w;
+            area |= w->geometry();
+        }
+    if (windows.isEmpty()) return main->grab();
+    area |= main->geometry();
+    QPixmap picture(area.size());
+    picture.fill(Qt::darkGray);
+    QPainter painter(&picture);
+    windows.prepend(main);
+    for (QWidget* w : windows)
+        painter.drawPixmap(w->geometry().topLeft() - area.topLeft(), w->grab());
+    return picture;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -19,16 +47,22 @@ int main(int argc, char** argv) {
                                   QStringLiteral("enregistre la fenêtre en PNG et quitte"),
                                   QStringLiteral("PNG"));
     args.addOption(shot);
+    const QCommandLineOption points(QStringLiteral("points"),
+                                    QStringLiteral("montre la fenêtre des points du dessin"));
+    args.addOption(points);
     args.process(app);
 
     Application voltrace;
     if (!voltrace.Started()) return 1;
     MainWindow& window = voltrace.Window();
     window.show();
-    for (const QString& file : args.positionalArguments()) window.OpenFile(file);
+    DocumentWindow* last = nullptr;
+    for (const QString& file : args.positionalArguments())
+        if (DocumentWindow* opened = window.OpenFile(file)) last = opened;
+    if (last && last->Points() && args.isSet(points)) last->Points()->ShowPointWindow();
     if (args.isSet(shot)) {
-        QTimer::singleShot(0, &window,
-                           [&] { app.exit(window.grab().save(args.value(shot)) ? 0 : 1); });
+        QTimer::singleShot(
+            0, &window, [&] { app.exit(WindowsPicture(&window).save(args.value(shot)) ? 0 : 1); });
     }
     return app.exec();
 }

@@ -77,9 +77,16 @@ bool ControlPointTable::setData(const QModelIndex& index, const QVariant& value,
         index.column() >= m_editable)
         return false;
     const QString text = value.toString().trimmed();
+    // Only a number typed in the last row may bring a row in; any other edit is one cell, so
+    // that a view keeps its editors.
+    if (index.column() != 0 || index.row() != m_rows.size() - 1 || text.isEmpty()) {
+        setCell(index.row(), index.column(), text);
+        emit dataChanged(index, index);
+        return true;
+    }
     beginResetModel();
     setCell(index.row(), index.column(), text);
-    if (index.column() == 0 && index.row() == m_rows.size() - 1 && !text.isEmpty()) takeRow(0);
+    takeRow(0);
     endResetModel();
     return true;
 }
