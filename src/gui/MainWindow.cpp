@@ -293,8 +293,7 @@ void MainWindow::RedrawAll() {
 }
 
 void MainWindow::RunCommand(int command) {
-    DocumentWindow* document = ActiveDocument();
-    if (document && !lcWndExeCommand(document->Window(), command, 0)) ShowNotYet();
+    m_global->RunTag(command);
 }
 
 void MainWindow::RunGeometryEntry(int row) {

@@ -33,18 +33,19 @@ constexpr int kMenuAbove = 300;
 struct ToolAction {
     const char* caption;
     int tag;
+    const char* buttonText = nullptr;  ///< shorter text on the button, when the caption is long
 };
 
 const ToolAction kLayerBar[] = {{"Layer", 501}, {"Type de ligne", 505}};
 const ToolAction kLayerBarEnd[] = {{"Style de textes", 507}};
 const ToolAction kZoomBar[] = {
-    {"Zoom Etendu", 403},
-    {"Zoom Fenetre", 421},
-    {"Zoom -", 401},
-    {"Zoom +", 402},
-    {"Zoom précédent", 405},
-    {"Zoom temps réel", 420},
-    {"Zoom sur Sélection", 406},
+    {"Zoom Etendu", 403, "Etendu"},
+    {"Zoom Fenetre", 421, "Fenêtre"},
+    {"Zoom -", 401, "−"},
+    {"Zoom +", 402, "+"},
+    {"Zoom précédent", 405, "Précédent"},
+    {"Zoom temps réel", 420, "Temps réel"},
+    {"Zoom sur Sélection", 406, "Sélection"},
 };
 const ToolAction kMeasuresBar[] = {{"Surfaces", 125}, {"Distance", 124}};
 const ToolAction kDrawingBar[] = {
@@ -133,6 +134,7 @@ void TFGlobal::BuildBars() {
             QAction* action = bar->addAction(QString::fromUtf8(a.caption));
             action->setData(a.tag);
             action->setToolTip(action->text().remove(u'&'));
+            if (a.buttonText) action->setIconText(QString::fromUtf8(a.buttonText));
             connect(action, &QAction::triggered, this, [this, tag = a.tag] { RunTag(tag); });
         }
     };
@@ -186,7 +188,10 @@ void TFGlobal::LendPanes(QMainWindow* main, bool propertiesRight) {
     main->addDockWidget(Qt::BottomDockWidgetArea, m_cmdDock);
     main->resizeDocks({m_cmdDock}, {kCommandPaneHeight}, Qt::Vertical);
     main->setStatusBar(m_status);
-    for (const int bar : {kLayer, kSnaps, kZoom}) DockToolBar(1, bar);
+    // The snap bar starts a second row so that the top bars fit a 1280-pixel screen.
+    DockToolBar(1, kLayer);
+    main->addToolBarBreak(Qt::TopToolBarArea);
+    for (const int bar : {kSnaps, kZoom}) DockToolBar(1, bar);
     DockToolBar(2, kDrawing);
     DockToolBar(4, kModify);
     for (const int bar : {kMeasures, kPoints}) DockToolBar(1, bar);
