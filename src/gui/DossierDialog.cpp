@@ -51,6 +51,7 @@ DossierDialog::DossierDialog(bool isNew, QWidget* parent)
         QStringLiteral("Zone de commentaires : Adresse, annotation, date ..."));
     m_folder->setText(LitTexte(QStringLiteral("DOSSIER"), QStringLiteral("Repert"), {}));
     auto* browse = new QPushButton(QStringLiteral("..."), this);
+    browse->setObjectName(QStringLiteral("bRepertoire"));
     browse->setToolTip(QStringLiteral("Sélection d'un répertoire"));
     connect(browse, &QPushButton::clicked, this, &DossierDialog::ChooseFolder);
     auto* keyboard = new QPushButton(QStringLiteral("Clavier"), this);

@@ -3,6 +3,7 @@
 // the coordinate systems menu drives the cursor read-out of a document.
 #include "AppFixture.h"
 
+#include "app/Settings.h"
 #include "commands/Conversion.h"
 #include "gui/CoordinateMenu.h"
 #include "gui/DossierDialog.h"
@@ -13,7 +14,9 @@
 #include "platform/geoproj/GeoProj.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -196,4 +199,35 @@ TEST_F(AppTest, DossierButtonsMoveToTheLongitudeAndShowTheKeyboard) {
     for (const char* key : {"4", "2", "B"})
         QTest::mouseClick(keyboard->Key(QString::fromUtf8(key)), Qt::LeftButton);
     EXPECT_EQ(dialog.NumberField()->text(), QStringLiteral("42B"));
+}
+
+TEST(DossierFolder, TheChosenFolderIsShownAndRemembered) {
+    ScriptedUserInterface ui;
+    ScopedContext context(ui);
+    TempDir dir;
+    context.context().workspace.generalFolder = dir.path();
+    const QString chosen = dir.path(QStringLiteral("Dossiers"));
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    DossierDialog dialog(true);
+    dialog.show();
+    for (const bool accept : {true, false}) {
+        OnDialog([&](QDialog& d) {
+            auto* files = qobject_cast<QFileDialog*>(&d);
+            ASSERT_TRUE(files);
+            EXPECT_EQ(files->windowTitle(), QStringLiteral("Sélection d'un répertoire"));
+            if (accept) {
+                files->setDirectory(chosen);
+                files->selectFile(chosen);
+                QMetaObject::invokeMethod(files, "accept");
+            } else {
+                files->reject();
+            }
+        });
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("bRepertoire")),
+                          Qt::LeftButton);
+        // A cancelled choice keeps the folder, and writes it again.
+        EXPECT_EQ(QDir(dialog.FolderField()->text()), QDir(chosen));
+        EXPECT_EQ(QDir(LitTexte(QStringLiteral("DOSSIER"), QStringLiteral("Repert"), {})),
+                  QDir(chosen));
+    }
 }
