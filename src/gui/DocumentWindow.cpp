@@ -17,8 +17,7 @@ constexpr int kWindowStyle = 263;
 DocumentWindow::DocumentWindow(int number, QWidget* parent)
     : QWidget(parent),
       m_doc(std::make_unique<cV>(this)),
-      m_conversion(App().G ? &App().G->Projections() : nullptr) {
-    m_conversion.LoadSystemFile(App().workspace.programFolder + QStringLiteral("france.txt"));
+      m_conversion(App().G ? App().G->NewConversion() : GeoConversion::CConversion()) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

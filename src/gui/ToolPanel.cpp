@@ -101,6 +101,7 @@ TFGlobal::TFGlobal(Notify notify)
       m_run(&lcWndExeCommand),
       m_holder(std::make_unique<QWidget>()),
       m_projections(std::make_unique<geoproj::Library>()),
+      m_conversion(m_projections.get()),
       m_status(new StatusPanels(m_holder.get())) {
     m_holder->setObjectName(QStringLiteral("TFGlobal"));
     App().G = this;
@@ -216,6 +217,16 @@ bool TFGlobal::DockToolBar(int panel, int bar) {
 }
 
 // ---- documents and actions ----
+
+// Every document reads the same description file into the same library: it is read once and
+// the documents get copies of the loaded conversion.
+GeoConversion::CConversion TFGlobal::NewConversion() {
+    if (!m_conversionLoaded) {
+        m_conversion.LoadSystemFile(App().workspace.programFolder + QStringLiteral("france.txt"));
+        m_conversionLoaded = true;
+    }
+    return m_conversion;
+}
 
 void TFGlobal::DocumentChanged() {
     m_snaps->RefreshSnapButtons(nullptr);

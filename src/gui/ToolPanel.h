@@ -4,6 +4,7 @@
 // window and runs the actions' engine commands on the current drawing window.
 #pragma once
 
+#include "commands/Conversion.h"
 #include "gui/PopupKeyboard.h"
 #include "gui/StatusPanels.h"
 #include "platform/cadengine/lcApi.h"
@@ -69,8 +70,9 @@ public:
     ColourButton* Colour() const { return m_colour; }
     QDockWidget* PropertiesPane() const { return m_propDock; }
     QDockWidget* CommandPane() const { return m_cmdDock; }
-    /// The coordinate-system library the documents' conversions share.
-    geoproj::Library& Projections() { return *m_projections; }
+    /// A conversion for a new document: over the one coordinate-system library, with the
+    /// systems of "france.txt" of the program folder (read once, for the first document).
+    GeoConversion::CConversion NewConversion();
 
     /// The count of document windows, kept by the main window.
     void SetDocumentCount(int count) { m_documentCount = count; }
@@ -122,6 +124,8 @@ private:
     Runner m_run;
     std::unique_ptr<QWidget> m_holder;
     std::unique_ptr<geoproj::Library> m_projections;
+    GeoConversion::CConversion m_conversion;
+    bool m_conversionLoaded = false;
     QPointer<QMainWindow> m_main;
     QList<std::pair<int, QToolBar*>> m_bars;
     SnapBar* m_snaps = nullptr;
