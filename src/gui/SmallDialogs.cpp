@@ -4,6 +4,7 @@
 #include "app/Tools.h"
 #include "app/UserInterface.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,5 +72,13 @@ int AskCustom(QWidget* panel, const QString& title, const QString& text, QWidget
     const int result = dialog.exec();
     panel->hide();
     panel->setParent(home);
+    return result;
+}
+
+std::optional<double> ToolPanelUserInterface::AskNumber(const QString& title, const QString& prompt,
+                                                        double value, int decimals) {
+    double result = value;
+    if (::AskNumber(title, prompt, decimals, result, value, QApplication::activeWindow()) != 1)
+        return std::nullopt;
     return result;
 }

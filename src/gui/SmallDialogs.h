@@ -2,6 +2,8 @@
 // and Cancel.
 #pragma once
 
+#include "app/QtUserInterface.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -30,3 +32,12 @@ int AskNumber(const QString& title, const QString& text, int decimals, double& r
 /// Shows the panel under the title and text with OK and Cancel; the panel goes back to its
 /// own parent afterwards. The dialog's result.
 int AskCustom(QWidget* panel, const QString& title, const QString& text, QWidget* parent = nullptr);
+
+/// The application's user interface, whose number questions use the number dialog (numbers
+/// read with "." whatever the regional settings).
+class ToolPanelUserInterface : public QtUserInterface {
+public:
+    using QtUserInterface::QtUserInterface;
+    std::optional<double> AskNumber(const QString& title, const QString& prompt, double value,
+                                    int decimals) override;
+};

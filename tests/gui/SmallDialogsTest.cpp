@@ -231,3 +231,20 @@ TEST(DossierFolder, TheChosenFolderIsShownAndRemembered) {
                   QDir(chosen));
     }
 }
+
+TEST(ToolPanelUserInterface, AsksNumbersWithTheNumberDialog) {
+    ToolPanelUserInterface ui;
+    ScopedContext context(ui);
+    for (const bool confirm : {true, false}) {
+        OnDialog([&](QDialog& d) {
+            auto* dialog = qobject_cast<NumberDialog*>(&d);
+            ASSERT_TRUE(dialog);
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Distance"));
+            Type(dialog->Field(), QStringLiteral("12.75"));
+            ClickButton(*dialog, confirm ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+        });
+        const std::optional<double> answer =
+            Ui().AskNumber(QStringLiteral("Distance"), QStringLiteral("Valeur"), 1, 3);
+        EXPECT_EQ(answer, confirm ? std::optional<double>(12.75) : std::nullopt);
+    }
+}
