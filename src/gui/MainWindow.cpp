@@ -5,7 +5,6 @@
 #include "app/Cdossier.h"
 #include "app/UserInterface.h"
 #include "drawing/Flayer.h"
-#include "gui/CoordinateMenu.h"
 #include "gui/DocumentWindow.h"
 #include "gui/DossierDialog.h"
 #include "gui/LayerPane.h"
@@ -29,7 +28,6 @@ namespace {
 constexpr int kNavigationWidth = 250;
 constexpr int kRecentCount = 8;
 constexpr int kGeometryCommand = 30012;
-constexpr int kCursorReadout = 1;  ///< owner key of the cursor read-out hook
 const QString kRecentKey = QStringLiteral("Fichiers/recents");
 const QString kOpenFilter = QStringLiteral(
     "Dessins (*.lcd *.LCD *.dxf *.DXF)|*.lcd *.LCD *.dxf *.DXF|Tous les fichiers (*)|*");
@@ -170,11 +168,7 @@ void MainWindow::ActivateDocument(DocumentWindow* document) {
 
 DocumentWindow* MainWindow::AddDocument() {
     auto* document = new DocumentWindow(m_area->subWindowList().size() + 1);
-    document->Document().Hooks().Add(
-        kCursorReadout, LC_EVENT_MOUSEMOVE, nullptr, [this, document](lcEvent& ev) {
-            m_global->ShowCursor(CursorText(&document->Conversion(), ev.x, ev.y));
-            return 0;
-        });
+    m_global->WatchDocument(*document);
     QMdiSubWindow* sub = m_area->addSubWindow(document);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(document, &DocumentWindow::closing, this, &MainWindow::DocumentClosing);

@@ -29,6 +29,7 @@ constexpr int kDocumentOperations = 60000;
 constexpr int kResizeDocument = 16;
 constexpr int kCommandPaneHeight = 100;
 constexpr int kMenuAbove = 300;
+constexpr int kHookOwner = 1;  ///< owner key of the tool panel's hooks in a document
 
 struct ToolAction {
     const char* caption;
@@ -231,6 +232,18 @@ GeoConversion::CConversion TFGlobal::NewConversion() {
 void TFGlobal::DocumentChanged() {
     m_snaps->RefreshSnapButtons(nullptr);
     m_colour->Refresh();
+}
+
+void TFGlobal::WatchDocument(DocumentWindow& document) {
+    cHooks& hooks = document.Document().Hooks();
+    hooks.Add(kHookOwner, LC_EVENT_MOUSEMOVE, nullptr, [this, &document](lcEvent& ev) {
+        ShowCursor(CursorText(&document.Conversion(), ev.x, ev.y));
+        return 0;
+    });
+    hooks.Add(kHookOwner, LC_EVENT_PROPCHANGED, nullptr, [this, &document](lcEvent&) {
+        if (App().V == &document.Document()) m_colour->Refresh();
+        return 0;
+    });
 }
 
 void TFGlobal::RunTag(int tag) {

@@ -17,6 +17,7 @@
 #include <memory>
 
 class ColourButton;
+class DocumentWindow;
 class QDockWidget;
 class QLabel;
 class QMainWindow;
@@ -79,6 +80,9 @@ public:
     int DocumentCount() const { return m_documentCount; }
     /// The buttons, the colour and the switch panels follow the current document.
     void DocumentChanged();
+    /// Follows a new document window: the cursor read-out of its drawing window, and the
+    /// colour button while it is the current document.
+    void WatchDocument(DocumentWindow& document);
 
     /// Runs an action's tag on the current drawing window: a tag above 60000 is the document
     /// operation tag - 60000; an engine command the engine does not know shows the "not yet"

@@ -325,6 +325,10 @@ TEST_F(ToolPanelTest, TheColourButtonShowsTheCurrentColourAndRunsTheColourDialog
         EXPECT_EQ(button->text(), QStringLiteral("    ") + QString::fromUtf8(c.colour));
         EXPECT_EQ(button->icon().pixmap(15, 15).toImage().pixelColor(7, 7), c.shown) << c.colour;
     }
+    // A colour set through the engine shows at once.
+    lcPropPutStr(drw, LC_PROP_DRW_COLOR, QStringLiteral("5"));
+    EXPECT_EQ(button->Shown(), QColor(0, 0, 255));
+    EXPECT_EQ(button->text(), QStringLiteral("    5"));
 }
 
 TEST_F(ToolPanelTest, PickColourTakesTheColourChosenInTheEngineDialog) {
