@@ -138,6 +138,10 @@ public:
     template <typename Accept>
     gPoint* NearestWhere(double x, double y, double tolerance, Accept&& accept) const;
     gPoint* AtPosition(double x, double y) const { return Nearest(x, y, 0); }
+    /// Calls visit(gPoint&) for every point whose X lies in [xMin, xMax], in X order,
+    /// visiting only that strip of the X index.
+    template <typename Visit>
+    void ForEachInXRange(double xMin, double xMax, Visit&& visit) const;
 
     /// Walks the X index with the list's cursor; null at the end.
     gPoint* FirstByX();
@@ -204,6 +208,12 @@ gPoint* gNodes::NearestWhere(double x, double y, double tolerance, Accept&& acce
         if (d == 0) break;
     }
     return best;
+}
+
+template <typename Visit>
+void gNodes::ForEachInXRange(double xMin, double xMax, Visit&& visit) const {
+    for (auto it = m_byX.lowerBound(xMin); !it.atEnd() && it.key() <= xMax; ++it)
+        visit(*it.value().point);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -200,7 +200,7 @@ void MainWindow::DocumentClosing(DocumentWindow* document) {
 void MainWindow::Opened(DocumentWindow* document, bool profilCurrent) {
     document->ShowFileName();
     document->SetDrawingAids();
-    document->AttachPoints(m_topo.CreateStore(&document->Document()));
+    AttachTopo(document);
     const lcHandle drw = document->Drawing();
     const lcHandle current = lcPropGetHandle(drw, LC_PROP_DRW_LAYER);
     const bool hadProfil = lcDrwGetObjectByName(drw, LC_OBJ_LAYER, QStringLiteral("PROFIL"));

@@ -67,6 +67,10 @@ public:
     void ProfileWithPoints();
     /// The "not yet" box of an entry that works on the current drawing (nothing without one).
     void DocumentNotYet();
+    /// "TOPO": the import window, the point window and the code window of the drawing's points.
+    void ImportPoints();
+    void ManagePoints();
+    void ManageCodes();
     /// Runs an engine command on the active drawing window; the "not yet" box when the
     /// engine has no such command.
     void RunCommand(int command);
@@ -89,6 +93,8 @@ private:
     void DocumentClosing(DocumentWindow* document);
     /// After a document is opened: its caption, the layer "PROFIL" and the recent files.
     void Opened(DocumentWindow* document, bool profilCurrent);
+    /// Gives a document its point store, with the store's windows and event handlers.
+    void AttachTopo(DocumentWindow* document);
     void RunGeometryEntry(int row);
     void ShowDossier();
     void RememberFile(const QString& path);

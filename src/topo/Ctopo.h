@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Ccode.h"
+#include "PointDisplay.h"
 #include "geometry/Geometrie.h"
 
 #include <QString>
@@ -44,6 +45,8 @@ public:
     QString PointsFile;      ///< full path of the ".PTS" file; empty until the document sets it
     cV* Document = nullptr;  ///< the drawing document whose points these are
     int DisplayMode = 1;
+    /// How the points are painted over the drawing.
+    PointDisplay Display;
 
     /// Code table 1, 2 or 3.
     cCode& Codes(int table) { return m_codes[table - 1]; }

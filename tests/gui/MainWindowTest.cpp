@@ -1,6 +1,7 @@
 // The main window with real widgets: documents opened, switched, saved and closed, the layer
 // window, drag and drop, and every menu entry.
 #include "AppFixture.h"
+#include "ModalWidgets.h"
 
 #include "drawing/Dossier.h"
 #include "gui/LayerPane.h"
@@ -272,9 +273,6 @@ TEST_F(AppTest, DroppedDrawingsAndPointsFilesOpenTheirDrawing) {
 TEST_F(AppTest, EveryMenuEntryRunsOrSaysItIsNotYetAvailable) {
     const QStringList notYet = {
         QStringLiteral("Zoom temps réel"),
-        QStringLiteral("Importer "),
-        QStringLiteral("Gestion des points"),
-        QStringLiteral("Codes"),
         QStringLiteral("Saisie Axe"),
         QStringLiteral("Ouvrir un profil"),
         QStringLiteral("Recup profils TARVENIS"),
@@ -285,6 +283,7 @@ TEST_F(AppTest, EveryMenuEntryRunsOrSaysItIsNotYetAvailable) {
         QStringLiteral("Aide"),
     };
     const QString drawing = LineDrawing(QStringLiteral("A.LCD"));
+    const ModalCanceller cancelWindows;  // the import and code windows
     for (QAction* action : window->MenuActions()) {
         const QString text = action->text();
         if (text == QStringLiteral("&Quitter")) continue;  // its own test

@@ -1,0 +1,37 @@
+// The points of the main window's drawings: each document's store with its windows and its
+// handlers, and the entries of the menu "TOPO".
+#include "gui/DocumentWindow.h"
+#include "gui/MainWindow.h"
+#include "gui/TopoWindows.h"
+#include "topo/PointDisplaySettings.h"
+#include "topo/PointHooks.h"
+
+#include <QStatusBar>
+
+void MainWindow::AttachTopo(DocumentWindow* document) {
+    cTopo* store = m_topo.CreateStore(&document->Document());
+    ReadPointDisplay(store->Display);
+    document->AttachPoints(store);
+    const lcHandle wnd = document->Window();
+    auto windows = std::make_unique<TopoWindows>(
+        *store, this, [wnd] { lcWndRedraw(wnd); }, [wnd] { lcWndExeCommand(wnd, 403, 0); });
+    TopoWindows* opened = windows.get();
+    store->SetWindows(std::move(windows));
+    RegisterPointHooks(*store, {[this](const QString& text) { statusBar()->showMessage(text); },
+                                [opened](gPoint* point) { opened->EditPoint(point); }});
+}
+
+void MainWindow::ImportPoints() {
+    if (DocumentWindow* document = ActiveDocument(); document && document->Points())
+        document->Points()->OpenImport();
+}
+
+void MainWindow::ManagePoints() {
+    if (DocumentWindow* document = ActiveDocument(); document && document->Points())
+        document->Points()->ShowPointWindow();
+}
+
+void MainWindow::ManageCodes() {
+    if (DocumentWindow* document = ActiveDocument(); document && document->Points())
+        document->Points()->ShowCodeWindow();
+}

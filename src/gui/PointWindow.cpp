@@ -1,0 +1,155 @@
+// The point window.
+#include "gui/PointWindow.h"
+
+#include "app/AppContext.h"
+#include "app/UserInterface.h"
+#include "topo/Ctopo.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* AddButton(QHBoxLayout* bar, const QString& text, const QString& tip) {
+    auto* button = new QPushButton(text);
+    button->setToolTip(tip);
+    bar->addWidget(button);
+    return button;
+}
+
+QString Decimal(double value) {
+    return App().locale.toString(value, 'f', 3);
+}
+
+}  // namespace
+
+PointWindow::PointWindow(cTopo& store, std::function<void()> redraw, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint),
+      m_store(store),
+      m_redraw(std::move(redraw)),
+      m_table(new QTableView),
+      m_find(new QLineEdit),
+      m_status(new QStatusBar) {
+    setObjectName(QStringLiteral("PointWindow"));
+    resize(760, 420);
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    const auto connectButton = [this, bar](const QString& text, const QString& tip, auto slot) {
+        connect(AddButton(bar, text, tip), &QPushButton::clicked, this, slot);
+    };
+    connectButton(QStringLiteral("Importer"), QStringLiteral("Importe des points"),
+                  &PointWindow::Import);
+    connectButton(QStringLiteral("Supprimer tout"), QStringLiteral("Vide le fichier des points"),
+                  &PointWindow::ClearAll);
+    bar->addWidget(new QLabel(QStringLiteral("Vers No ")));
+    m_find->setToolTip(QStringLiteral("Va au point de ce numéro"));
+    bar->addWidget(m_find);
+    connect(m_find, &QLineEdit::textEdited, this, &PointWindow::FindNumber);
+    connectButton(QStringLiteral("Limites"), QStringLiteral("Étendue des points"),
+                  &PointWindow::ShowLimits);
+    bar->addStretch();
+    connectButton(QStringLiteral("OK"), QStringLiteral("Enregistre le fichier des points"),
+                  &PointWindow::Save);
+    connectButton(QStringLiteral("Fermer"), QStringLiteral("Ferme la fenêtre"), &QWidget::hide);
+    layout->addLayout(bar);
+
+    m_table->setModel(&m_model);
+    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    m_table->installEventFilter(this);
+    layout->addWidget(m_table);
+    layout->addWidget(m_status);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &PointWindow::RowLeft);
+    connect(&m_model, &PointTableModel::status, this,
+            [this](const QString& text) { m_status->showMessage(text); });
+    connect(&m_model, &PointTableModel::pointsChanged, this, [this] { m_redraw(); });
+}
+
+void PointWindow::ShowPoints() {
+    setWindowTitle(m_store.PointsFile);
+    m_model.SetStore(&m_store);
+    // The first time, in the lower right corner of the main window, off the drawing's middle.
+    if (!m_placed && parentWidget()) {
+        const QRect frame = parentWidget()->geometry();
+        move(frame.bottomRight() - QPoint(width(), height()) - QPoint(20, 40));
+        m_table->resizeColumnsToContents();
+    }
+    m_placed = true;
+    show();
+    raise();
+}
+
+void PointWindow::RowLeft(const QModelIndex& current, const QModelIndex& previous) {
+    if (!previous.isValid() || current.row() == previous.row() || !m_model.IsNewRow(previous.row()))
+        return;
+    const PointTableModel::Refusal refusal = m_model.CommitNewRow();
+    if (refusal.column < 0) return;
+    // Back to the refused row once the view has finished moving away from it.
+    const QModelIndex back = m_model.index(previous.row(), refusal.column);
+    QTimer::singleShot(0, this, [this, back] { m_table->setCurrentIndex(back); });
+}
+
+bool PointWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        AskRemoveRow(m_table->currentIndex().row());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PointWindow::AskRemoveRow(int row) {
+    if (!m_model.PointOf(row)) return;
+    if (AskYesNo(QStringLiteral("On Supprime ce point ?")) == kYes) m_model.RemovePointRow(row);
+}
+
+void PointWindow::Import() {
+    m_store.OpenImport();
+    m_model.Refill();
+}
+
+void PointWindow::ClearAll() {
+    if (AskYesNo(QStringLiteral("Onvide le fichier des Poinst ?")) != kYes) return;
+    m_store.Clear();
+    m_store.SavePoints();
+    m_model.Refill();
+    m_redraw();
+}
+
+void PointWindow::FindNumber(const QString& number) {
+    for (int row = 0; row < m_model.rowCount() - 1; ++row) {
+        if (m_model.PointOf(row)->Name() != number) continue;
+        m_table->selectRow(row);
+        m_table->scrollTo(m_model.index(row, 0), QAbstractItemView::PositionAtCenter);
+        return;
+    }
+}
+
+void PointWindow::ShowLimits() {
+    if (!DrawExtent()) {
+        ShowInformation(QStringLiteral("Pas de points Topo"));
+        return;
+    }
+    m_redraw();
+    const auto line = [](const char* axis, double min, double max) {
+        return QStringLiteral("%1 mini : %2  %1 Maxi : %3")
+            .arg(QLatin1String(axis), Decimal(min), Decimal(max));
+    };
+    ShowInformation(line("X", m_store.XMin, m_store.XMax) + u'\n' +
+                    line("Y", m_store.YMin, m_store.YMax) + u'\n' +
+                    line("Z", m_store.ZMin, m_store.ZMax));
+}
+
+void PointWindow::Save() {
+    m_store.SavePoints();
+}
