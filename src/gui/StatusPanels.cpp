@@ -46,7 +46,7 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent), m_jauge(new QP
         }
         connect(panel, &StatusPanel::clicked, this,
                 [this, i](Qt::MouseButton button) { emit panelClicked(i, button); });
-        addWidget(panel);
+        addPermanentWidget(panel);
         m_panels << panel;
     }
     m_jauge->setObjectName(QStringLiteral("Jauge"));

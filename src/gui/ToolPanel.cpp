@@ -8,6 +8,7 @@
 #include "gui/CoordinateMenu.h"
 #include "gui/DocumentWindow.h"
 #include "gui/MainWindow.h"
+#include "gui/PointsBar.h"
 #include "gui/PopupKeyboard.h"
 #include "gui/SnapBar.h"
 #include "gui/StatusPanels.h"
@@ -151,12 +152,7 @@ void TFGlobal::BuildBars() {
     fill(NewBar(kDrawing, QStringLiteral("Dessin"), QStringLiteral("DessinTrace")), kDrawingBar);
     fill(NewBar(kModify, QStringLiteral("Dessin"), QStringLiteral("DessinModif")), kModifyBar);
     fill(NewBar(kMeasures, QStringLiteral("Mesures"), QStringLiteral("Mesures")), kMeasuresBar);
-    QToolBar* points = NewBar(kPoints, QStringLiteral("POINTS TOPO"), QStringLiteral("PointsTopo"));
-    for (const char* caption : {"Voir", "Options"}) {
-        connect(points->addAction(QString::fromUtf8(caption)), &QAction::triggered, this, [] {
-            if (App().V) ShowNotYet();
-        });
-    }
+    m_bars.append({kPoints, new PointsBar(m_holder.get())});
     connect(m_snaps, &SnapBar::snappingChanged, this,
             [this](bool on) { m_status->Panel(StatusPanels::kAccr)->ShowState(on); });
 }
