@@ -94,11 +94,7 @@ PointsBar::PointsBar(QWidget* parent)
     m_view->setToolTip(QStringLiteral("Ce qui est dessiné des points"));
     m_options->setText(QStringLiteral("Options"));
     m_options->setToolTip(QStringLiteral("Hauteurs et couleurs des textes des points"));
-    for (QToolButton* button : {m_view, m_options}) {
-        button->setArrowType(Qt::DownArrow);
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        addWidget(button);
-    }
+    for (QToolButton* button : {m_view, m_options}) addWidget(button);
     connect(m_view, &QToolButton::clicked, this, [this] { Open<PointsViewPanel>(m_view); });
     connect(m_options, &QToolButton::clicked, this,
             [this] { Open<PointsOptionsPanel>(m_options); });

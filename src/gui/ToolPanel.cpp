@@ -186,13 +186,13 @@ void TFGlobal::LendPanes(QMainWindow* main, bool propertiesRight) {
     main->addDockWidget(Qt::BottomDockWidgetArea, m_cmdDock);
     main->resizeDocks({m_cmdDock}, {kCommandPaneHeight}, Qt::Vertical);
     main->setStatusBar(m_status);
-    // The snap bar starts a second row so that the top bars fit a 1280-pixel screen.
-    DockToolBar(1, kLayer);
+    // Two rows of top bars so that they fit a 1280-pixel screen: the snap and zoom bars
+    // start the second.
+    for (const int bar : {kLayer, kMeasures, kPoints}) DockToolBar(1, bar);
     main->addToolBarBreak(Qt::TopToolBarArea);
     for (const int bar : {kSnaps, kZoom}) DockToolBar(1, bar);
     DockToolBar(2, kDrawing);
     DockToolBar(4, kModify);
-    for (const int bar : {kMeasures, kPoints}) DockToolBar(1, bar);
 }
 
 void TFGlobal::TakeBackPanes() {
