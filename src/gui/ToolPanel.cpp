@@ -107,6 +107,7 @@ TFGlobal::TFGlobal(Notify notify)
       m_status(new StatusPanels(m_holder.get())) {
     m_holder->setObjectName(QStringLiteral("TFGlobal"));
     App().G = this;
+    lcPropPutBool(nullptr, LC_PROP_G_CMDECHO, false);
     BuildPanes();
     BuildBars();
     connect(m_status, &StatusPanels::panelClicked, this, &TFGlobal::PanelClicked);
