@@ -112,6 +112,7 @@ TFGlobal::TFGlobal(Notify notify)
     BuildBars();
     connect(m_status, &StatusPanels::panelClicked, this, &TFGlobal::PanelClicked);
     connect(m_snaps, &SnapBar::refreshed, this, &TFGlobal::ShowSwitchPanels);
+    ShowSwitchPanels();
 }
 
 TFGlobal::~TFGlobal() {

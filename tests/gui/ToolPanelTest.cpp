@@ -253,6 +253,7 @@ TEST_F(ToolPanelTest, StatusPanelsToggleThePaneGridAndSnappingOnlyWithADocument)
     EXPECT_FALSE(G().PropertiesPane()->isVisible());
     EXPECT_TRUE(Snap(SnapBar::kActiveTag)->isChecked());
     EXPECT_FALSE(status->Panel(StatusPanels::kProp)->State());
+    EXPECT_TRUE(status->Panel(StatusPanels::kAccr)->State());
 
     const lcHandle wnd = Open()->Window();
     ClickPanel(StatusPanels::kProp);
