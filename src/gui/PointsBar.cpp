@@ -102,7 +102,7 @@ PointsBar::PointsBar(QWidget* parent)
 
 template <typename Panel>
 void PointsBar::Open(QToolButton* button) {
-    delete m_panel;
+    ClosePanel();
     cTopo* store = CurrentPoints();
     if (!store) return;
     auto* panel = new Panel(*store, window());

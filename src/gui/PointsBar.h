@@ -23,6 +23,8 @@ public:
     QToolButton* OptionsButton() const { return m_options; }
     /// The panel shown last, while it is open.
     QFrame* Panel() const { return m_panel; }
+    /// Closes the open panel: it belongs to the points of the document that was current.
+    void ClosePanel() { delete m_panel; }
 
 private:
     /// Opens a panel made for the current document's points under the button; nothing

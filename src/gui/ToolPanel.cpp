@@ -154,7 +154,8 @@ void TFGlobal::BuildBars() {
     fill(NewBar(kDrawing, QStringLiteral("Dessin"), QStringLiteral("DessinTrace")), kDrawingBar);
     fill(NewBar(kModify, QStringLiteral("Dessin"), QStringLiteral("DessinModif")), kModifyBar);
     fill(NewBar(kMeasures, QStringLiteral("Mesures"), QStringLiteral("Mesures")), kMeasuresBar);
-    m_bars.append({kPoints, new PointsBar(m_holder.get())});
+    m_points = new PointsBar(m_holder.get());
+    m_bars.append({kPoints, m_points});
     connect(m_snaps, &SnapBar::snappingChanged, this,
             [this](bool on) { m_status->Panel(StatusPanels::kAccr)->ShowState(on); });
 }
@@ -230,6 +231,7 @@ GeoConversion::CConversion TFGlobal::NewConversion() {
 void TFGlobal::DocumentChanged() {
     m_snaps->RefreshSnapButtons(nullptr);
     m_colour->Refresh();
+    m_points->ClosePanel();
 }
 
 void TFGlobal::WatchDocument(DocumentWindow& document) {

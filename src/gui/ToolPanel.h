@@ -18,6 +18,7 @@
 
 class ColourButton;
 class DocumentWindow;
+class PointsBar;
 class QDockWidget;
 class QLabel;
 class QMainWindow;
@@ -133,6 +134,7 @@ private:
     QPointer<QMainWindow> m_main;
     QList<std::pair<int, QToolBar*>> m_bars;
     SnapBar* m_snaps = nullptr;
+    PointsBar* m_points = nullptr;
     ColourButton* m_colour = nullptr;
     QDockWidget* m_cmdDock = nullptr;
     QDockWidget* m_propDock = nullptr;

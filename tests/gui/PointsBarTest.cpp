@@ -155,3 +155,13 @@ TEST_F(PointsBarTest, OptionsKeepHeightsAndColoursInTheSettingsFile) {
             << c.section;
     }
 }
+
+TEST_F(PointsBarTest, APanelClosesWithItsDocument) {
+    ASSERT_TRUE(OpenWithCodes());
+    QPointer<QFrame> panel = Open<PointsViewPanel>(Bar()->ViewButton());
+    ASSERT_TRUE(panel);
+    window->CloseDrawing();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->Documents().isEmpty());
+    EXPECT_TRUE(panel.isNull());
+}
