@@ -244,6 +244,10 @@ void TFGlobal::WatchDocument(DocumentWindow& document) {
         if (App().V == &document.Document()) m_colour->Refresh();
         return 0;
     });
+    // A command tool bar belongs to the tool panel: it leaves a closing document window.
+    connect(&document, &DocumentWindow::closing, this, [this, &document] {
+        if (m_commandBar && document.isAncestorOf(m_commandBar)) RemoveCommandToolBar();
+    });
 }
 
 void TFGlobal::RunTag(int tag) {

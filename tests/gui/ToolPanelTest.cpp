@@ -367,4 +367,12 @@ TEST_F(ToolPanelTest, ACommandToolBarGoesIntoTheDocumentWindowAndBack) {
     G().RemoveCommandToolBar();
     EXPECT_EQ(other->parentWidget(), G().Holder());
     EXPECT_EQ(G().CommandToolBar(), nullptr);
+
+    // Closing the document gives its command tool bar back.
+    const QPointer<QToolBar> kept = bar;
+    G().ShowCommandToolBar(bar);
+    window->CloseDrawing();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_EQ(bar->parentWidget(), G().Holder());
 }
