@@ -6,12 +6,12 @@
 
 namespace {
 
-struct PanelSpec {
+struct PanelLook {
     const char* text;
     int width;
 };
 
-const PanelSpec kPanels[StatusPanels::kPanelCount] = {
+const PanelLook kPanels[StatusPanels::kPanelCount] = {
     {"", 200},    {"", 300},     {"", 200},       {"", 200},      {"PROP", 50},
     {"ACCR", 50}, {"ORTHO", 50}, {"CLAVIER", 50}, {"GRILLE", 50},
 };
