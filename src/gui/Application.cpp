@@ -4,8 +4,10 @@
 #include "app/AppContext.h"
 #include "app/Cdossier.h"
 
+#include "gui/StatusPanels.h"
+#include "gui/ToolPanel.h"
+
 #include <QApplication>
-#include <QStatusBar>
 
 void SetApplicationIdentity() {
     QApplication::setOrganizationName(ProductName());
@@ -22,9 +24,13 @@ Application::Application() {
     m_engine = std::make_unique<cGlobal>(App().workspace.programFolder);
     m_window = std::make_unique<MainWindow>();
     m_ui.setParent(m_window.get());
-    QStatusBar* status = m_window->statusBar();
-    m_ui.setStatusSink([status](const QString& text) { status->showMessage(text); },
-                       [](int, int) {});
+    m_ui.setStatusSink(
+        [](const QString& text) {
+            if (App().G) App().G->SetStatus(text);
+        },
+        [](int position, int maximum) {
+            if (App().G) App().G->StatusBar()->SetProgress(position, maximum);
+        });
 }
 
 Application::~Application() {

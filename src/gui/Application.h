@@ -2,9 +2,9 @@
 // order; the engine outlives the main window.
 #pragma once
 
-#include "app/QtUserInterface.h"
 #include "drawing/Cglobal.h"
 #include "gui/MainWindow.h"
+#include "gui/SmallDialogs.h"
 
 #include <memory>
 
@@ -21,7 +21,7 @@ public:
     bool Started() const { return m_engine->Started(); }
 
 private:
-    QtUserInterface m_ui;
+    ToolPanelUserInterface m_ui;
     std::unique_ptr<cGlobal> m_engine;
     std::unique_ptr<MainWindow> m_window;
 };

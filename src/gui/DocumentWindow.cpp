@@ -1,8 +1,10 @@
 // A document window: one drawing document shown in the engine's drawing window.
 #include "gui/DocumentWindow.h"
 
+#include "app/AppContext.h"
 #include "app/Tools.h"
 #include "app/UserInterface.h"
+#include "gui/ToolPanel.h"
 #include "topo/Ctopo.h"
 
 #include <QCloseEvent>
@@ -13,7 +15,9 @@ constexpr int kWindowStyle = 263;
 }
 
 DocumentWindow::DocumentWindow(int number, QWidget* parent)
-    : QWidget(parent), m_doc(std::make_unique<cV>(this)) {
+    : QWidget(parent),
+      m_doc(std::make_unique<cV>(this)),
+      m_conversion(App().G ? App().G->NewConversion() : GeoConversion::CConversion()) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

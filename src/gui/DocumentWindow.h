@@ -1,6 +1,7 @@
 // A document window: one drawing document shown in the engine's drawing window.
 #pragma once
 
+#include "commands/Conversion.h"
 #include "drawing/Cvec.h"
 
 class cTopo;
@@ -27,6 +28,8 @@ public:
     void ShowFileName();
     /// The drawing aids of a drawing just shown: snapping to nodes on, grid and grid snap off.
     void SetDrawingAids();
+    /// The document's coordinate conversion, over the systems of "france.txt".
+    GeoConversion::CConversion& Conversion() { return m_conversion; }
     /// The point store of the document (owned by the list of stores), null until attached.
     cTopo* Points() const { return m_points; }
     /// Gives the document its store, whose points file lies beside the drawing, and reads it.
@@ -45,6 +48,7 @@ protected:
 
 private:
     std::unique_ptr<cV> m_doc;
+    GeoConversion::CConversion m_conversion;
     lcHandle m_wnd = nullptr;
     cTopo* m_points = nullptr;
 };

@@ -1,8 +1,10 @@
 // The dossier dialog.
 #include "gui/DossierDialog.h"
 
+#include "app/AppContext.h"
 #include "app/Settings.h"
 #include "app/UserInterface.h"
+#include "gui/ToolPanel.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -24,6 +26,14 @@ QDoubleSpinBox* DegreesField(QWidget* parent) {
     field->setDecimals(8);
     return field;
 }
+
+/// A field with a small button after it.
+QHBoxLayout* WithButton(QWidget* field, QPushButton* button) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(field, 1);
+    row->addWidget(button);
+    return row;
+}
 }  // namespace
 
 DossierDialog::DossierDialog(bool isNew, QWidget* parent)
@@ -41,20 +51,35 @@ DossierDialog::DossierDialog(bool isNew, QWidget* parent)
         QStringLiteral("Zone de commentaires : Adresse, annotation, date ..."));
     m_folder->setText(LitTexte(QStringLiteral("DOSSIER"), QStringLiteral("Repert"), {}));
     auto* browse = new QPushButton(QStringLiteral("..."), this);
+    browse->setObjectName(QStringLiteral("bRepertoire"));
     browse->setToolTip(QStringLiteral("Sélection d'un répertoire"));
     connect(browse, &QPushButton::clicked, this, &DossierDialog::ChooseFolder);
-    auto* folderRow = new QHBoxLayout;
-    folderRow->addWidget(m_folder);
-    folderRow->addWidget(browse);
+    auto* keyboard = new QPushButton(QStringLiteral("Clavier"), this);
+    keyboard->setObjectName(QStringLiteral("bClavier"));
+    keyboard->setToolTip(QStringLiteral("Clavier surgissant"));
+    connect(keyboard, &QPushButton::clicked, this, &DossierDialog::ShowKeyboard);
+    // The "OK" of each position field moves on to the longitude.
+    const auto toLongitude = [this](const QString& name) {
+        auto* ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setObjectName(name);
+        ok->setAutoDefault(false);
+        connect(ok, &QPushButton::clicked, m_longitude, [this] {
+            m_longitude->setFocus();
+            m_longitude->selectAll();
+        });
+        return ok;
+    };
 
     auto* form = new QFormLayout(this);
     if (isNew) form->addRow(new QLabel(QStringLiteral("Nouveau"), this));
-    form->addRow(QStringLiteral("Numéro "), m_number);
+    form->addRow(QStringLiteral("Numéro "), WithButton(m_number, keyboard));
     form->addRow(QStringLiteral("Dossier "), m_label);
     form->addRow(m_comment);
-    form->addRow(QStringLiteral("Latitude (-O/E)"), m_latitude);
-    form->addRow(QStringLiteral("Longitude (N/-S)"), m_longitude);
-    form->addRow(QStringLiteral("Répertoire "), folderRow);
+    form->addRow(QStringLiteral("Latitude (-O/E)"),
+                 WithButton(m_latitude, toLongitude(QStringLiteral("bLatitudeOk"))));
+    form->addRow(QStringLiteral("Longitude (N/-S)"),
+                 WithButton(m_longitude, toLongitude(QStringLiteral("bLongitudeOk"))));
+    form->addRow(QStringLiteral("Répertoire "), WithButton(m_folder, browse));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &DossierDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &DossierDialog::reject);
@@ -87,6 +112,11 @@ void DossierDialog::accept() {
         return;
     }
     QDialog::accept();
+}
+
+void DossierDialog::ShowKeyboard() {
+    m_number->setFocus();
+    if (App().G && App().G->PopupKeyboardOn()) App().G->ShowKeyboard();
 }
 
 void DossierDialog::ChooseFolder() {

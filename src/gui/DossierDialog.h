@@ -22,12 +22,15 @@ public:
     QLineEdit* NumberField() const { return m_number; }
     QLineEdit* LabelField() const { return m_label; }
     QLineEdit* FolderField() const { return m_folder; }
+    QDoubleSpinBox* LatitudeField() const { return m_latitude; }
+    QDoubleSpinBox* LongitudeField() const { return m_longitude; }
 
     /// OK is refused while the number is empty.
     void accept() override;
 
 private:
     void ChooseFolder();
+    void ShowKeyboard();
 
     QLineEdit* m_number;
     QLineEdit* m_label;

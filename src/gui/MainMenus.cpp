@@ -65,8 +65,6 @@ const MenuEntry kEntries[] = {
 /// Tool bar buttons, by entry text.
 const char* const kFileBar[] = {"&Nouveau",     "&Ouvrir",          "Fichiers récents",
                                 "&Sauvegarder", "Sauvegarder sous", "Redessine"};
-const char* const kZoomBar[] = {"Zoom Etendu", "Zoom Fenetre", "Zoom -", "Zoom +",
-                                "Zoom précédent"};
 
 void Run(MainWindow& w, const MenuEntry& e) {
     if (e.run)
@@ -114,7 +112,6 @@ void MainWindow::BuildMenus() {
         return b;
     };
     FillBar(bar(QStringLiteral("Fichier")), m_menuActions, kFileBar);
-    FillBar(bar(QStringLiteral("Zoom")), m_menuActions, kZoomBar);
 }
 
 QList<QAction*> MainWindow::MenuActions() const {

@@ -8,7 +8,7 @@
 #include "gui/DocumentWindow.h"
 #include "gui/DossierDialog.h"
 #include "gui/LayerPane.h"
-#include "platform/cadengine/HostObject.h"
+#include "gui/ToolPanel.h"
 
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -20,7 +20,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
-#include <QStatusBar>
 #include <QToolBox>
 #include <QVBoxLayout>
 
@@ -29,7 +28,6 @@ namespace {
 constexpr int kNavigationWidth = 250;
 constexpr int kRecentCount = 8;
 constexpr int kGeometryCommand = 30012;
-constexpr int kCursorReadout = 1;  ///< owner key of the cursor read-out hook
 const QString kRecentKey = QStringLiteral("Fichiers/recents");
 const QString kOpenFilter = QStringLiteral(
     "Dessins (*.lcd *.LCD *.dxf *.DXF)|*.lcd *.LCD *.dxf *.DXF|Tous les fichiers (*)|*");
@@ -59,17 +57,6 @@ QString DroppedDrawing(const QString& path) {
     return {};
 }
 
-/// A dock of the main window holding an engine pane made by create.
-lcHandle AddPane(QMainWindow& main, const QString& title, Qt::DockWidgetArea area,
-                 lcHandle (*create)(QWidget*, int, int, int, int)) {
-    auto* dock = new QDockWidget(title, &main);
-    dock->setObjectName(title);
-    const lcHandle pane = create(dock, 0, 0, 300, 100);
-    dock->setWidget(lc::HostOf<QWidget>(pane, lc::Kind::Cmdwin));
-    main.addDockWidget(area, dock);
-    return pane;
-}
-
 }  // namespace
 
 // Document windows live in an MDI area rather than tabs: the window menu cascades and tiles
@@ -77,6 +64,8 @@ lcHandle AddPane(QMainWindow& main, const QString& title, Qt::DockWidgetArea are
 // like a tabbed view until the user tiles.
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
+      m_global(std::make_unique<TFGlobal>(
+          [this](int code, const QString& text) { return Notified(code, text); })),
       m_area(new QMdiArea(this)),
       m_editDossier([this](lcHandle drw, bool n) { return EditDossier(drw, n, this); }) {
     setWindowTitle(QStringLiteral("VOLTRACE "));
@@ -87,11 +76,8 @@ MainWindow::MainWindow(QWidget* parent)
     setCentralWidget(m_area);
     connect(m_area, &QMdiArea::subWindowActivated, this, &MainWindow::DocumentActivated);
     BuildMenus();
-    BuildPanes();
+    m_global->LendPanes(this, true);
     BuildNavigation();
-    m_cursorText = new QLabel(this);
-    m_cursorText->setMinimumWidth(200);
-    statusBar()->addPermanentWidget(m_cursorText);
     const QSettings settings;
     if (!restoreGeometry(settings.value(QStringLiteral("Fenetre/geometrie")).toByteArray()))
         resize(1280, 800);
@@ -104,11 +90,17 @@ MainWindow::~MainWindow() {
     if (App().LTopo == &m_topo) App().LTopo = nullptr;
 }
 
-void MainWindow::BuildPanes() {
-    m_cmdwin =
-        AddPane(*this, QStringLiteral("Commandes"), Qt::BottomDockWidgetArea, &lcCreateCmdwin);
-    m_propwin =
-        AddPane(*this, QStringLiteral("Propriétés"), Qt::RightDockWidgetArea, &lcCreatePropwin);
+int MainWindow::Notified(int code, const QString& text) {
+    switch (code) {
+        case 0:
+            AddDocument();
+            return 1;
+        case 2:
+            setWindowTitle(text);
+            return 1;
+        default:
+            return 0;
+    }
 }
 
 void MainWindow::BuildNavigation() {
@@ -176,12 +168,7 @@ void MainWindow::ActivateDocument(DocumentWindow* document) {
 
 DocumentWindow* MainWindow::AddDocument() {
     auto* document = new DocumentWindow(m_area->subWindowList().size() + 1);
-    document->Document().Hooks().Add(
-        kCursorReadout, LC_EVENT_MOUSEMOVE, nullptr, [this](lcEvent& ev) {
-            m_cursorText->setText(
-                QStringLiteral("%1   %2").arg(ev.x, 0, 'f', 3).arg(ev.y, 0, 'f', 3));
-            return 0;
-        });
+    m_global->WatchDocument(*document);
     QMdiSubWindow* sub = m_area->addSubWindow(document);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(document, &DocumentWindow::closing, this, &MainWindow::DocumentClosing);
@@ -198,13 +185,16 @@ void MainWindow::Discard(DocumentWindow* document) {
 
 void MainWindow::DocumentActivated(QMdiSubWindow* sub) {
     DocumentWindow* document = sub ? qobject_cast<DocumentWindow*>(sub->widget()) : nullptr;
-    if (document) document->Activate(m_cmdwin, m_propwin);
+    if (document) document->Activate(m_global->Cmdwin(), m_global->Propwin());
+    m_global->SetDocumentCount(int(Documents().size()));
+    m_global->DocumentChanged();
     m_layerPane->Refill();
     ShowDossier();
 }
 
 void MainWindow::DocumentClosing(DocumentWindow* document) {
     if (App().V == &document->Document()) App().V = nullptr;
+    m_global->SetDocumentCount(int(Documents().size()) - 1);
 }
 
 void MainWindow::Opened(DocumentWindow* document, bool profilCurrent) {
@@ -297,8 +287,7 @@ void MainWindow::RedrawAll() {
 }
 
 void MainWindow::RunCommand(int command) {
-    DocumentWindow* document = ActiveDocument();
-    if (document && !lcWndExeCommand(document->Window(), command, 0)) ShowNotYet();
+    m_global->RunTag(command);
 }
 
 void MainWindow::RunGeometryEntry(int row) {

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class DocumentWindow;
 class LayerPane;
@@ -18,6 +19,7 @@ class QListWidget;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolBox;
+class TFGlobal;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -39,6 +41,8 @@ public:
     LayerPane* Layers() const { return m_layerPane; }
     QToolBox* Navigation() const { return m_navigation; }
     QListWidget* GeometryList() const { return m_geometry; }
+    /// The global tool panel, created with the main window.
+    TFGlobal& Global() const { return *m_global; }
     void SetDossierEditor(DossierEditor editor) { m_editDossier = std::move(editor); }
     /// The drawings opened lately, newest first.
     static QStringList RecentFiles();
@@ -80,7 +84,8 @@ protected:
 private:
     void BuildMenus();
     void BuildNavigation();
-    void BuildPanes();
+    /// The tool panel's notifications: 0 a new empty document window, 2 the title.
+    int Notified(int code, const QString& text);
     DocumentWindow* AddDocument();
     QMdiSubWindow* SubWindowOf(DocumentWindow* document) const;
     void Discard(DocumentWindow* document);
@@ -95,15 +100,13 @@ private:
     void RememberFile(const QString& path);
 
     cLTopo m_topo;
+    std::unique_ptr<TFGlobal> m_global;
     QMdiArea* m_area;
-    lcHandle m_cmdwin = nullptr;
-    lcHandle m_propwin = nullptr;
     LayerWindowModel m_layerModel;
     LayerPane* m_layerPane = nullptr;
     QToolBox* m_navigation = nullptr;
     QListWidget* m_geometry = nullptr;
     QLabel* m_dossierText = nullptr;
-    QLabel* m_cursorText = nullptr;
     QList<QAction*> m_menuActions;
     DossierEditor m_editDossier;
 };
