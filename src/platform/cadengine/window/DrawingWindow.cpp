@@ -99,6 +99,11 @@ void DrawingWindow::zoomAbout(QPointF pixel, double factor) {
     raise(LC_EVENT_ZOOM, pixel);
 }
 
+void DrawingWindow::zoomLive(QPointF pixel, double factor) {
+    m_settle.start();
+    zoomAbout(pixel, factor);
+}
+
 void DrawingWindow::panBy(QPointF pixels) {
     setMap(map().pannedBy(pixels));
     raise(LC_EVENT_ZOOM, m_cursor);

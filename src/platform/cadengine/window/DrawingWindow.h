@@ -40,6 +40,9 @@ public:
     ViewMap map() const;
     void setMap(const ViewMap& m);
     void zoomAbout(QPointF pixel, double factor);
+    /// A zoom step of a gesture in progress (wheel, real-time zoom): the last picture is
+    /// stretched until the gesture rests.
+    void zoomLive(QPointF pixel, double factor);
     void panBy(QPointF pixels);
     void zoomExtents();
     /// Shows the drawing rectangle as large as fits.

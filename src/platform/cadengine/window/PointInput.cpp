@@ -50,6 +50,10 @@ lcHandle PointInput::block() const {
     return m_window.block();
 }
 
+lcHandle PointInput::entityAt(QPointF p) const {
+    return lcBlockGetEntByPoint(block(), p.x(), p.y(), m_window.pickTolerance());
+}
+
 lcHandle PointInput::drawing() const {
     return m_window.drawing();
 }

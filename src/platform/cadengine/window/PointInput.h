@@ -34,6 +34,8 @@ protected:
     /// Ends the command from inside one of its steps.
     void done();
     lcHandle block() const;
+    /// The entity under a drawing point (within the pick box), or null.
+    lcHandle entityAt(QPointF p) const;
     /// The selected entities of the window's block.
     std::vector<lcHandle> selection() const;
     /// Runs an edit of the window's drawing as one undo step.

@@ -137,6 +137,7 @@ void DrawingWindow::mouseMoveEvent(QMouseEvent* e) {
     m_cursor = px;
     m_cursorWorld = snapped(px);
     raise(LC_EVENT_MOUSEMOVE, px, 0, FlagsOf(e->buttons(), e->modifiers()));
+    if (m_run) m_run->mouseMove(FlagsOf(e->buttons(), e->modifiers()), px);
     update();
 }
 
@@ -156,8 +157,7 @@ void DrawingWindow::wheelEvent(QWheelEvent* e) {
     const int delta = e->angleDelta().y();
     if (raise(LC_EVENT_MOUSEWHEEL, px, 0, FlagsOf(e->buttons(), e->modifiers()), delta) || !delta)
         return;
-    m_settle.start();
-    zoomAbout(px, std::pow(kWheelStep, delta / 120.0));
+    zoomLive(px, std::pow(kWheelStep, delta / 120.0));
 }
 
 void DrawingWindow::keyPressEvent(QKeyEvent* e) {
