@@ -24,6 +24,8 @@ public:
     virtual void mouseUp(int, int, QPointF, QPointF) {}
     /// The cursor moved to a pixel with the buttons and keys of flags held.
     virtual void mouseMove(int, QPointF) {}
+    /// Whether the command now asks for a point (snaps and aids apply), not for an entity.
+    virtual bool wantsPoint() const { return true; }
     /// A line typed in the command line; empty for Enter alone.
     virtual void text(const QString& line) = 0;
     /// Draws the rubber band for the cursor at `world` (null painter: nothing to draw).

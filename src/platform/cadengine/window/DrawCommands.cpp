@@ -134,6 +134,7 @@ public:
         m_window.zoomLive(QPointF(m_window.width() / 2.0, m_window.height() / 2.0), factor);
     }
     void point(QPointF) override {}
+    bool wantsPoint() const override { return false; }
 
 private:
     /// Drag that doubles (up) or halves (down) the scale, pixels.

@@ -177,6 +177,7 @@ void DrawingWindow::paintEvent(QPaintEvent* e) {
         p.fillRect(e->rect(), Qt::white);
         return;
     }
+    m_cache.setGrid(lcPropGetBool(m_view, LC_PROP_VIEW_GRID));
     p.drawImage(0, 0, m_cache.picture(m_view, map(), m_settle.isActive()));
     paintSelection(p);
     lcEvent ev;

@@ -83,7 +83,13 @@ public:
     void setPickboxAt(std::optional<QPointF> pixel);
     /// The previous point entered in the running command ("@" input starts there).
     QPointF lastPoint() const { return m_lastPoint; }
-    void setLastPoint(QPointF p) { m_lastPoint = p; }
+    void setLastPoint(QPointF p) {
+        m_lastPoint = p;
+        m_anchored = true;
+    }
+    /// Adds (or withdraws) an object snap mode for the next point only.
+    void snapOnce(int bit, bool on) { m_snapOnce = on ? m_snapOnce | bit : m_snapOnce & ~bit; }
+    int snapOnceMask() const { return m_snapOnce; }
 
     // ---- selection ----
     /// Selects the entity under the pixel (toggles it with toggle); a click on nothing clears.
@@ -117,6 +123,11 @@ private:
     };
     int raise(int id, QPointF pixel, int button = 0, int flags = 0, int value = 0);
     QPointF snapped(QPointF pixel);
+    /// The point the grid snap, ortho and polar modes make of w.
+    QPointF aided(QPointF w) const;
+    /// The point the ortho and polar modes constrain from: the dragged grip, or the last point
+    /// of the running command.
+    std::optional<QPointF> anchor() const;
     void finishWindowSelection(QPointF pixel);
     std::optional<Grip> gripAt(QPointF pixel);
     std::vector<Grip> grips() const;
@@ -138,6 +149,8 @@ private:
     QTimer m_settle;
     QPointF m_cursor, m_cursorWorld, m_lastPoint;
     bool m_inside = false;
+    bool m_anchored = false;  ///< the running command has taken a point
+    int m_snapOnce = 0;       ///< snap modes for the next point only
     std::optional<QPointF> m_panFrom, m_boxFrom, m_pickbox;
     std::optional<Grip> m_grip;
     std::optional<SnapHit> m_snap;

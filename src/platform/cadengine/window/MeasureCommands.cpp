@@ -73,6 +73,8 @@ public:
         p.drawPolygon(poly << cursor);
     }
 
+    bool wantsPoint() const override { return !m_object; }
+
 private:
     void report(const Path& path) {
         m_window.echo(QStringLiteral("Surface = %1  Périmètre = %2")

@@ -31,6 +31,7 @@ class PickInput : public OneStep<SelectionInput> {
 public:
     using OneStep::OneStep;
 
+    bool wantsPoint() const override { return false; }
     /// A pick: the entity under p is edited when it has an outline.
     void point(QPointF p) override {
         m_points.clear();
@@ -171,6 +172,8 @@ public:
         ask(QStringLiteral("Choisissez l'objet à décaler :"));
     }
 
+    bool wantsPoint() const override { return m_entity != nullptr; }
+
 private:
     double m_distance = 0;
     bool m_through = false;
@@ -196,6 +199,8 @@ public:
                     m_path.without(m_path.nearest(m_points[0]), m_path.nearest(m_points[1])));
         done();
     }
+
+    bool wantsPoint() const override { return m_entity != nullptr; }
 
 private:
     lcHandle m_entity = nullptr;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointF>
 
+#include <optional>
 #include <vector>
 
 namespace lcw {
@@ -31,6 +32,7 @@ protected:
     virtual void preview(QPainter&, QPointF) {}
     void ask(const QString& prompt);
     void take(QPointF p);
+    std::optional<QPointF> distanceAhead(const QString& line) const;
     /// Ends the command from inside one of its steps.
     void done();
     lcHandle block() const;

@@ -30,6 +30,7 @@ public:
         if (selection().empty()) return done();
         selected();
     }
+    bool wantsPoint() const override { return !m_selecting; }
     void preview(QPainter& p, QPointF cursor) override {
         if (!m_points.isEmpty()) p.drawLine(m_points[0], cursor);
     }
