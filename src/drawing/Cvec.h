@@ -4,6 +4,7 @@
 
 #include "drawing/CLPaint.h"
 #include "drawing/CentSelect.h"
+#include "drawing/CvecProgress.h"
 #include "drawing/CvecTable.h"
 #include "drawing/EventHooks.h"
 #include "geometry/Geometrie.h"
@@ -44,6 +45,9 @@ public:
     cHooks& Hooks() { return m_hooks; }
     /// The marks drawn over the document's window after each paint.
     cLPaint& Paint() { return m_paint; }
+    /// Where the document shows file and regeneration progress; null for nowhere. Not owned.
+    cProgress* Progress() const { return m_progress; }
+    void SetProgress(cProgress* progress) { m_progress = progress; }
 
     /// True from creation until a file is opened into the document or the engine reports a
     /// new entity.
@@ -78,6 +82,7 @@ private:
     cHooks m_hooks;
     cDrw m_drw;
     lcHandle m_wnd = nullptr;
+    cProgress* m_progress = nullptr;
 };
 
 /// The document that the windows create.
