@@ -4,12 +4,15 @@
 
 #include "drawing/CLPaint.h"
 #include "drawing/CentSelect.h"
+#include "drawing/CvecCommands.h"
 #include "drawing/CvecProgress.h"
 #include "drawing/CvecTable.h"
 #include "drawing/EventHooks.h"
 #include "geometry/Geometrie.h"
 
 #include <QString>
+
+#include <memory>
 
 class QObject;
 struct AppContext;
@@ -48,6 +51,10 @@ public:
     /// Where the document shows file and regeneration progress; null for nowhere. Not owned.
     cProgress* Progress() const { return m_progress; }
     void SetProgress(cProgress* progress) { m_progress = progress; }
+    /// The document's command list, which receives the engine's command events; null until
+    /// one is given.
+    cCommandRouter* Commands() const { return m_commands.get(); }
+    void SetCommands(std::unique_ptr<cCommandRouter> commands) { m_commands = std::move(commands); }
 
     /// True from creation until a file is opened into the document or the engine reports a
     /// new entity.
@@ -83,6 +90,7 @@ private:
     cDrw m_drw;
     lcHandle m_wnd = nullptr;
     cProgress* m_progress = nullptr;
+    std::unique_ptr<cCommandRouter> m_commands;
 };
 
 /// The document that the windows create.

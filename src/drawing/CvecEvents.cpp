@@ -1,7 +1,7 @@
 // The document callbacks of the engine's events: window events answer the sum of the hooks
 // of the window's document and a paint ends with the document's paint list; entity events
-// answer the last hook of the entity's document; file progress and regeneration show on the
-// document's progress.
+// answer the last hook of the entity's document; command events go to the command list of the
+// window's document; file progress and regeneration show on the document's progress.
 #include "drawing/CvecEvents.h"
 
 #include "drawing/Cvec.h"
@@ -37,6 +37,17 @@ void OnEntityEvent(lcEvent& ev) {
     const lcHandle drw = ev.hEntity ? lcPropGetHandle(ev.hEntity, LC_PROP_ENT_DRW) : nullptr;
     ccVec* doc = DocumentOfDrawing(drw ? drw : ev.hDrw);
     lcEventReturnCode(doc ? doc->Hooks().RunLast(ev.id, ev) : 0);
+}
+
+/// The add-command event registers the commands of the window's document with the window.
+void OnAddCommand(lcEvent& ev) {
+    const ccVec* doc = DocumentOfWindow(ev.hWnd);
+    if (doc && doc->Commands()) doc->Commands()->RegisterCommands(ev.hWnd);
+}
+
+void OnCommandEvent(lcEvent& ev) {
+    const ccVec* doc = DocumentOfWindow(ev.hWnd);
+    if (doc && doc->Commands()) doc->Commands()->Route(ev);
 }
 
 cProgress* ProgressOf(const lcEvent& ev) {
@@ -101,6 +112,10 @@ void RegisterDocumentEvents() {
     Register({LC_EVENT_GRIPSELECT, LC_EVENT_GRIPMOVE, LC_EVENT_ENTERASE, LC_EVENT_ENTMOVE,
               LC_EVENT_ENTROTATE, LC_EVENT_ENTSCALE, LC_EVENT_ENTMIRROR, LC_EVENT_ENTPROP},
              OnEntityEvent);
+    Register({LC_EVENT_ADDCOMMAND}, OnAddCommand);
+    Register({LC_EVENT_CMDSTART, LC_EVENT_CMDFINISH, LC_EVENT_CMDMOUSEDOWN, LC_EVENT_CMDMOUSEUP,
+              LC_EVENT_CMDMOUSEMOVE, LC_EVENT_CMDSTRING},
+             OnCommandEvent);
     Register({LC_EVENT_FIOPROGRESS}, OnFileProgress);
     Register({LC_EVENT_REGEN}, OnRegeneration);
 }
