@@ -105,6 +105,11 @@ TEST_F(ModifyTest, TrimRemovesThePiecePickedUpToTheCuttingEdges) {
          {{50, -10, 50, 10}},
          {20, 0},
          {{LC_ENT_POLYLINE}, {150}}},
+        {"side of a rectangle, past its first corner",
+         [](lcHandle b) { return lcBlockAddRect(b, 50, 0, 40, 20, 0); },
+         {{50, -20, 50, 20}},
+         {70, 0},
+         {{LC_ENT_POLYLINE}, {60}}},
         {"no crossing",
          line,
          {{0, 50, 100, 50}},
@@ -126,6 +131,11 @@ TEST_F(ModifyTest, ExtendProlongsThePickedEndToTheFirstBoundary) {
          [](lcHandle b) { return lcBlockAddArc(b, 0, 0, 50, -kPi / 4, kPi / 2); },
          {{0, 0, 0, 100}},
          {50 * std::cos(kPi / 4), 50 * std::sin(kPi / 4)},
+         {{LC_ENT_ARC}, {50 * 3 * kPi / 4}}},
+        {"start of an arc, going back round",
+         [](lcHandle b) { return lcBlockAddArc(b, 0, 0, 50, -kPi / 4, kPi / 2); },
+         {{0, -100, 0, 0}},
+         {50 * std::cos(kPi / 4), -50 * std::sin(kPi / 4)},
          {{LC_ENT_ARC}, {50 * 3 * kPi / 4}}},
         {"nothing ahead",
          line,
@@ -178,6 +188,13 @@ TEST_F(ModifyTest, OffsetCopiesAtADistanceOrThroughAPoint) {
     QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Entities(ms()).size(), 5u);
     QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);  // both offsets of the first run
+    EXPECT_EQ(Entities(ms()).size(), 3u);
+    // Inside a circle by more than its radius: nothing to draw.
+    lcWndExeCommand(m_wnd, 320, 0);
+    type("20");
+    click(10, 200);
+    click(0, 200);
+    EXPECT_TRUE(history().contains("Décalage impossible"));
     EXPECT_EQ(Entities(ms()).size(), 3u);
 }
 
