@@ -101,6 +101,7 @@ QPointF At(lcHandle e, int px, int py) {
 }
 
 Path CirclePath(QPointF c, double r) {
+    if (!(r > 0)) return {};
     const QPointF east = c + QPointF(r, 0), west = c - QPointF(r, 0);
     return {{{east, west, 1}, {west, east, 1}}, true};
 }
@@ -208,6 +209,7 @@ QPointF Piece::tangent(double t) const {
 }
 
 QPointF Path::at(double s) const {
+    if (empty()) return {};
     const int i = std::clamp(int(std::floor(s)), 0, int(pieces.size()) - 1);
     return pieces[std::size_t(i)].at(s - i);
 }
@@ -322,10 +324,11 @@ double Path::area() const {
 
 Path PathOf(lcHandle e) {
     switch (lcPropGetInt(e, LC_PROP_ENT_TYPE)) {
-        case LC_ENT_LINE:
-            return {{{At(e, LC_PROP_LINE_X0, LC_PROP_LINE_Y0),
-                      At(e, LC_PROP_LINE_X1, LC_PROP_LINE_Y1), 0}},
-                    false};
+        case LC_ENT_LINE: {
+            const QPointF a = At(e, LC_PROP_LINE_X0, LC_PROP_LINE_Y0),
+                          b = At(e, LC_PROP_LINE_X1, LC_PROP_LINE_Y1);
+            return a == b ? Path{} : Path{{{a, b, 0}}, false};
+        }
         case LC_ENT_CIRCLE:
             return CirclePath(At(e, LC_PROP_CIRCLE_X, LC_PROP_CIRCLE_Y),
                               lcPropGetFloat(e, LC_PROP_CIRCLE_R));
