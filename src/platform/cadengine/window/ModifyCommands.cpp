@@ -6,6 +6,7 @@
 #include "platform/cadengine/window/SelectionInput.h"
 
 #include <QLineF>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -155,26 +156,38 @@ public:
             return ask(m_through ? QStringLiteral("Point de passage :")
                                  : QStringLiteral("Côté du décalage :"));
         }
-        const double s = m_path.nearest(p);
-        const QPointF on = m_path.at(s),
-                      tangent =
-                          m_path.pieces[std::min(std::size_t(s), m_path.pieces.size() - 1)].tangent(
-                              s - std::floor(s));
-        const QPointF to = p - on;
-        const double side = tangent.x() * to.y() - tangent.y() * to.x() >= 0 ? 1 : -1;
-        const double d = m_through ? QLineF(on, p).length() : m_distance;
-        const Path copy = m_path.offset(side * d);
-        if (copy.empty() || !(d > 0))
+        const Path copy = copyFor(p);
+        if (copy.empty())
             m_window.echo(QStringLiteral("Décalage impossible"));
         else
             AddPath(block(), m_entity, copy);
         m_entity = nullptr;
         ask(QStringLiteral("Choisissez l'objet à décaler :"));
     }
+    void preview(QPainter& painter, QPointF cursor) override {
+        if (!m_entity) return;
+        for (const Piece& piece : copyFor(cursor).pieces) {
+            if (piece.straight())
+                painter.drawLine(piece.a, piece.b);
+            else
+                painter.drawPolyline(ArcPolygon(piece.arc()));
+        }
+    }
 
     bool wantsPoint() const override { return m_entity != nullptr; }
 
 private:
+    /// The copy on the side of p (through p); empty when there is none.
+    Path copyFor(QPointF p) const {
+        const double s = m_path.nearest(p);
+        const std::size_t i = std::min(std::size_t(s), m_path.pieces.size() - 1);
+        const QPointF on = m_path.at(s), to = p - on;
+        const QPointF tangent = m_path.pieces[i].tangent(s - double(i));
+        const double side = tangent.x() * to.y() - tangent.y() * to.x() >= 0 ? 1 : -1;
+        const double d = m_through ? QLineF(on, p).length() : m_distance;
+        return d > 0 ? m_path.offset(side * d) : Path{};
+    }
+
     double m_distance = 0;
     bool m_through = false;
     lcHandle m_entity = nullptr;

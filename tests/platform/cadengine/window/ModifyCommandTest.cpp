@@ -4,6 +4,8 @@
 #include "platform/cadengine/window/CommandLine.h"
 #include "platform/cadengine/window/Path.h"
 
+#include <QImage>
+
 #include <functional>
 #include <numbers>
 
@@ -160,6 +162,13 @@ TEST_F(ModifyTest, OffsetCopiesAtADistanceOrThroughAPoint) {
     EXPECT_EQ(prompt(), "Choisissez l'objet à décaler :");
     click(50, 0);
     EXPECT_EQ(prompt(), "Côté du décalage :");
+    move(px(50, 5));  // the copy follows the cursor's side before the click
+    const QImage shown = window()->grab().toImage();
+    const QPoint under = px(30, 10);
+    bool previewed = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        previewed |= shown.pixelColor(under + QPoint(0, dy)) == QColor(255, 0, 255);
+    EXPECT_TRUE(previewed);
     click(50, 5);
     click(50, -100);  // the polyline, offset inside its corner
     click(50, -95);
