@@ -271,7 +271,6 @@ TEST_F(AppTest, DroppedDrawingsAndPointsFilesOpenTheirDrawing) {
 
 TEST_F(AppTest, EveryMenuEntryRunsOrSaysItIsNotYetAvailable) {
     const QStringList notYet = {
-        QStringLiteral("Zoom temps réel"),
         QStringLiteral("Importer "),
         QStringLiteral("Gestion des points"),
         QStringLiteral("Codes"),
