@@ -424,17 +424,21 @@ lcHandle AddPath(lcHandle block, lcHandle like, const Path& path) {
 
 void ReplacePath(lcHandle block, lcHandle entity, const std::vector<Path>& parts) {
     const int type = lcPropGetInt(entity, LC_PROP_ENT_TYPE);
-    bool kept = false;
+    bool inPlace = false, placed = false;
     for (const Path& p : parts) {
         if (p.empty()) continue;
-        if (!kept && KindFor(type, p) == type) {
+        if (!placed && KindFor(type, p) == type) {
             Write(entity, type, p);
-            kept = true;
-        } else {
-            AddPath(block, entity, p);
+            inPlace = true;
+        } else if (const lcHandle e = AddPath(block, entity, p); e && !placed) {
+            // The entity of another type that takes the place of the first part keeps what
+            // the system attached to the entity.
+            lcPropPutInt(e, LC_PROP_ENT_KEY, lcPropGetInt(entity, LC_PROP_ENT_KEY));
+            lcPropPutStr(e, LC_PROP_ENT_XDATA, lcPropGetStr(entity, LC_PROP_ENT_XDATA));
         }
+        placed = true;
     }
-    if (!kept) lcEntErase(entity, true);
+    if (!inPlace) lcEntErase(entity, true);
 }
 
 }  // namespace lcw

@@ -71,8 +71,8 @@ std::vector<Chain> Chains(const std::vector<Path>& paths);
 /// A new entity of the block with the base properties of `like`, carrying the path: a line,
 /// an arc or a circle when `like` is one and the path fits it, else a polyline.
 lcHandle AddPath(lcHandle block, lcHandle like, const Path& path);
-/// Puts the parts in place of the entity (the first one into it when its type fits); no part
-/// erases it.
+/// Puts the parts in place of the entity: the first one into it when its type fits, else into
+/// a new entity that takes its key and extended data; no part erases it.
 void ReplacePath(lcHandle block, lcHandle entity, const std::vector<Path>& parts);
 
 }  // namespace lcw

@@ -242,6 +242,9 @@ TEST_F(ModifyTest, JoinChainsEntitiesThatShareEndPoints) {
     const lcHandle apart = lcBlockAddLine(ms(), 50, 50, 60, 60);
     const lcHandle layer = lcDrwAddLayer(drw(), "AXE", "1");
     lcPropPutHandle(lcBlockGetFirstEnt(ms()), LC_PROP_ENT_LAYER, layer);
+    const QString xdata = QStringLiteral("CODE=12") + QChar(0xFF);
+    lcPropPutInt(lcBlockGetFirstEnt(ms()), LC_PROP_ENT_KEY, 77);
+    lcPropPutStr(lcBlockGetFirstEnt(ms()), LC_PROP_ENT_XDATA, xdata);
     drag(px(70, 70), px(-5, -5));  // a crossing window over everything
     ASSERT_TRUE(lcWndExeCommand(m_wnd, 314, 0));
     const std::vector<lcHandle> all = Entities(ms());
@@ -252,6 +255,8 @@ TEST_F(ModifyTest, JoinChainsEntitiesThatShareEndPoints) {
     EXPECT_TRUE(joined.closed);
     EXPECT_NEAR(joined.area(), 100 + kPi * 25 / 2, 1e-9);
     EXPECT_EQ(lcPropGetHandle(all[1], LC_PROP_ENT_LAYER), layer);  // the first one's looks
+    EXPECT_EQ(lcPropGetInt(all[1], LC_PROP_ENT_KEY), 77);          // and what it carried
+    EXPECT_EQ(lcPropGetStr(all[1], LC_PROP_ENT_XDATA), xdata);
     EXPECT_TRUE(history().contains("4 objets joints"));
     QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Entities(ms()).size(), 5u);
