@@ -45,23 +45,41 @@ public:
     }
 
 protected:
-    /// Trim and extend: the edges, then the entities to change.
+    /// Trim and extend: the edges (Enter alone: every entity), then the entities to change.
     QString selectionPrompt() const override {
-        return id() == kCmdTrim ? QStringLiteral("Choisissez les arêtes de coupe puis Entrée :")
-                                : QStringLiteral("Choisissez les limites puis Entrée :");
+        return id() == kCmdTrim ? QStringLiteral(
+                                      "Choisissez les arêtes de coupe puis Entrée "
+                                      "(Entrée seule : tous les objets) :")
+                                : QStringLiteral(
+                                      "Choisissez les limites puis Entrée "
+                                      "(Entrée seule : tous les objets) :");
+    }
+    void nothingSelected() override {
+        m_everything = true;
+        selected();
     }
     void selected() override {
         ask(id() == kCmdTrim ? QStringLiteral("Choisissez l'objet à découper :")
                              : QStringLiteral("Choisissez l'objet à prolonger :"));
     }
     virtual void edit(QPointF, lcHandle, const Path&) {}
-    /// The outlines of the selected entities but one.
+    /// The outlines of the edges (the selected entities, or every entity) but one.
     std::vector<Path> selectedPaths(lcHandle except) const {
         std::vector<Path> out;
-        for (lcHandle e : selection())
+        const std::vector<lcHandle> edges = m_everything ? everything() : selection();
+        for (lcHandle e : edges)
             if (e != except) out.push_back(PathOf(e));
         return out;
     }
+
+private:
+    std::vector<lcHandle> everything() const {
+        std::vector<lcHandle> out;
+        for (lcHandle e = lcBlockGetFirstEnt(block()); e; e = lcBlockGetNextEnt(block(), e))
+            out.push_back(e);
+        return out;
+    }
+    bool m_everything = false;
 };
 
 /// Lines, arcs and open polylines that share end points become one polyline each chain.

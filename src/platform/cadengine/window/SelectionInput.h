@@ -27,7 +27,7 @@ public:
     void text(const QString& line) override {
         if (!m_selecting || !line.isEmpty()) return PointInput::text(line);
         m_selecting = false;
-        if (selection().empty()) return done();
+        if (selection().empty()) return nothingSelected();
         selected();
     }
     bool wantsPoint() const override { return !m_selecting; }
@@ -40,6 +40,8 @@ protected:
         return QStringLiteral("Choisissez les objets puis Entrée :");
     }
     bool selecting() const { return m_selecting; }
+    /// Enter with nothing selected: by default the command ends.
+    virtual void nothingSelected() { done(); }
     /// The selection is made: the command goes on (by default, asking for the base point).
     virtual void selected() { ask(QStringLiteral("Point de base :")); }
     /// Applies an operation to every selected entity as one undo step.

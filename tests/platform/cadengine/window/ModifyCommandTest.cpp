@@ -120,6 +120,20 @@ TEST_F(ModifyTest, TrimRemovesThePiecePickedUpToTheCuttingEdges) {
          "Aucune intersection avec les arêtes de coupe"},
     };
     for (const EdgeCase& c : cases) runEdgeCase(318, c);
+    // Enter with nothing selected: every entity is a cutting edge.
+    for (lcHandle e : Entities(ms())) lcEntErase(e, true);
+    lcBlockAddLine(ms(), 0, 0, 100, 0);
+    lcBlockAddLine(ms(), 30, -10, 30, 10);
+    lcBlockAddLine(ms(), 70, -10, 70, 10);
+    ASSERT_TRUE(lcWndExeCommand(m_wnd, 318, 0));
+    EXPECT_EQ(prompt(),
+              "Choisissez les arêtes de coupe puis Entrée (Entrée seule : tous les objets) :");
+    type("");
+    EXPECT_EQ(prompt(), "Choisissez l'objet à découper :");
+    click(50, 0);
+    type("");
+    ExpectResult(Describe(ms(), {}),
+                 {{LC_ENT_LINE, LC_ENT_LINE, LC_ENT_LINE, LC_ENT_LINE}, {30, 20, 20, 30}});
 }
 
 TEST_F(ModifyTest, ExtendProlongsThePickedEndToTheFirstBoundary) {
