@@ -1,6 +1,7 @@
 // The drawing window: a view of a drawing through the engine's renderer from a cached
-// picture, zoom and pan, the crosshair and pick box, selection with grips, object snaps, the
-// running command, and the events the engine raises for all of them.
+// picture, zoom and pan, the crosshair and pick box, selection with grips, object snaps and
+// drawing aids (grid, grid snap, ortho, polar), the running command, and the events the
+// engine raises for all of them.
 #pragma once
 
 #include "platform/cadengine/HostObject.h"

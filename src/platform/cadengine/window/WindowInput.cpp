@@ -1,6 +1,6 @@
 // The drawing window's mouse, wheel and keyboard: each raises its engine event first (a
 // handler that answers non-zero takes the input), then pans, zooms, selects, moves a grip or
-// feeds the running command.
+// feeds the running command (Shift + right click: the snap menu for its next point).
 #include "platform/cadengine/window/DrawingWindow.h"
 
 #include "platform/cadengine/window/Aids.h"
