@@ -87,6 +87,7 @@ class JoinCmd : public PickInput {
 public:
     using PickInput::PickInput;
     QString selectionPrompt() const override { return SelectionInput::selectionPrompt(); }
+    void nothingSelected() override { done(); }
     void selected() override {
         std::vector<lcHandle> ents;
         std::vector<Path> paths;
