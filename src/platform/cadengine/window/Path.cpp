@@ -112,8 +112,9 @@ Path PolylinePath(lcHandle e) {
     const int n = lcPropGetInt(e, LC_PROP_PLINE_NVERS);
     for (int i = 0; i < (p.closed ? n : n - 1); ++i) {
         double x0, y0, x1, y1, bulge;
+        // A bulge too small to bend the segment is a straight one (as the snaps see it).
         if (lcPlineGetSeg(e, i, &x0, &y0, &x1, &y1, &bulge) && QPointF(x0, y0) != QPointF(x1, y1))
-            p.pieces.push_back({{x0, y0}, {x1, y1}, bulge});
+            p.pieces.push_back({{x0, y0}, {x1, y1}, std::fabs(bulge) < 1e-12 ? 0 : bulge});
     }
     return p;
 }
