@@ -4,11 +4,15 @@
 
 #include "drawing/CLPaint.h"
 #include "drawing/CentSelect.h"
+#include "drawing/CvecCommands.h"
+#include "drawing/CvecProgress.h"
 #include "drawing/CvecTable.h"
 #include "drawing/EventHooks.h"
 #include "geometry/Geometrie.h"
 
 #include <QString>
+
+#include <memory>
 
 class QObject;
 struct AppContext;
@@ -44,6 +48,13 @@ public:
     cHooks& Hooks() { return m_hooks; }
     /// The marks drawn over the document's window after each paint.
     cLPaint& Paint() { return m_paint; }
+    /// Where the document shows file and regeneration progress; null for nowhere. Not owned.
+    cProgress* Progress() const { return m_progress; }
+    void SetProgress(cProgress* progress) { m_progress = progress; }
+    /// The document's command list, which receives the engine's command events; null until
+    /// one is given.
+    cCommandRouter* Commands() const { return m_commands.get(); }
+    void SetCommands(std::unique_ptr<cCommandRouter> commands) { m_commands = std::move(commands); }
 
     /// True from creation until a file is opened into the document or the engine reports a
     /// new entity.
@@ -78,6 +89,8 @@ private:
     cHooks m_hooks;
     cDrw m_drw;
     lcHandle m_wnd = nullptr;
+    cProgress* m_progress = nullptr;
+    std::unique_ptr<cCommandRouter> m_commands;
 };
 
 /// The document that the windows create.

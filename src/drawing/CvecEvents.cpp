@@ -1,6 +1,7 @@
 // The document callbacks of the engine's events: window events answer the sum of the hooks
 // of the window's document and a paint ends with the document's paint list; entity events
-// answer the last hook of the entity's document.
+// answer the last hook of the entity's document; command events go to the command list of the
+// window's document; file progress and regeneration show on the document's progress.
 #include "drawing/CvecEvents.h"
 
 #include "drawing/Cvec.h"
@@ -38,6 +39,63 @@ void OnEntityEvent(lcEvent& ev) {
     lcEventReturnCode(doc ? doc->Hooks().RunLast(ev.id, ev) : 0);
 }
 
+/// The add-command event registers the commands of the window's document with the window.
+void OnAddCommand(lcEvent& ev) {
+    const ccVec* doc = DocumentOfWindow(ev.hWnd);
+    if (doc && doc->Commands()) doc->Commands()->RegisterCommands(ev.hWnd);
+}
+
+void OnCommandEvent(lcEvent& ev) {
+    const ccVec* doc = DocumentOfWindow(ev.hWnd);
+    if (doc && doc->Commands()) doc->Commands()->Route(ev);
+}
+
+cProgress* ProgressOf(const lcEvent& ev) {
+    const ccVec* doc = DocumentOfDrawing(ev.hDrw);
+    return doc ? doc->Progress() : nullptr;
+}
+
+/// Loading and saving (value 0 at the start, other values at the end), then the bar's
+/// maximum and position.
+void OnFileProgress(lcEvent& ev) {
+    cProgress* p = ProgressOf(ev);
+    if (!p) return;
+    switch (ev.mode) {
+        case LC_FIO_LOADING:
+        case LC_FIO_SAVING: {
+            const QString text = ev.mode == LC_FIO_LOADING ? QStringLiteral("Chargement ...")
+                                                           : QStringLiteral("Sauvegarde ...");
+            p->SetStatus(kFileStatusPanel, ev.value == 0 ? text : QString());
+            p->ShowBar(ev.value == 0);
+            break;
+        }
+        case LC_FIO_MAXIMUM:
+            p->SetBarMaximum(ev.value);
+            break;
+        case LC_FIO_POSITION:
+            p->SetBarPosition(ev.value);
+            break;
+        default:
+            break;
+    }
+}
+
+/// A regeneration at a percentage: 0 starts it, 100 ends it.
+void OnRegeneration(lcEvent& ev) {
+    cProgress* p = ProgressOf(ev);
+    if (!p) return;
+    if (ev.mode <= 0) {
+        p->SetStatus(kRegenStatusPanel, QStringLiteral("Regénération ..."));
+        p->SetBarMaximum(100);
+        p->ShowBar(true);
+    } else if (ev.mode < 100) {
+        p->SetBarPosition(ev.mode);
+    } else {
+        p->SetStatus(kRegenStatusPanel, {});
+        p->ShowBar(false);
+    }
+}
+
 void Register(std::initializer_list<int> codes, void (*callback)(lcEvent&)) {
     for (int code : codes) lcOnEvent(code, callback);
 }
@@ -54,4 +112,10 @@ void RegisterDocumentEvents() {
     Register({LC_EVENT_GRIPSELECT, LC_EVENT_GRIPMOVE, LC_EVENT_ENTERASE, LC_EVENT_ENTMOVE,
               LC_EVENT_ENTROTATE, LC_EVENT_ENTSCALE, LC_EVENT_ENTMIRROR, LC_EVENT_ENTPROP},
              OnEntityEvent);
+    Register({LC_EVENT_ADDCOMMAND}, OnAddCommand);
+    Register({LC_EVENT_CMDSTART, LC_EVENT_CMDFINISH, LC_EVENT_CMDMOUSEDOWN, LC_EVENT_CMDMOUSEUP,
+              LC_EVENT_CMDMOUSEMOVE, LC_EVENT_CMDSTRING},
+             OnCommandEvent);
+    Register({LC_EVENT_FIOPROGRESS}, OnFileProgress);
+    Register({LC_EVENT_REGEN}, OnRegeneration);
 }

@@ -1,6 +1,7 @@
 // The conversion wrapper: the list of systems with their descriptions, choosing systems
 // by entry text, the result codes and the degrees-minutes-seconds reading.
 #include "commands/Conversion.h"
+#include "commands/CursorReadout.h"
 #include "platform/geoproj/GeoProj.h"
 
 #include <gtest/gtest.h>
@@ -71,4 +72,27 @@ TEST(Conversion, ReadsDegreesMinutesSeconds) {
         EXPECT_NEAR(ReadDms(QString::fromUtf8(c.text)), c.degrees, 1e-12) << c.text;
     EXPECT_NEAR(ReadDms(geoproj::FormatDms(-4.486111111)), -4.486111111, 1e-9);
     EXPECT_EQ(geoproj::FormatDms(2.999999999999), QStringLiteral("3°0'0.0000000'"));
+}
+
+TEST(Conversion, TheCursorReadoutShowsTheDisplaySystemWhenConversionIsOn) {
+    geoproj::Library library;
+    CConversion c(&library);
+    ASSERT_EQ(c.LoadSystemFile(kFrance), geoproj::kFileRead);
+    c.SelectSource("CC46");
+    c.SelectDestination("WGS84 _ Longitude Latitude");
+    const QString plain = QStringLiteral("1842000.000   5176000.000");
+    EXPECT_EQ(CursorReadout(&c, 1842000, 5176000), plain);  // conversion off
+    EXPECT_EQ(CursorReadout(nullptr, 1842000, 5176000), plain);
+    c.OnOff = 1;
+    const QString wgs = CursorReadout(&c, 1842000, 5176000);
+    EXPECT_TRUE(wgs.startsWith(u"WGS84  4.8")) << wgs.toStdString();
+    EXPECT_EQ(wgs.split(u'.').last().size(), 6);  // six decimals
+    c.SelectDestination("Lambert93");
+    const QString lambert = CursorReadout(&c, 1842000, 5176000);
+    EXPECT_TRUE(lambert.startsWith(u"Lambert93  8")) << lambert.toStdString();
+    EXPECT_EQ(lambert.split(u'.').last().size(), 3);
+    c.SelectDestination("CC46");  // the same system: plain co-ordinates
+    EXPECT_EQ(CursorReadout(&c, 1842000, 5176000), plain);
+    c.SelectDestination("CC42");  // outside its domain: plain co-ordinates
+    EXPECT_EQ(CursorReadout(&c, 1842000, 5176000), plain);
 }

@@ -191,3 +191,38 @@ TEST_F(DocumentTest, ObjectHelpersFindOrMakeTheirObjects) {
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(lcPropGetBool(view, LC_PROP_VIEW_MODEL));
 }
+
+namespace {
+
+/// Records what a document shows of its progress.
+class RecordedProgress : public cProgress {
+public:
+    void SetStatus(int panel, const QString& text) override {
+        steps << QStringLiteral("%1:%2").arg(panel).arg(text);
+    }
+    void ShowBar(bool shown) override { steps << (shown ? "barre" : "sans barre"); }
+    void SetBarMaximum(int maximum) override { steps << QStringLiteral("max %1").arg(maximum); }
+    void SetBarPosition(int position) override { steps << QStringLiteral("pos %1").arg(position); }
+    QStringList steps;
+};
+
+}  // namespace
+
+TEST_F(DocumentTest, LoadsSavesAndRegenerationsShowOnTheDocumentsProgress) {
+    const QString path = LineDrawing("ligne.LCD");
+    cV doc, silent;
+    RecordedProgress progress;
+    doc.SetProgress(&progress);
+    silent.Activate();
+    ASSERT_TRUE(silent.LoadFile(path));  // no progress of its own: nothing shown
+    EXPECT_TRUE(progress.steps.isEmpty());
+    ASSERT_TRUE(doc.LoadFile(path));
+    EXPECT_EQ(progress.steps, (QStringList{"1:Chargement ...", "barre", "1:", "sans barre"}));
+    progress.steps.clear();
+    ASSERT_TRUE(lcDrwSave(doc.Drawing(), dir.path("copie.LCD"), true, nullptr));
+    EXPECT_EQ(progress.steps, (QStringList{"1:Sauvegarde ...", "barre", "1:", "sans barre"}));
+    progress.steps.clear();
+    ASSERT_TRUE(doc.FileOperation(kRegenerate));
+    EXPECT_EQ(progress.steps,
+              (QStringList{"2:Regénération ...", "max 100", "barre", "2:", "sans barre"}));
+}

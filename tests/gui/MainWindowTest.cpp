@@ -272,7 +272,6 @@ TEST_F(AppTest, DroppedDrawingsAndPointsFilesOpenTheirDrawing) {
 
 TEST_F(AppTest, EveryMenuEntryRunsOrSaysItIsNotYetAvailable) {
     const QStringList notYet = {
-        QStringLiteral("Zoom temps réel"),
         QStringLiteral("Saisie Axe"),
         QStringLiteral("Ouvrir un profil"),
         QStringLiteral("Recup profils TARVENIS"),

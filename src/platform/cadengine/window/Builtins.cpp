@@ -8,7 +8,7 @@
 namespace lcw {
 
 std::unique_ptr<CommandRun> MakeBuiltin(DrawingWindow& w, int command) {
-    for (const auto table : {DrawCommands(), EditCommands()})
+    for (const auto table : {DrawCommands(), EditCommands(), ModifyCommands(), MeasureCommands()})
         for (const RunEntry& entry : table)
             if (entry.command == command) return entry.make(w, command);
     return nullptr;
@@ -26,6 +26,10 @@ int BuiltinNumber(const QString& name) {
         {"COUPER", kCmdClipCut},  {"COLLER", kCmdClipPaste},
         {"RETABLIR", kCmdRedo},   {"ZOOM", kCmdZoomExtents},
         {"REGEN", kCmdRegen},     {"REDESSINE", kCmdRedrawAll},
+        {"JOINDRE", kCmdJoin},    {"DECOUPE", kCmdTrim},
+        {"ETEND", kCmdExtend},    {"DECALAGE", kCmdOffset},
+        {"ARRET", kCmdBreak},     {"DISTANCE", kCmdDistance},
+        {"SURFACES", kCmdArea},
     };
     for (const auto& [n, id] : kNames)
         if (name == QLatin1String(n)) return id;

@@ -21,6 +21,10 @@ struct RunEntry {
 /// (EditCommands.cpp).
 std::span<const RunEntry> DrawCommands();
 std::span<const RunEntry> EditCommands();
+/// Join, trim, extend, offset and break (ModifyCommands.cpp); distance and area
+/// (MeasureCommands.cpp).
+std::span<const RunEntry> ModifyCommands();
+std::span<const RunEntry> MeasureCommands();
 /// Cut, copy and paste through the system clipboard, done at once; false for another number.
 bool ClipboardCommand(DrawingWindow& window, int command);
 /// The number of a built-in command by its French name in capitals ("POLYLIGNE"); 0 when

@@ -3,6 +3,8 @@
 
 namespace lcw {
 
+inline constexpr int kCmdDistance = 124;
+inline constexpr int kCmdArea = 125;
 inline constexpr int kCmdRegen = 120;
 inline constexpr int kCmdRedraw = 129;
 inline constexpr int kCmdPoint = 201;
@@ -27,6 +29,11 @@ inline constexpr int kCmdRotate = 309;
 inline constexpr int kCmdScale = 310;
 inline constexpr int kCmdMirror = 311;
 inline constexpr int kCmdExplode = 312;
+inline constexpr int kCmdJoin = 314;
+inline constexpr int kCmdTrim = 318;
+inline constexpr int kCmdExtend = 319;
+inline constexpr int kCmdOffset = 320;
+inline constexpr int kCmdBreak = 321;
 inline constexpr int kCmdColorDialog = 503;
 inline constexpr int kCmdImage = 510;
 inline constexpr int kCmdZoomOut = 401;
@@ -34,9 +41,19 @@ inline constexpr int kCmdZoomIn = 402;
 inline constexpr int kCmdZoomExtents = 403;
 inline constexpr int kCmdZoomPrevious = 405;
 inline constexpr int kCmdZoomSelection = 406;
+inline constexpr int kCmdZoomRealTime = 420;
 inline constexpr int kCmdZoomWindow = 421;
 inline constexpr int kCmdRedrawAll = 1003;
 inline constexpr int kCmdUndo = 1004;
 inline constexpr int kCmdRedo = 1005;
+// Drawing aids: the argument of lcWndExeCommand is the new state (0 off).
+inline constexpr int kCmdGrid = 1011;
+inline constexpr int kCmdGridSnap = 1012;
+inline constexpr int kCmdPolar = 1015;
+inline constexpr int kCmdOrtho = 1016;
+/// 1101 to 1110: one object snap mode, for the next point only (argument 0 withdraws it).
+inline constexpr int kCmdSnapFirst = 1101;
+inline constexpr int kCmdSnapLast = 1110;
+inline constexpr int kCmdSnapSettings = 1111;
 
 }  // namespace lcw

@@ -22,6 +22,10 @@ public:
     /// A press of button (1 left, 2 right, 3 middle) at a drawing point (snapped) and pixel.
     virtual void mouseDown(int button, int flags, QPointF world, QPointF pixel) = 0;
     virtual void mouseUp(int, int, QPointF, QPointF) {}
+    /// The cursor moved to a pixel with the buttons and keys of flags held.
+    virtual void mouseMove(int, QPointF) {}
+    /// Whether the command now asks for a point (snaps and aids apply), not for an entity.
+    virtual bool wantsPoint() const { return true; }
     /// A line typed in the command line; empty for Enter alone.
     virtual void text(const QString& line) = 0;
     /// Draws the rubber band for the cursor at `world` (null painter: nothing to draw).

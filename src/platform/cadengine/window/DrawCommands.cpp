@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace lcw {
 
@@ -110,6 +111,35 @@ public:
     using CornersCmd::CornersCmd;
     void start(int) override { ask(QStringLiteral("Premier coin de la fenêtre :")); }
     void corners(const QRectF& r) override { m_window.zoomTo(r); }
+};
+
+/// Zoom by dragging: up enlarges, down reduces, about the window's centre.
+class ZoomRealTimeCmd : public PointInput {
+public:
+    using PointInput::PointInput;
+    void start(int) override {
+        ask(
+            QStringLiteral("Glissez vers le haut pour agrandir, vers le bas pour réduire "
+                           "(Entrée ou Echap pour finir) :"));
+    }
+    void mouseDown(int button, int flags, QPointF world, QPointF pixel) override {
+        if (button == 1) return void(m_from = pixel.y());
+        PointInput::mouseDown(button, flags, world, pixel);
+    }
+    void mouseUp(int, int, QPointF, QPointF) override { m_from.reset(); }
+    void mouseMove(int flags, QPointF pixel) override {
+        if (!m_from || !(flags & 1)) return;
+        const double factor = std::pow(2.0, (*m_from - pixel.y()) / kPixelsPerDoubling);
+        m_from = pixel.y();
+        m_window.zoomLive(QPointF(m_window.width() / 2.0, m_window.height() / 2.0), factor);
+    }
+    void point(QPointF) override {}
+    bool wantsPoint() const override { return false; }
+
+private:
+    /// Drag that doubles (up) or halves (down) the scale, pixels.
+    static constexpr double kPixelsPerDoubling = 200;
+    std::optional<double> m_from;
 };
 
 class CircleCmd : public PointInput {
@@ -268,6 +298,7 @@ std::span<const RunEntry> DrawCommands() {
         {kCmdArc, &MakeRun<ArcCmd>},
         {kCmdText, &MakeRun<TextCmd>},
         {kCmdZoomWindow, &MakeRun<ZoomWindowCmd>},
+        {kCmdZoomRealTime, &MakeRun<ZoomRealTimeCmd>},
     };
     return kCommands;
 }

@@ -99,6 +99,11 @@ void DrawingWindow::zoomAbout(QPointF pixel, double factor) {
     raise(LC_EVENT_ZOOM, pixel);
 }
 
+void DrawingWindow::zoomLive(QPointF pixel, double factor) {
+    m_settle.start();
+    zoomAbout(pixel, factor);
+}
+
 void DrawingWindow::panBy(QPointF pixels) {
     setMap(map().pannedBy(pixels));
     raise(LC_EVENT_ZOOM, m_cursor);
@@ -172,6 +177,7 @@ void DrawingWindow::paintEvent(QPaintEvent* e) {
         p.fillRect(e->rect(), Qt::white);
         return;
     }
+    m_cache.setGrid(lcPropGetBool(m_view, LC_PROP_VIEW_GRID));
     p.drawImage(0, 0, m_cache.picture(m_view, map(), m_settle.isActive()));
     paintSelection(p);
     lcEvent ev;

@@ -1,6 +1,7 @@
 // The drawing window: a view of a drawing through the engine's renderer from a cached
-// picture, zoom and pan, the crosshair and pick box, selection with grips, object snaps, the
-// running command, and the events the engine raises for all of them.
+// picture, zoom and pan, the crosshair and pick box, selection with grips, object snaps and
+// drawing aids (grid, grid snap, ortho, polar), the running command, and the events the
+// engine raises for all of them.
 #pragma once
 
 #include "platform/cadengine/HostObject.h"
@@ -40,6 +41,9 @@ public:
     ViewMap map() const;
     void setMap(const ViewMap& m);
     void zoomAbout(QPointF pixel, double factor);
+    /// A zoom step of a gesture in progress (wheel, real-time zoom): the last picture is
+    /// stretched until the gesture rests.
+    void zoomLive(QPointF pixel, double factor);
     void panBy(QPointF pixels);
     void zoomExtents();
     /// Shows the drawing rectangle as large as fits.
@@ -80,7 +84,13 @@ public:
     void setPickboxAt(std::optional<QPointF> pixel);
     /// The previous point entered in the running command ("@" input starts there).
     QPointF lastPoint() const { return m_lastPoint; }
-    void setLastPoint(QPointF p) { m_lastPoint = p; }
+    void setLastPoint(QPointF p) {
+        m_lastPoint = p;
+        m_anchored = true;
+    }
+    /// Adds (or withdraws) an object snap mode for the next point only.
+    void snapOnce(int bit, bool on) { m_snapOnce = on ? m_snapOnce | bit : m_snapOnce & ~bit; }
+    int snapOnceMask() const { return m_snapOnce; }
 
     // ---- selection ----
     /// Selects the entity under the pixel (toggles it with toggle); a click on nothing clears.
@@ -114,6 +124,11 @@ private:
     };
     int raise(int id, QPointF pixel, int button = 0, int flags = 0, int value = 0);
     QPointF snapped(QPointF pixel);
+    /// The point the grid snap, ortho and polar modes make of w.
+    QPointF aided(QPointF w) const;
+    /// The point the ortho and polar modes constrain from: the dragged grip, or the last point
+    /// of the running command.
+    std::optional<QPointF> anchor() const;
     void finishWindowSelection(QPointF pixel);
     std::optional<Grip> gripAt(QPointF pixel);
     std::vector<Grip> grips() const;
@@ -135,6 +150,8 @@ private:
     QTimer m_settle;
     QPointF m_cursor, m_cursorWorld, m_lastPoint;
     bool m_inside = false;
+    bool m_anchored = false;  ///< the running command has taken a point
+    int m_snapOnce = 0;       ///< snap modes for the next point only
     std::optional<QPointF> m_panFrom, m_boxFrom, m_pickbox;
     std::optional<Grip> m_grip;
     std::optional<SnapHit> m_snap;

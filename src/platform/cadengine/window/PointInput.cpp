@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace lcw {
 
 void PointInput::mouseDown(int button, int, QPointF world, QPointF) {
@@ -16,7 +18,21 @@ void PointInput::mouseDown(int button, int, QPointF world, QPointF) {
 void PointInput::text(const QString& line) {
     if (line.isEmpty()) return m_window.endCommand(false);
     if (const auto p = ParsePoint(line, m_window.lastPoint())) return take(*p);
-    if (!option(line.toUpper())) m_window.echo(QStringLiteral("Entrée non valide : %1").arg(line));
+    if (option(line.toUpper())) return;
+    if (const auto p = distanceAhead(line)) return take(*p);
+    m_window.echo(QStringLiteral("Entrée non valide : %1").arg(line));
+}
+
+/// A distance typed alone: the point that far from the last one towards the cursor (as the
+/// ortho and polar modes place it).
+std::optional<QPointF> PointInput::distanceAhead(const QString& line) const {
+    bool ok = false;
+    const double d = line.toDouble(&ok);
+    const QPointF from = m_window.lastPoint(), dir = m_window.cursorWorld() - from;
+    const double len = std::hypot(dir.x(), dir.y());
+    if (!ok || !std::isfinite(d) || m_points.isEmpty() || !wantsPoint() || !(len > 0))
+        return std::nullopt;
+    return from + dir * (d / len);
 }
 
 void PointInput::take(QPointF p) {
@@ -48,6 +64,10 @@ void PointInput::done() {
 
 lcHandle PointInput::block() const {
     return m_window.block();
+}
+
+lcHandle PointInput::entityAt(QPointF p) const {
+    return lcBlockGetEntByPoint(block(), p.x(), p.y(), m_window.pickTolerance());
 }
 
 lcHandle PointInput::drawing() const {

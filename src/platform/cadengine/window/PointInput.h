@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointF>
 
+#include <optional>
 #include <vector>
 
 namespace lcw {
@@ -31,9 +32,12 @@ protected:
     virtual void preview(QPainter&, QPointF) {}
     void ask(const QString& prompt);
     void take(QPointF p);
+    std::optional<QPointF> distanceAhead(const QString& line) const;
     /// Ends the command from inside one of its steps.
     void done();
     lcHandle block() const;
+    /// The entity under a drawing point (within the pick box), or null.
+    lcHandle entityAt(QPointF p) const;
     /// The selected entities of the window's block.
     std::vector<lcHandle> selection() const;
     /// Runs an edit of the window's drawing as one undo step.

@@ -2,11 +2,14 @@
 #include "platform/cadengine/window/PropertyPane.h"
 
 #include "platform/cadengine/window/DrawingWindow.h"
+#include "platform/cadengine/window/GeometryFields.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace lcw {
 
@@ -50,7 +53,7 @@ PropertyPane::PropertyPane(QWidget* parent)
     m_colour->setObjectName(QStringLiteral("couleur"));
     m_ltype->setObjectName(QStringLiteral("typeLigne"));
     m_weight->setObjectName(QStringLiteral("epaisseur"));
-    auto* form = new QFormLayout(this);
+    auto* form = m_form = new QFormLayout(this);
     form->addRow(QStringLiteral("Sélection"), m_count);
     form->addRow(QStringLiteral("Calque"), m_layer);
     form->addRow(QStringLiteral("Couleur"), m_colour);
@@ -95,8 +98,47 @@ void PropertyPane::refresh() {
     m_colour->setText(Common(sel, [](lcHandle e) { return lcPropGetStr(e, LC_PROP_ENT_COLOR); }));
     m_weight->setText(Common(
         sel, [](lcHandle e) { return QString::number(lcPropGetInt(e, LC_PROP_ENT_LWEIGHT)); }));
+    showGeometry(sel.size() == 1 ? sel.front() : nullptr);
     setEnabled(!sel.empty());
     m_filling = false;
+}
+
+void PropertyPane::showGeometry(lcHandle entity) {
+    const int type = entity ? lcPropGetInt(entity, LC_PROP_ENT_TYPE) : 0;
+    const std::span<const GeometryField> fields = GeometryFieldsOf(type);
+    m_entity = entity;
+    if (type != m_geometryType) {
+        for (QLineEdit* edit : m_geometry) m_form->removeRow(edit);
+        m_geometry.clear();
+        m_geometryType = type;
+        for (const GeometryField& f : fields) {
+            auto* edit = new QLineEdit(this);
+            edit->setObjectName(QStringLiteral("geometrie%1").arg(f.prop));
+            m_form->addRow(QString::fromUtf8(f.caption), edit);
+            connect(edit, &QLineEdit::editingFinished, this, [this, edit] { applyGeometry(edit); });
+            m_geometry.push_back(edit);
+        }
+    }
+    for (std::size_t i = 0; i < m_geometry.size(); ++i) {
+        m_geometry[i]->setText(ShowField(entity, fields[i]));
+        m_geometry[i]->setModified(false);
+    }
+}
+
+void PropertyPane::applyGeometry(QLineEdit* edit) {
+    const auto row = std::find(m_geometry.begin(), m_geometry.end(), edit);
+    if (m_filling || !m_window || !m_entity || row == m_geometry.end() || !edit->isModified())
+        return;
+    const GeometryField& field =
+        GeometryFieldsOf(m_geometryType)[std::size_t(row - m_geometry.begin())];
+    const lcHandle drw = m_window->drawing();
+    lcDrwUndoMark(drw);
+    const bool ok = PutField(m_entity, field, edit->text());
+    if (ok) lcEntUpdate(m_entity);
+    lcDrwUndoMark(drw);
+    if (!ok) m_window->echo(QStringLiteral("Valeur non valide : %1").arg(edit->text()));
+    m_window->update();
+    refresh();
 }
 
 void PropertyPane::apply(int prop, const QString& text) {

@@ -1,5 +1,6 @@
 // The property pane: layer, colour, line type and weight of the selected entities of the
-// linked drawing window, editable (each change is one undo step).
+// linked drawing window, and the geometry of a single selected entity, editable (each change
+// is one undo step).
 #pragma once
 
 #include "platform/cadengine/HostObject.h"
@@ -10,6 +11,7 @@
 #include <vector>
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 
@@ -31,6 +33,10 @@ private:
     /// Writes a property to every selected entity as one undo step.
     void apply(int prop, const QString& text);
     std::vector<lcHandle> selection() const;
+    /// The rows of the single selected entity's geometry (rebuilt when its type changes).
+    void showGeometry(lcHandle entity);
+    /// Writes a geometry row's edited text to the entity as one undo step.
+    void applyGeometry(QLineEdit* edit);
 
     QPointer<DrawingWindow> m_window;
     QLabel* m_count;
@@ -38,6 +44,10 @@ private:
     QLineEdit* m_colour;
     QComboBox* m_ltype;
     QLineEdit* m_weight;
+    QFormLayout* m_form;
+    std::vector<QLineEdit*> m_geometry;  ///< the rows of the fields of m_geometryType
+    int m_geometryType = 0;
+    lcHandle m_entity = nullptr;  ///< the entity the geometry rows show
     bool m_filling = false;
 };
 

@@ -44,14 +44,7 @@ void AddPolylineSegment(Shape& s, lcHandle e, int i) {
     if (!lcPlineGetSeg(e, i, &x0, &y0, &x1, &y1, &bulge)) return;
     const QPointF a(x0, y0), b(x1, y1);
     if (std::fabs(bulge) < 1e-12 || a == b) return AddSegment(s, a, b);
-    const double sweep = 4 * std::atan(bulge);
-    const double chord = QLineF(a, b).length();
-    const double r = chord / (2 * std::sin(std::fabs(sweep) / 2));
-    const QPointF mid = (a + b) / 2, dir = (b - a) / chord;
-    const double h = r * std::cos(sweep / 2) * (sweep > 0 ? 1 : -1);
-    const QPointF c = mid + QPointF(-dir.y(), dir.x()) * h;
-    const double start = std::atan2(a.y() - c.y(), a.x() - c.x());
-    AddArc(s, {c, r, start, sweep});
+    AddArc(s, ArcFromBulge(a, b, bulge));
 }
 
 void AddPolyline(Shape& s, lcHandle e) {
@@ -67,6 +60,17 @@ void AddRect(Shape& s, lcHandle e) {
 }
 
 }  // namespace
+
+ShapeArc ArcFromBulge(QPointF a, QPointF b, double bulge) {
+    const double sweep = 4 * std::atan(bulge);
+    const double chord = QLineF(a, b).length();
+    if (!(chord > 0)) return {a, 0, 0, sweep};
+    const double r = chord / (2 * std::sin(std::fabs(sweep) / 2));
+    const QPointF mid = (a + b) / 2, dir = (b - a) / chord;
+    const double h = r * std::cos(sweep / 2) * (sweep > 0 ? 1 : -1);
+    const QPointF c = mid + QPointF(-dir.y(), dir.x()) * h;
+    return {c, r, std::atan2(a.y() - c.y(), a.x() - c.x()), sweep};
+}
 
 bool OnArc(const ShapeArc& a, QPointF p) {
     if (std::fabs(a.sweep) >= kTwoPi) return true;

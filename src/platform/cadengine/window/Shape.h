@@ -45,6 +45,8 @@ struct Shape {
 
 Shape ShapeOf(lcHandle entity);
 
+/// The arc from a to b of that bulge (tan(sweep / 4), positive counter-clockwise).
+ShapeArc ArcFromBulge(QPointF a, QPointF b, double bulge);
 /// The point of the arc nearest to p (on its circle when the arc is full).
 QPointF NearestOnArc(const ShapeArc& a, QPointF p);
 /// The point of the segment nearest to p.

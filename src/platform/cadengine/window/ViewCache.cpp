@@ -3,6 +3,7 @@
 
 #include "platform/cadengine/Engine.h"
 #include "platform/cadengine/render/Renderer.h"
+#include "platform/cadengine/window/Aids.h"
 
 #include <QPainter>
 
@@ -125,7 +126,18 @@ void ViewCache::draw(lcHandle view, const QRect& area) {
         p.fillRect(area, Qt::white);
         return;
     }
-    render::RenderView(p, view, m_map.transform(), QRectF(area), render::ScreenOptions(drawing));
+    const render::RenderOptions options = render::ScreenOptions(drawing);
+    if (!m_grid || render::IsPaperLayout(view))
+        return void(render::RenderView(p, view, m_map.transform(), QRectF(area), options));
+    p.fillRect(area, options.background);
+    PaintGrid(p, m_map, area, options.background);
+    render::RenderBlock(p, lcPropGetHandle(view, LC_PROP_VIEW_BLOCK), m_map.transform(),
+                        QRectF(area), options);
+}
+
+void ViewCache::setGrid(bool shown) {
+    if (shown != m_grid) m_valid = false;
+    m_grid = shown;
 }
 
 }  // namespace lcw

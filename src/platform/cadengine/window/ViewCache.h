@@ -26,6 +26,9 @@ public:
     /// scale only stretches the last picture (a zoom step in progress); the next call without
     /// it draws the view whole.
     const QImage& picture(lcHandle view, const ViewMap& map, bool quick = false);
+    /// Draws the grid under the entities of a model view (the next picture is drawn whole
+    /// when that changes).
+    void setGrid(bool shown);
     /// Forgets the picture: the next one is drawn whole.
     void invalidate() { m_valid = false; }
     /// Whether the picture is drawn rather than stretched from an earlier one.
@@ -45,6 +48,7 @@ private:
     lcHandle m_view = nullptr;
     bool m_valid = false;
     bool m_exact = false;  ///< the picture is drawn, not stretched
+    bool m_grid = false;
     QList<QRect> m_drawn;
 };
 

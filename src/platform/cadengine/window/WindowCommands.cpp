@@ -6,6 +6,7 @@
 #include "platform/cadengine/window/CommandIds.h"
 #include "platform/cadengine/window/CommandLine.h"
 #include "platform/cadengine/window/PropertyPane.h"
+#include "platform/cadengine/window/SnapChoice.h"
 #include "platform/cadengine/window/SystemCommand.h"
 
 #include <QColorDialog>
@@ -51,11 +52,31 @@ bool ViewCommand(DrawingWindow& w, int command) {
     }
 }
 
+/// The drawing aids: grid, grid snap, polar and ortho modes take the argument as their state,
+/// a snap mode applies to the next point, the snap settings open their dialog.
+bool AidCommand(DrawingWindow& w, int command, int mode) {
+    const std::pair<int, int> kAids[] = {{kCmdGrid, LC_PROP_VIEW_GRID},
+                                         {kCmdGridSnap, LC_PROP_VIEW_GRIDSNAP},
+                                         {kCmdPolar, LC_PROP_VIEW_POLAR},
+                                         {kCmdOrtho, LC_PROP_VIEW_ORTHO}};
+    for (const auto& [id, prop] : kAids)
+        if (id == command) return w.putProp(prop, mode != 0);
+    if (const int bit = SnapBitOf(command)) {
+        w.snapOnce(bit, mode != 0);
+        return true;
+    }
+    if (command != kCmdSnapSettings || !w.view()) return false;
+    if (EditSnapSettings(&w, w.view())) w.update();
+    return true;
+}
+
 }  // namespace
 
 bool DrawingWindow::execute(int command, int mode) {
     m_ended.reset();
-    if (ViewCommand(*this, command) || ClipboardCommand(*this, command)) return true;
+    if (ViewCommand(*this, command) || AidCommand(*this, command, mode) ||
+        ClipboardCommand(*this, command))
+        return true;
     if (command == kCmdUndo || command == kCmdRedo) {
         if (m_run) endCommand(false);
         // Nothing to undo is said in the command line; the command itself ran.
@@ -73,6 +94,7 @@ bool DrawingWindow::execute(int command, int mode) {
     if (m_run) endCommand(false);
     m_run = std::move(run);
     m_lastPoint = m_cursorWorld;
+    m_anchored = false;
     m_run->start(mode);
     update();
     return true;
@@ -98,6 +120,8 @@ void DrawingWindow::endCommand(bool cancelled) {
     // The run may be ending from inside one of its own handlers: keep it alive until the
     // next input.
     m_ended = std::move(m_run);
+    m_anchored = false;
+    if (cancelled) m_snapOnce = 0;
     m_ended->finish(cancelled);
     m_pickbox.reset();
     prompt(QStringLiteral("Commande :"));

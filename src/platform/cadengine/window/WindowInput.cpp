@@ -1,10 +1,12 @@
 // The drawing window's mouse, wheel and keyboard: each raises its engine event first (a
 // handler that answers non-zero takes the input), then pans, zooms, selects, moves a grip or
-// feeds the running command.
+// feeds the running command (Shift + right click: the snap menu for its next point).
 #include "platform/cadengine/window/DrawingWindow.h"
 
+#include "platform/cadengine/window/Aids.h"
 #include "platform/cadengine/window/CommandIds.h"
 #include "platform/cadengine/window/CommandLine.h"
+#include "platform/cadengine/window/SnapChoice.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -73,16 +75,32 @@ QPointF DrawingWindow::snapped(QPointF pixel) {
     const ViewMap m = map();
     QPointF w = m.toWorld(pixel);
     m_snap.reset();
-    const bool wants = m_run || m_grip;
-    if (wants && lcPropGetBool(view(), LC_PROP_VIEW_OSNAP)) {
-        const std::optional<QPointF> from =
-            m_grip ? std::optional(m_grip->world) : std::optional(m_lastPoint);
-        m_snap = FindSnap(block(), w, pickTolerance() * 2,
-                          lcPropGetInt(view(), LC_PROP_VIEW_OSNAPMASK), from);
-        if (m_snap) w = m_snap->at;
+    if ((m_run && m_run->wantsPoint()) || m_grip) {
+        const int mask = m_snapOnce ? m_snapOnce
+                         : lcPropGetBool(view(), LC_PROP_VIEW_OSNAP)
+                             ? lcPropGetInt(view(), LC_PROP_VIEW_OSNAPMASK)
+                             : 0;
+        if (mask)
+            m_snap = FindSnap(block(), w, pickTolerance() * 2, mask,
+                              m_grip ? m_grip->world : m_lastPoint);
+        w = m_snap ? m_snap->at : aided(w);
     }
     lcEvent ev = makeEvent(LC_EVENT_MOUSESNAP, pixel, w);
     if (lcRaiseEvent(ev)) w = QPointF(ev.x, ev.y);
+    return w;
+}
+
+std::optional<QPointF> DrawingWindow::anchor() const {
+    if (m_grip) return m_grip->world;
+    return m_anchored ? std::optional(m_lastPoint) : std::nullopt;
+}
+
+QPointF DrawingWindow::aided(QPointF w) const {
+    const lcHandle v = view();
+    if (lcPropGetBool(v, LC_PROP_VIEW_GRIDSNAP)) w = ToGrid(w, GridStep(map().scale));
+    const std::optional<QPointF> from = anchor();
+    if (from && lcPropGetBool(v, LC_PROP_VIEW_ORTHO)) return Ortho(*from, w);
+    if (from && lcPropGetBool(v, LC_PROP_VIEW_POLAR)) return Polar(*from, w);
     return w;
 }
 
@@ -95,8 +113,13 @@ void DrawingWindow::mousePressEvent(QMouseEvent* e) {
     if (raise(LC_EVENT_MOUSEDOWN, px, button, FlagsOf(e->buttons(), e->modifiers()))) return;
     if (e->button() == Qt::MiddleButton) {
         m_panFrom = px;
+    } else if (m_run && button == 2 && (e->modifiers() & Qt::ShiftModifier) &&
+               m_run->wantsPoint()) {
+        if (const int bit = ChooseSnap(this, e->globalPosition().toPoint())) m_snapOnce = bit;
     } else if (m_run) {
+        const bool takesPoint = button == 1 && m_run->wantsPoint();
         m_run->mouseDown(button, FlagsOf(e->buttons(), e->modifiers()), m_cursorWorld, px);
+        if (takesPoint) m_snapOnce = 0;
     } else if (button == 1) {
         if ((m_grip = gripAt(px)))
             m_cursorWorld = m_grip->world;
@@ -116,6 +139,7 @@ void DrawingWindow::mouseReleaseEvent(QMouseEvent* e) {
         m_run->mouseUp(button, FlagsOf(e->buttons(), e->modifiers()), m_cursorWorld, px);
     } else if (m_grip) {
         dropGrip(snapped(px));
+        m_snapOnce = 0;
     } else if (m_boxFrom) {
         if (QLineF(*m_boxFrom, px).length() <= kClickPixels)
             pickAt(px, e->modifiers() & Qt::ShiftModifier);
@@ -137,6 +161,7 @@ void DrawingWindow::mouseMoveEvent(QMouseEvent* e) {
     m_cursor = px;
     m_cursorWorld = snapped(px);
     raise(LC_EVENT_MOUSEMOVE, px, 0, FlagsOf(e->buttons(), e->modifiers()));
+    if (m_run) m_run->mouseMove(FlagsOf(e->buttons(), e->modifiers()), px);
     update();
 }
 
@@ -156,8 +181,7 @@ void DrawingWindow::wheelEvent(QWheelEvent* e) {
     const int delta = e->angleDelta().y();
     if (raise(LC_EVENT_MOUSEWHEEL, px, 0, FlagsOf(e->buttons(), e->modifiers()), delta) || !delta)
         return;
-    m_settle.start();
-    zoomAbout(px, std::pow(kWheelStep, delta / 120.0));
+    zoomLive(px, std::pow(kWheelStep, delta / 120.0));
 }
 
 void DrawingWindow::keyPressEvent(QKeyEvent* e) {

@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <cmath>
+#include <functional>
+
 namespace {
 
 bool Selected(lcHandle e) {
@@ -132,6 +135,73 @@ TEST_F(WindowTest, ThePropertyPaneEditsTheSelectionOneUndoStepAnEdit) {
     QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(layerOf(line), "0");
     EXPECT_EQ(layer->currentText(), "0");  // the pane follows the undo
+}
+
+TEST_F(WindowTest, ThePropertyPaneEditsTheGeometryOfOneEntity) {
+    const lcHandle hPane = lcCreatePropwin(nullptr, 0, 0, 250, 300);
+    ASSERT_TRUE(lcWndSetPropwin(m_wnd, hPane));
+    std::unique_ptr<lcw::PropertyPane> pane(lcw::PropertyPane::of(hPane));
+    pane->show();
+    struct Case {
+        lcHandle entity;
+        QPointF pick;
+        int prop;
+        QString shown, typed;
+        std::function<bool(lcHandle)> changed;
+    };
+    const auto number = [](int prop, double v) {
+        return [prop, v](lcHandle e) { return std::fabs(lcPropGetFloat(e, prop) - v) < 1e-9; };
+    };
+    const Case cases[] = {
+        {lcBlockAddLine(ms(), 0, 0, 100, 0),
+         {50, 0},
+         LC_PROP_LINE_X1,
+         "100.000",
+         "120",
+         number(LC_PROP_LINE_X1, 120)},
+        {lcBlockAddCircle(ms(), 0, 100, 20),
+         {20, 100},
+         LC_PROP_CIRCLE_R,
+         "20.000",
+         "30",
+         number(LC_PROP_CIRCLE_R, 30)},
+        {lcBlockAddArc(ms(), 200, 0, 50, 0, M_PI / 2),
+         {250, 0},
+         LC_PROP_ARC_ANGARC,
+         "100.0000",
+         "200",
+         number(LC_PROP_ARC_ANGARC, M_PI)},
+        {lcBlockAddText(ms(), "Poste", -200, -100),
+         {-200, -100},
+         LC_PROP_TEXT_STR,
+         "Poste",
+         "Pylone 12",
+         [](lcHandle e) { return lcPropGetStr(e, LC_PROP_TEXT_STR) == "Pylone 12"; }},
+        {lcBlockAddPoint(ms(), 300, 200),
+         {300, 200},
+         LC_PROP_POINT_Y,
+         "200.000",
+         "210",
+         number(LC_PROP_POINT_Y, 210)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QTest::keyClick(window(), Qt::Key_Escape);
+        click(c.pick.x(), c.pick.y());
+        auto* edit = pane->findChild<QLineEdit*>(QStringLiteral("geometrie%1").arg(c.prop));
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->text(), c.shown);
+        edit->selectAll();
+        QTest::keyClicks(edit, c.typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(c.changed(c.entity));
+        QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);  // one undo step
+        EXPECT_FALSE(c.changed(c.entity));
+        EXPECT_EQ(edit->text(), c.shown);  // the pane follows the undo
+    }
+    click(50, 0);  // two entities: no geometry
+    EXPECT_FALSE(pane->findChild<QLineEdit*>(QStringLiteral("geometrie%1").arg(LC_PROP_POINT_Y)));
+    EXPECT_FALSE(pane->findChild<QLineEdit*>(QStringLiteral("geometrie%1").arg(LC_PROP_LINE_X1)));
 }
 
 TEST_F(WindowTest, GripEventsComeFirstAndCanRefuse) {

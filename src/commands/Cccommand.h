@@ -1,0 +1,68 @@
+// The interactive commands of a document: `ccCmd`, the base of every command, and `cLCmd`,
+// the document's list of them, which registers them with the engine window and hands each
+// engine command event to the command it names.
+#pragma once
+
+#include "drawing/CLPaint.h"
+#include "drawing/CentSelect.h"
+#include "drawing/CvecCommands.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+/// Identifiers of the system's commands.
+inline constexpr int kCmdSelect = 30001;
+
+class ccCmd {
+public:
+    ccCmd(int id, const QString& name, bool selectsFirst = false)
+        : Id(id), SelectsFirst(selectsFirst), Name(name) {}
+    virtual ~ccCmd() = default;
+    ccCmd(const ccCmd&) = delete;
+    ccCmd& operator=(const ccCmd&) = delete;
+
+    virtual void OnStart(int) {}
+    virtual void OnFinish() {}
+    /// Button 2 is the right one; flags -1 marks an event the command made itself.
+    virtual void OnMouseDown(int, int, double, double, double, double) {}
+    virtual void OnMouseUp(int, int, double, double, double, double) {}
+    virtual void OnMouseMove(QPainter*, int, double, double, double, double) {}
+    virtual void OnString(const QString&) {}
+
+    const int Id;
+    int Mode = 0;
+    lcHandle Handle = nullptr;  ///< the engine's command, null until registered
+    const bool SelectsFirst;
+    const QString Name;
+    int PenWidth = 3;
+    int Closed = 0;
+    int PenColour = 255;
+    QString Description;  ///< fields separated by "|"; the first is a title
+    cSelect Selection;
+    lcHandle Template = nullptr;     ///< entity whose layer and looks new entities take
+    lcHandle TargetBlock = nullptr;  ///< null: the model space
+    cLPaint Nodes;
+};
+
+class cLCmd : public cCommandRouter {
+public:
+    /// Creates the commands of the system that exist so far, in the order of their numbers.
+    void BuildCommands();
+    void Add(std::unique_ptr<ccCmd> cmd);
+    int RegisterCommands(lcHandle wnd) override;
+    /// The command of that engine handle (it becomes the current one); null when none.
+    ccCmd* FindByHandle(lcHandle handle);
+    /// The command of that identifier (it becomes the current one); null when none.
+    ccCmd* FindById(int id);
+    ccCmd* Current() const { return m_current; }
+    void DeleteAll();
+    void Route(lcEvent& ev) override;
+
+private:
+    std::vector<std::unique_ptr<ccCmd>> m_commands;
+    ccCmd* m_current = nullptr;
+};
