@@ -8,6 +8,7 @@
 #include "gui/DocumentWindow.h"
 #include "gui/DossierDialog.h"
 #include "gui/LayerPane.h"
+#include "gui/ProfileObjects.h"
 #include "platform/cadengine/HostObject.h"
 
 #include <QCloseEvent>
@@ -89,6 +90,7 @@ MainWindow::MainWindow(QWidget* parent)
     BuildMenus();
     BuildPanes();
     BuildNavigation();
+    m_profiles = std::make_unique<ProfileObjects>([this] { return ActiveDocument(); }, this);
     m_cursorText = new QLabel(this);
     m_cursorText->setMinimumWidth(200);
     statusBar()->addPermanentWidget(m_cursorText);
@@ -100,6 +102,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() {
     // Documents go before the panes they are bound to.
+    m_profiles.reset();
     for (QMdiSubWindow* sub : m_area->subWindowList()) delete sub;
     if (App().LTopo == &m_topo) App().LTopo = nullptr;
 }
@@ -334,13 +337,32 @@ void MainWindow::About() {
     ShowInformation(ProductName() + QStringLiteral("\nVersion : ") + VersionText());
 }
 
-void MainWindow::ProfileWithPoints() {
+bool MainWindow::HasPoints() {
     DocumentWindow* document = ActiveDocument();
-    if (!document) return;
-    if (!document->Points() || document->Points()->Count() == 0)
-        ShowInformation(QStringLiteral("Pas de points Topo"));
-    else
-        ShowNotYet();
+    if (!document) return false;
+    if (document->Points() && document->Points()->Count() > 0) return true;
+    ShowInformation(QStringLiteral("Pas de points Topo"));
+    return false;
+}
+
+void MainWindow::AxisEntry() {
+    m_profiles->SaisieAxe();
+}
+
+void MainWindow::OpenProfile() {
+    m_profiles->Ouvrir();
+}
+
+void MainWindow::ComputeProfile() {
+    if (HasPoints()) m_profiles->Calcul();
+}
+
+void MainWindow::ManageProfile() {
+    if (HasPoints()) m_profiles->Gestion();
+}
+
+void MainWindow::ImportTarvenis() {
+    m_profiles->ImporteTarvenis();
 }
 
 void MainWindow::DocumentNotYet() {

@@ -10,9 +10,11 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class DocumentWindow;
 class LayerPane;
+class ProfileObjects;
 class QLabel;
 class QListWidget;
 class QMdiArea;
@@ -59,8 +61,14 @@ public:
     void TileVertically();
     void Cascade();
     void About();
-    /// The profile windows need the points of the drawing: "Pas de points Topo" without them.
-    void ProfileWithPoints();
+    /// The profile objects: the current profile and its window.
+    ProfileObjects& Profiles() { return *m_profiles; }
+    void AxisEntry();
+    void OpenProfile();
+    /// "Calcul" and "Gestion" need the points of the drawing: "Pas de points Topo" without.
+    void ComputeProfile();
+    void ManageProfile();
+    void ImportTarvenis();
     /// The "not yet" box of an entry that works on the current drawing (nothing without one).
     void DocumentNotYet();
     /// Runs an engine command on the active drawing window; the "not yet" box when the
@@ -87,6 +95,8 @@ private:
     void RunGeometryEntry(int row);
     void ShowDossier();
     void RememberFile(const QString& path);
+    /// True when the active drawing has points; else says "Pas de points Topo".
+    bool HasPoints();
 
     cLTopo m_topo;
     QMdiArea* m_area;
@@ -100,6 +110,7 @@ private:
     QLabel* m_cursorText = nullptr;
     QList<QAction*> m_menuActions;
     DossierEditor m_editDossier;
+    std::unique_ptr<ProfileObjects> m_profiles;
 };
 
 /// The box shown by entries whose window is not built yet.

@@ -1,0 +1,106 @@
+// The profile window "Gestion du profil en long": the profile table (tab "Gestion"), the
+// axis table with the computation (tab "Calcul profil"), the profile list and label, the
+// sheet drawing, the saving of the profile.
+#pragma once
+
+#include "geometry/Geometrie.h"
+#include "profile/ParametresProfil.h"
+#include "profile/ProfileSurroundings.h"
+#include "profile/TableProfil.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class AxeMoteur;
+class cProf;
+class cProtoOLV;
+class DocumentWindow;
+class TableCalcul;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+class QTableView;
+
+class TGProf : public QWidget, public ProfileWindow {
+    Q_OBJECT
+public:
+    /// The window of prof; document gives the active document window (null without one),
+    /// prototype the loaded prototype (null when it cannot be loaded).
+    TGProf(cProf& prof, std::function<DocumentWindow*()> document,
+           std::function<cProtoOLV*()> prototype, QWidget* parent = nullptr);
+    ~TGProf() override;
+
+    // ProfileWindow
+    bool TableModifiee() const override { return m_table.Modifiee(); }
+    void LitTable() override;
+    void RemplitTable() override;
+    void ListeProfils() override;
+    QString LibelleSelection() const override { return m_libelleSelection; }
+    QString HauteurPage() const override;
+    void MetHauteurPage(const QString& text) override;
+    std::optional<QString> DialogueSelection() override;
+    void Montre(Tab tab) override;
+
+    /// The axis table of the drawing shown, made for it on demand.
+    TableCalcul& Axe();
+    TableProfil& Table() { return m_table; }
+    QTableView* VueTable() const { return m_vueTable; }
+    QTableView* VueAxe() const { return m_vueAxe; }
+    QTabWidget* Pages() const { return m_pages; }
+    QPlainTextEdit* RapportTexte() const { return m_rapport; }
+
+    // Handlers of the buttons.
+    void CalculComplet();
+    void PlanDeComparaison();
+    void SelectAxe();
+    void EffaceDefinition();
+    void CalculDessin();
+    /// "Voir le dessin": the layout of the profile becomes the drawing window's view.
+    void VoirDessin();
+    void Ok();
+    void Quitter();
+    void Liste();
+    void Sauve();
+    void Verif();
+    void Recherche();
+    void SupprimeSelection();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* PageGestion();
+    QWidget* PageCalcul();
+    QWidget* Parametres();
+    void SauveTable();
+    void ChoisitProfil(int index);
+    void EcritParametres();
+    /// The document the axis table was made for changed: the table is made again.
+    void SuitDocument();
+    void Legende();
+
+    cProf& m_prof;
+    std::function<DocumentWindow*()> m_document;
+    std::function<cProtoOLV*()> m_prototype;
+    TableProfil m_table;
+    gNodes m_sansPoints;
+    DocumentWindow* m_docAxe = nullptr;
+    std::unique_ptr<AxeMoteur> m_axes;
+    std::unique_ptr<TableCalcul> m_axe;
+    ParametresProfil m_parametres;
+    QString m_libelleSelection;
+
+    QComboBox* m_cbProfil = nullptr;
+    QLineEdit* m_aeLib = nullptr;
+    QTabWidget* m_pages = nullptr;
+    QTableView* m_vueTable = nullptr;
+    QTableView* m_vueAxe = nullptr;
+    QCheckBox* m_ckPart = nullptr;
+    QComboBox* m_cbCherche = nullptr;
+    QLineEdit* m_aeValeur = nullptr;
+    QPlainTextEdit* m_rapport = nullptr;
+    QLineEdit* m_aePage = nullptr;
+};

@@ -1,0 +1,137 @@
+// The profile window with real widgets on the demo dossier: the axis typed in the axis
+// table, the computation, an altitude edited in the profile table, the sheet drawn.
+#include "AppFixture.h"
+
+#include "gui/ProfileManagerWindow.h"
+#include "gui/ProfileObjects.h"
+#include "profile/CprofDessin.h"
+#include "profile/TableCalcul.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace {
+
+QPushButton* Button(QWidget* parent, const QString& text) {
+    for (QPushButton* b : parent->findChildren<QPushButton*>())
+        if (b->text() == text) return b;
+    ADD_FAILURE() << "no button " << text.toStdString();
+    return nullptr;
+}
+
+/// Types text into a cell of view through its editor, as the user does.
+void TypeInCell(QTableView* view, const QModelIndex& cell, const QString& text) {
+    view->setCurrentIndex(cell);
+    view->scrollTo(cell);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    QTest::keyClick(view, Qt::Key_F2);
+    QWidget* editor = view->indexWidget(cell);
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The editor commits, then the table takes the value: two rounds of posted events.
+    for (int round = 0; round < 2; ++round) QCoreApplication::processEvents();
+}
+
+int RowOf(const TableProfil& table, const QString& number) {
+    for (int row = 0; row < table.rowCount(); ++row)
+        if (table.Texte(row, TableProfil::colNumero) == number) return row;
+    return -1;
+}
+
+}  // namespace
+
+class ProfileWindowTest : public AppTest {
+protected:
+    void SetUp() override {
+        // The shipped general folder, copied so that the settings written stay in the test.
+        const QDir shipped(QStringLiteral(VOLTRACE_BIN_DIR "/general"));
+        QDir().mkpath(dir.path(QStringLiteral("general")));
+        for (const QString& name : shipped.entryList(QDir::Files))
+            QFile::copy(shipped.filePath(name), dir.path(QStringLiteral("general/") + name));
+        context.context().workspace.generalFolder = dir.path(QStringLiteral("general"));
+        AppTest::SetUp();
+        QFile::copy(QStringLiteral(VOLTRACE_SOURCE_DIR "/data/demo/LigneDemo.PTS"),
+                    dir.path(QStringLiteral("LigneDemo.PTS")));
+        doc =
+            window->OpenFile(LineDrawing(QStringLiteral("LigneDemo.LCD"), QStringLiteral("4127")));
+        ASSERT_TRUE(doc && doc->Points() && doc->Points()->Count() > 0);
+        profile = &window->Profiles().Fenetre();
+    }
+
+    /// "Saisie Axe" on profile 1, then the demo axis typed number by number.
+    void EnterAxis() {
+        ui.answerFields(QStringList{QStringLiteral("1"), QStringLiteral("Ligne démo")});
+        Action(QStringLiteral("Saisie Axe"))->trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(profile));
+        ASSERT_EQ(profile->Pages()->currentIndex(), 1);
+        QTableView* axis = profile->VueAxe();
+        for (const char* number : {"1001", "1003", "1006", "1008", "1011", "1013"}) {
+            const TableCalcul& table = profile->Axe();
+            TypeInCell(axis, table.index(table.LigneSaisie(), TableCalcul::colNo),
+                       QString::fromLatin1(number));
+        }
+    }
+
+    DocumentWindow* doc = nullptr;
+    TGProf* profile = nullptr;
+};
+
+TEST_F(ProfileWindowTest, TheAxisTypedInTheTableIsComputedEditedAndDrawn) {
+    EnterAxis();
+    const cProf& prof = window->Profiles().Profil();
+    EXPECT_EQ(prof.Fic, dir.path(QStringLiteral("LigneDemo.P01")));
+    ASSERT_EQ(profile->Axe().Sommets().size(), 6u);
+    EXPECT_EQ(profile->Axe().Sommets().back().No, QStringLiteral("1013"));
+    // The axis polyline of the drawing follows the table.
+    ASSERT_TRUE(prof.Axe);
+    EXPECT_EQ(lcPropGetInt(Poignee(prof.Axe), LC_PROP_PLINE_NVERS), 6);
+    EXPECT_EQ(lcPropGetInt(Poignee(prof.Axe), LC_PROP_ENT_KEY), 1);
+
+    ui.answerYesNo(kYes);
+    QTest::mouseClick(Button(profile, QStringLiteral("Calcul complet")), Qt::LeftButton);
+    EXPECT_TRUE(ui.allAnswersUsed());
+    ASSERT_GT(prof.Count(), 20);
+    EXPECT_EQ(prof.Ligne(0).Type, tpPC);
+    EXPECT_EQ(prof.NbAngles(), 6);
+    EXPECT_TRUE(profile->RapportTexte()->toPlainText().startsWith(QStringLiteral("RAPPORT")));
+    EXPECT_EQ(profile->Table().rowCount(), prof.Count());
+
+    // An altitude typed in the table reaches the profile and its file on "OK".
+    profile->Pages()->setCurrentIndex(0);
+    const int row = RowOf(profile->Table(), QStringLiteral("1003"));
+    ASSERT_GE(row, 0);
+    TypeInCell(profile->VueTable(), profile->Table().index(row, TableProfil::colAltitude),
+               QStringLiteral("431.5"));
+    EXPECT_TRUE(profile->Table().Modifiee());
+    QTest::mouseClick(Button(profile, QStringLiteral("OK")), Qt::LeftButton);
+    EXPECT_FALSE(profile->Table().Modifiee());
+    const auto rowOfPoint = [&prof](const QString& number) -> const cLProf* {
+        for (int i = 0; i < prof.Count(); ++i)
+            if (prof.Ligne(i).Nom == number) return &prof.Ligne(i);
+        return nullptr;
+    };
+    ASSERT_TRUE(rowOfPoint(QStringLiteral("1003")));
+    EXPECT_DOUBLE_EQ(rowOfPoint(QStringLiteral("1003"))->Altitude, 431.5);
+    EXPECT_EQ(LitCle(prof.Fic, QStringLiteral("LIBELLE")), QStringLiteral("Ligne démo"));
+    QFile file(prof.Fic);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("P:1003|2|"));
+
+    // "Calcul Dessin" draws the sheet in a paper layout of the drawing.
+    ui.clear();
+    QTest::mouseClick(Button(profile, QStringLiteral("Calcul Dessin")), Qt::LeftButton);
+    lcHandle layout = nullptr;
+    const lcHandle drw = doc->Drawing();
+    for (lcHandle v = lcDrwGetFirstObject(drw, LC_OBJ_VIEW); v; v = lcDrwGetNextObject(drw, v))
+        if (!lcPropGetBool(v, LC_PROP_VIEW_MODEL) && lcPropGetInt(v, LC_PROP_VIEW_PROFILE) == 1)
+            layout = v;
+    ASSERT_TRUE(layout) << ui.messages().join(u'\n').toStdString();
+    EXPECT_GT(lcPropGetInt(lcPropGetHandle(layout, LC_PROP_VIEW_BLOCK), LC_PROP_BLOCK_NENT), 100);
+}
