@@ -220,10 +220,12 @@ void TableProfil::DistancesDesPartielles() {
     const Ligne* previous = nullptr;
     for (int row = 0; row < rowCount(); ++row) {
         if (TypeLigne(row) == -1) continue;
+        // The first line has no partial distance: it keeps its own distance.
         Ligne& l = m_lignes[row];
-        const double part = TextToFloat(TrimBlanks(l[colDistPart]), 0);
-        const double d = previous ? Nombre((*previous)[colDistance]) + part : part;
-        l[colDistance] = FormatNumber(3, false, d);
+        if (previous)
+            l[colDistance] = FormatNumber(
+                3, false,
+                Nombre((*previous)[colDistance]) + TextToFloat(TrimBlanks(l[colDistPart]), 0));
         previous = &l;
     }
 }
