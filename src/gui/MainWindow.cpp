@@ -5,10 +5,14 @@
 #include "app/Cdossier.h"
 #include "app/UserInterface.h"
 #include "drawing/Flayer.h"
+#include "gui/CorrespondenceWindow.h"
 #include "gui/DocumentWindow.h"
 #include "gui/DossierDialog.h"
 #include "gui/LayerPane.h"
 #include "gui/ProfileObjects.h"
+#include "gui/PrototypeWindow.h"
+#include "gui/SymbolObjects.h"
+#include "gui/SymbolWindow.h"
 #include "platform/cadengine/HostObject.h"
 
 #include <QCloseEvent>
@@ -90,6 +94,7 @@ MainWindow::MainWindow(QWidget* parent)
     BuildMenus();
     BuildPanes();
     BuildNavigation();
+    m_symbols = std::make_unique<SymbolObjects>();
     m_profiles = std::make_unique<ProfileObjects>([this] { return ActiveDocument(); }, this);
     m_cursorText = new QLabel(this);
     m_cursorText->setMinimumWidth(200);
@@ -363,6 +368,26 @@ void MainWindow::ManageProfile() {
 
 void MainWindow::ImportTarvenis() {
     m_profiles->ImporteTarvenis();
+}
+
+namespace {
+void OpenModal(QDialog* dialog) {
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+}  // namespace
+
+void MainWindow::ShowPrototype() {
+    if (cProtoOLV* proto = m_profiles->OuvrePrototype())
+        OpenModal(new PrototypeWindow(*proto, this));
+}
+
+void MainWindow::ShowCorrespondence() {
+    OpenModal(new CorrespondenceWindow(m_symbols->Correspondance(), this));
+}
+
+void MainWindow::ShowSymbols() {
+    if (m_symbols->ChargeSymboles()) OpenModal(new SymbolWindow(m_symbols->Symboles(), this));
 }
 
 void MainWindow::DocumentNotYet() {

@@ -15,6 +15,7 @@
 class DocumentWindow;
 class LayerPane;
 class ProfileObjects;
+class SymbolObjects;
 class QLabel;
 class QListWidget;
 class QMdiArea;
@@ -69,6 +70,10 @@ public:
     void ComputeProfile();
     void ManageProfile();
     void ImportTarvenis();
+    /// The windows of the menu "Outils", each modal over the main window.
+    void ShowPrototype();
+    void ShowCorrespondence();
+    void ShowSymbols();
     /// The "not yet" box of an entry that works on the current drawing (nothing without one).
     void DocumentNotYet();
     /// Runs an engine command on the active drawing window; the "not yet" box when the
@@ -110,6 +115,7 @@ private:
     QLabel* m_cursorText = nullptr;
     QList<QAction*> m_menuActions;
     DossierEditor m_editDossier;
+    std::unique_ptr<SymbolObjects> m_symbols;
     std::unique_ptr<ProfileObjects> m_profiles;
 };
 

@@ -46,6 +46,14 @@ cProtoOLV* ProfileObjects::Prototype() {
     return m_proto.get();
 }
 
+cProtoOLV* ProfileObjects::OuvrePrototype() {
+    cProtoOLV* proto = Prototype();
+    if (!proto || !proto->Charge(CheminProto())) return nullptr;
+    proto->Description().LitDescription();
+    m_prof.Proto = CheminProto();
+    return proto;
+}
+
 void ProfileObjects::SaisieAxe() {
     if (!m_active()) return;
     if (m_prof.Fic.isEmpty() && !m_prof.Choisit(false)) return;

@@ -24,6 +24,9 @@ public:
     /// The prototype, loaded on first use; null, the user told, when it cannot be loaded.
     cProtoOLV* Prototype();
 
+    /// "Prototype": the description and the drawing read again, the drawing's path recorded
+    /// as the profile's prototype; null, the user told, when the prototype cannot be loaded.
+    cProtoOLV* OuvrePrototype();
     /// "Saisie Axe": the axis table of the profile (chosen first when none is open).
     void SaisieAxe();
     /// "Ouvrir un profil".

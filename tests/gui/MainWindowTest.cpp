@@ -273,15 +273,9 @@ TEST_F(AppTest, DroppedDrawingsAndPointsFilesOpenTheirDrawing) {
 
 TEST_F(AppTest, EveryMenuEntryRunsOrSaysItIsNotYetAvailable) {
     const QStringList notYet = {
-        QStringLiteral("Zoom temps réel"),
-        QStringLiteral("Importer "),
-        QStringLiteral("Gestion des points"),
-        QStringLiteral("Codes"),
-        QStringLiteral("Prototype"),
-        QStringLiteral("Correspondance"),
-        QStringLiteral("Table des Symboles"),
-        QStringLiteral("Tout ré&organiser"),
-        QStringLiteral("Aide"),
+        QStringLiteral("Zoom temps réel"),    QStringLiteral("Importer "),
+        QStringLiteral("Gestion des points"), QStringLiteral("Codes"),
+        QStringLiteral("Tout ré&organiser"),  QStringLiteral("Aide"),
     };
     const QString drawing = LineDrawing(QStringLiteral("A.LCD"));
     for (QAction* action : window->MenuActions()) {

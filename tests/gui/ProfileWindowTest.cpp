@@ -4,16 +4,21 @@
 
 #include "gui/ProfileManagerWindow.h"
 #include "gui/ProfileObjects.h"
+#include "gui/SymbolWindow.h"
 #include "profile/CprofDessin.h"
 #include "profile/TableCalcul.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTreeView>
 
 namespace {
 
@@ -134,4 +139,111 @@ TEST_F(ProfileWindowTest, TheAxisTypedInTheTableIsComputedEditedAndDrawn) {
             layout = v;
     ASSERT_TRUE(layout) << ui.messages().join(u'\n').toStdString();
     EXPECT_GT(lcPropGetInt(lcPropGetHandle(layout, LC_PROP_VIEW_BLOCK), LC_PROP_BLOCK_NENT), 100);
+}
+
+TEST_F(ProfileWindowTest, VerificationSearchAndDeletionInTheProfileTable) {
+    EnterAxis();
+    ui.answerYesNo(kYes);
+    QTest::mouseClick(Button(profile, QStringLiteral("Calcul complet")), Qt::LeftButton);
+    profile->Pages()->setCurrentIndex(0);
+    TableProfil& table = profile->Table();
+    const int count = table.rowCount();
+
+    // A number typed into the type column of an angle is refused; a bad angle is reported.
+    const int angle = RowOf(table, QStringLiteral("1006"));
+    ASSERT_GE(angle, 0);
+    TypeInCell(profile->VueTable(), table.index(angle, TableProfil::colEcartAngle),
+               QStringLiteral("450"));
+    ui.clear();
+    QTest::mouseClick(Button(profile, QStringLiteral("Vérif")), Qt::LeftButton);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("L'angle doit être entre 0 et 400 gr à "
+                                                        "la ligne %1\n")
+                                             .arg(angle + 1)});
+
+    // "=>" finds the point by its number; an unknown one is "Non trouvé".
+    auto* value = profile->findChild<QLineEdit*>();
+    for (QLineEdit* edit : profile->findChildren<QLineEdit*>())
+        if (edit->parentWidget() == profile->VueTable()->parentWidget() && !edit->isReadOnly())
+            value = edit;
+    value->setText(QStringLiteral("1011"));
+    QTest::mouseClick(Button(profile, QStringLiteral("=>")), Qt::LeftButton);
+    EXPECT_EQ(profile->VueTable()->currentIndex().row(), RowOf(table, QStringLiteral("1011")));
+    ui.clear();
+    value->setText(QStringLiteral("9999"));
+    QTest::mouseClick(Button(profile, QStringLiteral("=>")), Qt::LeftButton);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Non trouvé")});
+
+    // Delete asks before removing the selected lines.
+    profile->VueTable()->selectRow(3);
+    for (const int answer : {kNo, kYes}) {
+        ui.answerYesNo(answer);
+        QTest::keyClick(profile->VueTable(), Qt::Key_Delete);
+    }
+    EXPECT_EQ(ui.questions().back(), QStringLiteral("On supprime la sélection de 1 lignes"));
+    EXPECT_EQ(table.rowCount(), count - 1);
+}
+
+TEST_F(ProfileWindowTest, ATarvenisProfileIsImportedIntoTheChosenProfile) {
+    // Header, one pylon record (100 m, number 12345, altitude 250 m), then the end record.
+    QByteArray bytes(259, '\0');
+    bytes += QByteArray::fromHex(
+        "000186A0"
+        "03"
+        "000000"
+        "003039"
+        "03D090"
+        "07"
+        "00"
+        "00");
+    bytes += QByteArray(17, char(0xFF));
+    const QString file = dir.write(QStringLiteral("ligne.001"), bytes);
+    ui.answerFields(QStringList{QStringLiteral("2"), QStringLiteral("Import")});
+    ui.answerFile(file);
+    Action(QStringLiteral("Recup profils TARVENIS"))->trigger();
+    EXPECT_TRUE(ui.allAnswersUsed());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(profile));
+    EXPECT_EQ(profile->Pages()->currentIndex(), 0);
+    ASSERT_EQ(profile->Table().rowCount(), 1);
+    EXPECT_EQ(profile->Table().Texte(0, TableProfil::colNumero), QStringLiteral("12345"));
+    EXPECT_EQ(profile->Table().Texte(0, TableProfil::colType), QStringLiteral("3 - Pylone"));
+    EXPECT_EQ(profile->Table().Texte(0, TableProfil::colAltitude), QStringLiteral("250.000"));
+    EXPECT_EQ(window->Profiles().Profil().Fic, dir.path(QStringLiteral("LigneDemo.P02")));
+}
+
+TEST_F(ProfileWindowTest, ToolWindowsShowThePrototypeTheCorrespondenceAndTheSymbols) {
+    const auto dialog = [this](const QString& title) -> QDialog* {
+        for (QDialog* d : window->findChildren<QDialog*>())
+            if (d->isVisible() && d->windowTitle() == title) return d;
+        return nullptr;
+    };
+    Action(QStringLiteral("Prototype"))->trigger();
+    QDialog* proto = dialog(QStringLiteral("ProtoOLV"));
+    ASSERT_TRUE(proto) << ui.messages().join(u'\n').toStdString();
+    EXPECT_EQ(window->Profiles().Profil().Proto, dir.path(QStringLiteral("general/ProtoOLV.LCD")));
+    auto* entries = proto->findChild<QTableView*>();
+    ASSERT_TRUE(entries);
+    EXPECT_EQ(entries->model()->rowCount(), 300);
+    EXPECT_GT(proto->findChild<QTreeView*>()->model()->rowCount(), 0);
+    QTest::mouseClick(Button(proto, QStringLiteral("Fermer")), Qt::LeftButton);
+
+    Action(QStringLiteral("Correspondance"))->trigger();
+    QDialog* corr = dialog(QStringLiteral("Correspondance Codes => Symboles"));
+    ASSERT_TRUE(corr);
+    EXPECT_EQ(corr->findChild<QTableView*>()->model()->rowCount(), 300);
+    ui.answerYesNo(kNo);
+    QTest::mouseClick(Button(corr, QStringLiteral("Fermer")), Qt::LeftButton);
+    EXPECT_EQ(ui.questions().back(), QStringLiteral("On sauvegarde la table ?"));
+
+    Action(QStringLiteral("Table des Symboles"))->trigger();
+    auto* symbols = qobject_cast<SymbolWindow*>(dialog(QStringLiteral("Table des Symboles")));
+    ASSERT_TRUE(symbols) << ui.messages().join(u'\n').toStdString();
+    ASSERT_GT(symbols->cbSymb()->count(), 0);
+    QTest::mouseClick(symbols->cbSymb()->viewport(), Qt::LeftButton, {},
+                      symbols->cbSymb()->visualItemRect(symbols->cbSymb()->item(0)).center());
+    EXPECT_EQ(symbols->findChild<QLineEdit*>(QStringLiteral("NomDuBloc"))->text(),
+              symbols->cbSymb()->item(0)->text());
+    QTest::mouseClick(symbols->Bascule(), Qt::LeftButton);
+    EXPECT_EQ(symbols->Bascule()->text(), QStringLiteral("Symboles de base"));
+    ASSERT_GT(symbols->cbSymbCompose()->count(), 0);
+    EXPECT_FALSE(window->Profiles().Fenetre().isVisible());
 }
