@@ -94,6 +94,7 @@ QTableView* Vue(QAbstractItemModel* model, QWidget* parent) {
     view->setModel(model);
     view->setItemDelegate(new DelegueDiffere(view));
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->horizontalHeader()->setStretchLastSection(true);
     view->verticalHeader()->setDefaultSectionSize(22);
     return view;
 }
@@ -175,6 +176,7 @@ QWidget* TGProf::PageGestion() {
     m_vueTable = Vue(&m_table, page);
     m_vueTable->setItemDelegateForColumn(TableProfil::colType, new TypeDelegate(m_vueTable));
     m_vueTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_vueTable->verticalHeader()->hide();  // the first column numbers the lines
     m_vueTable->setMouseTracking(true);
     connect(m_vueTable, &QTableView::entered, this,
             [this](const QModelIndex& index) { Ui().SetStatus(m_table.Aide(index)); });
@@ -286,10 +288,9 @@ void TGProf::MetHauteurPage(const QString& text) {
 void TGProf::ListeProfils() {
     const QSignalBlocker block(m_cbProfil);
     m_cbProfil->clear();
-    DocumentWindow* doc = m_document();
-    if (!doc) return;
+    if (!m_document()) return;
     for (int n = 1; n <= 99; ++n) {
-        const QString file = FichierProfil(doc->FileName(), n);
+        const QString file = FichierDe(n);
         if (!QFileInfo::exists(file)) continue;
         m_cbProfil->addItem(QFileInfo(file).fileName() + QStringLiteral(" - ") +
                                 LitCle(file, QStringLiteral("LIBELLE")),
@@ -307,8 +308,26 @@ std::optional<QString> TGProf::DialogueSelection() {
         {QStringLiteral("Numero (1 à 99) "), QStringLiteral("Libelle ")},
         {m_prof.Numero > 0 ? QString::number(m_prof.Numero) : QString(), m_prof.Libelle});
     if (!values) return std::nullopt;
+    const QString number = TrimBlanks(values->value(0));
     m_libelleSelection = values->value(1);
-    return TrimBlanks(values->value(0));
+    // An existing profile left without a label keeps the label of its file.
+    if (m_libelleSelection.isEmpty()) m_libelleSelection = LibelleFichier(number.toInt());
+    return number;
+}
+
+QString TGProf::FichierDe(int n) const {
+    DocumentWindow* doc = m_document();
+    return doc && n > 0 ? FichierProfil(QFileInfo(doc->FileName()).absoluteFilePath(), n)
+                        : QString();
+}
+
+QString TGProf::LibelleFichier(int n) const {
+    return LitCle(FichierDe(n), QStringLiteral("LIBELLE"));
+}
+
+bool TGProf::OuvreProfil(int n) {
+    m_libelleSelection = LibelleFichier(n);
+    return m_prof.Ouvre(n, true);
 }
 
 void TGProf::Legende() {
@@ -332,10 +351,9 @@ void TGProf::Montre(Tab tab) {
 }
 
 void TGProf::ChoisitProfil(int index) {
-    DocumentWindow* doc = m_document();
-    if (!doc || index < 0) return;
+    if (!m_document() || index < 0) return;
     const int n = m_cbProfil->itemData(index).toInt();
-    const QString file = FichierProfil(doc->FileName(), n);
+    const QString file = FichierDe(n);
     if (!QFileInfo::exists(file)) {
         ShowInformation(QStringLiteral("Fichier ") + file + QStringLiteral(" inconnu !!!"));
         return;

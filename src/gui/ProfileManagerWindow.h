@@ -44,6 +44,9 @@ public:
     std::optional<QString> DialogueSelection() override;
     void Montre(Tab tab) override;
 
+    /// Opens profile n of the drawing with the label of its file, and shows it.
+    bool OuvreProfil(int n);
+
     /// The axis table of the drawing shown, made for it on demand.
     TableCalcul& Axe();
     TableProfil& Table() { return m_table; }
@@ -76,6 +79,10 @@ private:
     QWidget* PageCalcul();
     QWidget* Parametres();
     void SauveTable();
+    /// The file of profile n of the drawing, full path; empty without drawing.
+    QString FichierDe(int n) const;
+    /// The label kept in the file of profile n of the drawing; empty when there is none.
+    QString LibelleFichier(int n) const;
     void ChoisitProfil(int index);
     void EcritParametres();
     /// The document the axis table was made for changed: the table is made again.

@@ -13,7 +13,9 @@
 class ProfileObjects::Dessin : public ProfileDrawing {
 public:
     explicit Dessin(std::function<DocumentWindow*()> active) : m_active(std::move(active)) {}
-    QString FileName() const override { return m_active()->FileName(); }
+    QString FileName() const override {
+        return QFileInfo(m_active()->FileName()).absoluteFilePath();
+    }
     QString DossierNumber() const override {
         return lcPropGetStr(m_active()->Drawing(), LC_PROP_DRW_DOSNUMBER);
     }

@@ -1,7 +1,10 @@
 // voltrace: the desktop application. Arguments name drawings to open; --screenshot PNG saves
-// the main window once it is idle, then quits.
+// the main window (or, with --profil N, the window of profile N of the drawing) once it is
+// idle, then quits.
 #include "gui/Application.h"
 #include "gui/DocumentWindow.h"
+#include "gui/ProfileManagerWindow.h"
+#include "gui/ProfileObjects.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -19,6 +22,10 @@ int main(int argc, char** argv) {
                                   QStringLiteral("enregistre la fenêtre en PNG et quitte"),
                                   QStringLiteral("PNG"));
     args.addOption(shot);
+    const QCommandLineOption profile(QStringLiteral("profil"),
+                                     QStringLiteral("ouvre le profil N du dessin"),
+                                     QStringLiteral("N"));
+    args.addOption(profile);
     args.process(app);
 
     Application voltrace;
@@ -26,9 +33,13 @@ int main(int argc, char** argv) {
     MainWindow& window = voltrace.Window();
     window.show();
     for (const QString& file : args.positionalArguments()) window.OpenFile(file);
+    QWidget* shown = &window;
+    if (args.isSet(profile) && window.ActiveDocument() &&
+        window.Profiles().Fenetre().OuvreProfil(args.value(profile).toInt()))
+        shown = &window.Profiles().Fenetre();
     if (args.isSet(shot)) {
         QTimer::singleShot(0, &window,
-                           [&] { app.exit(window.grab().save(args.value(shot)) ? 0 : 1); });
+                           [&] { app.exit(shown->grab().save(args.value(shot)) ? 0 : 1); });
     }
     return app.exec();
 }
