@@ -247,3 +247,58 @@ TEST_F(ProfileWindowTest, ToolWindowsShowThePrototypeTheCorrespondenceAndTheSymb
     ASSERT_GT(symbols->cbSymbCompose()->count(), 0);
     EXPECT_FALSE(window->Profiles().Fenetre().isVisible());
 }
+
+TEST_F(ProfileWindowTest, TheAxisIsTakenFromAPolylineClearedAndTheProfileSavedUnderAnotherName) {
+    // A polyline through the first three angle points of the demo.
+    const lcHandle model = lcPropGetHandle(doc->Drawing(), LC_PROP_DRW_BLOCK);
+    const lcHandle line = lcBlockAddPolyline(model, 0, false, 0);
+    for (const char* number : {"1001", "1003", "1006"}) {
+        const gPoint* p = doc->Points()->FindByName(QString::fromLatin1(number));
+        ASSERT_TRUE(p);
+        lcPlineAddVer(line, nullptr, p->X(), p->Y());
+    }
+    ui.answerFields(QStringList{QStringLiteral("3"), QStringLiteral("Variante")});
+    Action(QStringLiteral("Saisie Axe"))->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(profile));
+    ui.answerChoice(0);
+    QTest::mouseClick(Button(profile, QStringLiteral("Select")), Qt::LeftButton);
+    ASSERT_EQ(profile->Axe().Sommets().size(), 3u);
+    EXPECT_EQ(profile->Axe().Sommets()[1].No, QStringLiteral("1003"));
+    EXPECT_EQ(lcPropGetInt(line, LC_PROP_ENT_KEY), 3);
+
+    ui.answerYesNo(kYes);
+    QTest::mouseClick(Button(profile, QStringLiteral("Calcul complet")), Qt::LeftButton);
+    const cProf& prof = window->Profiles().Profil();
+    EXPECT_EQ(prof.NbAngles(), 3);
+    // The plane computed again gives the same plane.
+    const double plane = prof.Ligne(0).Altitude;
+    QTest::mouseClick(Button(profile, QStringLiteral("Plan de comparasion")), Qt::LeftButton);
+    EXPECT_EQ(prof.Ligne(0).Type, tpPC);
+    EXPECT_DOUBLE_EQ(prof.Ligne(0).Altitude, plane);
+
+    QTest::mouseClick(Button(profile, QStringLiteral("Effacer la définition")), Qt::LeftButton);
+    EXPECT_TRUE(profile->Axe().Sommets().empty());
+    EXPECT_EQ(profile->Axe().rowCount(), 1);
+
+    // "Save": a .PRL under a new name becomes the profile's file; an existing spreadsheet is
+    // replaced only on yes.
+    ui.answerSaveFile(dir.path(QStringLiteral("variante")), 1);
+    QTest::mouseClick(Button(profile, QStringLiteral("Save")), Qt::LeftButton);
+    EXPECT_EQ(prof.Fic, dir.path(QStringLiteral("variante.PRL")));
+    EXPECT_EQ(LitCle(prof.Fic, QStringLiteral("LIBELLE")), QStringLiteral("Variante"));
+    const QString sheet = dir.write(QStringLiteral("variante.xlsx"), "old");
+    for (const int answer : {kNo, kYes}) {
+        ui.answerSaveFile(dir.path(QStringLiteral("variante")), 2);
+        ui.answerYesNo(answer);
+        QTest::mouseClick(Button(profile, QStringLiteral("Save")), Qt::LeftButton);
+        EXPECT_EQ(QFileInfo(sheet).size() > 3, answer == kYes);
+    }
+    EXPECT_EQ(ui.questions().back(),
+              QStringLiteral("On remplace le fichier ") + sheet + QStringLiteral(" ?"));
+
+    // "Quitter" hides the window; declining keeps the drawing unsaved.
+    ui.answerYesNo(kNo);
+    QTest::mouseClick(Button(profile, QStringLiteral("Quitter")), Qt::LeftButton);
+    EXPECT_FALSE(profile->isVisible());
+    EXPECT_TRUE(ui.allAnswersUsed());
+}
