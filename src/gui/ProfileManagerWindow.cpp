@@ -10,6 +10,7 @@
 #include "profile/CprofCalcul.h"
 #include "profile/CprofDessin.h"
 #include "profile/Cproto.h"
+#include "profile/MiseEnPageProfil.h"
 #include "profile/PrototypeOLV.h"
 #include "profile/TableCalcul.h"
 #include "symbols/Correspondance.h"
@@ -26,11 +27,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -131,6 +137,8 @@ TGProf::TGProf(cProf& prof, std::function<DocumentWindow*()> document,
     QPushButton* save = Bouton(QStringLiteral("Save"), this, top);
     save->setToolTip(QStringLiteral("Sauvegarde du profil (PRL) ou du tableau (tableur)"));
     connect(save, &QPushButton::clicked, this, &TGProf::Sauve);
+    connect(Bouton(QStringLiteral("Imprimer le tableau du profil"), this, top),
+            &QPushButton::clicked, this, &TGProf::Imprime);
     m_cbProfil = new QComboBox(this);
     m_cbProfil->setMinimumWidth(220);
     top->addWidget(m_cbProfil);
@@ -147,11 +155,17 @@ TGProf::TGProf(cProf& prof, std::function<DocumentWindow*()> document,
             &TGProf::VoirDessin);
     connect(Bouton(QStringLiteral("Liste"), this, top), &QPushButton::clicked, this,
             &TGProf::Liste);
+    m_reduit = Bouton(QStringLiteral("<<"), this, top);
+    connect(m_reduit, &QPushButton::clicked, this, &TGProf::Reduit);
     layout->addLayout(top);
 
     m_pages = new QTabWidget(this);
     m_pages->addTab(PageGestion(), QStringLiteral("Gestion"));
     m_pages->addTab(PageCalcul(), QStringLiteral("Calcul profil"));
+    m_pages->addTab(PageVisualisation(), QStringLiteral("Visualisation"));
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 2) Visualise();
+    });
     layout->addWidget(m_pages, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -229,6 +243,29 @@ QWidget* TGProf::PageCalcul() {
     layout->addLayout(left, 1);
     layout->addWidget(Parametres());
     return page;
+}
+
+QWidget* TGProf::PageVisualisation() {
+    m_miseEnPage = new QStandardItemModel(this);
+    m_vueMiseEnPage = new QTableView(this);
+    m_vueMiseEnPage->setModel(m_miseEnPage);
+    m_vueMiseEnPage->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_vueMiseEnPage->horizontalHeader()->hide();
+    m_vueMiseEnPage->verticalHeader()->setDefaultSectionSize(22);
+    return m_vueMiseEnPage;
+}
+
+void TGProf::Visualise() {
+    m_vueMiseEnPage->clearSpans();
+    m_miseEnPage->clear();
+    m_miseEnPage->setColumnCount(kColonnesMiseEnPage);
+    for (const LigneMiseEnPage& line : ::MiseEnPage(m_prof)) {
+        QList<QStandardItem*> items;
+        for (const QString& text : line.cellules) items << new QStandardItem(text);
+        m_miseEnPage->appendRow(items);
+        if (line.fusionnee)
+            m_vueMiseEnPage->setSpan(m_miseEnPage->rowCount() - 1, 0, 1, kColonnesMiseEnPage);
+    }
 }
 
 QWidget* TGProf::Parametres() {
@@ -342,6 +379,9 @@ void TGProf::Montre(Tab tab) {
     if (tab == Tab::CalculProfil) {
         m_pages->setCurrentIndex(1);
         SuitDocument();
+    } else if (tab == Tab::Visualisation) {
+        m_pages->setCurrentIndex(2);
+        Visualise();
     } else if (tab != Tab::Current) {
         m_pages->setCurrentIndex(0);
     }
@@ -554,6 +594,52 @@ void TGProf::SupprimeSelection() {
     if (AskYesNo(QStringLiteral("On supprime la sélection de ") + QString::number(rows.size()) +
                  QStringLiteral(" lignes")) == kYes)
         m_table.Supprime(rows);
+}
+
+void TGProf::Imprime() {
+    if (m_prof.Count() == 0) {
+        ShowInformation(QStringLiteral("Profil vide ! "));
+        return;
+    }
+    QString html = QStringLiteral("<h2>PROFIL EN LONG </h2><table border=1 cellspacing=0>");
+    for (const LigneMiseEnPage& line : ::MiseEnPage(m_prof)) {
+        html += QStringLiteral("<tr>");
+        if (line.fusionnee)
+            html += QStringLiteral("<td colspan=%1><b>%2</b></td>")
+                        .arg(kColonnesMiseEnPage)
+                        .arg(line.cellules.value(0).toHtmlEscaped());
+        else
+            for (const QString& cell : line.cellules)
+                html += QStringLiteral("<td>") + cell.toHtmlEscaped() + QStringLiteral("</td>");
+        html += QStringLiteral("</tr>");
+    }
+    auto* printer = new QPrinter(QPrinter::HighResolution);
+    printer->setPageOrientation(QPageLayout::Landscape);
+    auto* preview = new QPrintPreviewDialog(printer, this);
+    preview->setWindowTitle(QStringLiteral("Visualisation"));
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    connect(preview, &QObject::destroyed, [printer] { delete printer; });
+    connect(preview, &QPrintPreviewDialog::paintRequested, preview, [html](QPrinter* p) {
+        QTextDocument document;
+        document.setHtml(html + QStringLiteral("</table>"));
+        document.print(p);
+    });
+    preview->open();
+}
+
+void TGProf::Reduit() {
+    constexpr int kHauteurReduite = 132;
+    if (m_hauteur == 0) {
+        m_hauteur = height();
+        m_pages->hide();
+        resize(width(), kHauteurReduite);
+        m_reduit->setText(QStringLiteral(">>"));
+    } else {
+        m_pages->show();
+        resize(width(), m_hauteur);
+        m_hauteur = 0;
+        m_reduit->setText(QStringLiteral("<<"));
+    }
 }
 
 void TGProf::keyPressEvent(QKeyEvent* event) {

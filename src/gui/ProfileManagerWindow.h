@@ -21,8 +21,10 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 class QTableView;
+class QStandardItemModel;
 
 class TGProf : public QWidget, public ProfileWindow {
     Q_OBJECT
@@ -70,6 +72,12 @@ public:
     void Verif();
     void Recherche();
     void SupprimeSelection();
+    /// "Imprimer le tableau du profil": the layout in a print preview.
+    void Imprime();
+    /// "<<" / ">>": the window reduced to its top bar, or shown whole again.
+    void Reduit();
+    /// The layout table of the tab "Visualisation", built from the rows.
+    QStandardItemModel& MiseEnPage() { return *m_miseEnPage; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -78,6 +86,8 @@ private:
     QWidget* PageGestion();
     QWidget* PageCalcul();
     QWidget* Parametres();
+    QWidget* PageVisualisation();
+    void Visualise();
     void SauveTable();
     /// The file of profile n of the drawing, full path; empty without drawing.
     QString FichierDe(int n) const;
@@ -110,4 +120,8 @@ private:
     QLineEdit* m_aeValeur = nullptr;
     QPlainTextEdit* m_rapport = nullptr;
     QLineEdit* m_aePage = nullptr;
+    QStandardItemModel* m_miseEnPage = nullptr;
+    QTableView* m_vueMiseEnPage = nullptr;
+    QPushButton* m_reduit = nullptr;
+    int m_hauteur = 0;  ///< full height while reduced
 };

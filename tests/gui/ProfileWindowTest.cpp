@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeView>
@@ -173,6 +174,12 @@ TEST_F(ProfileWindowTest, VerificationSearchAndDeletionInTheProfileTable) {
     QTest::mouseClick(Button(profile, QStringLiteral("=>")), Qt::LeftButton);
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Non trouvé")});
 
+    // The tab "Visualisation" lays the rows out for printing.
+    profile->Pages()->setCurrentIndex(2);
+    ASSERT_GT(profile->MiseEnPage().rowCount(), count);
+    EXPECT_EQ(profile->MiseEnPage().item(0)->text(), QStringLiteral("PROFIL : 1 - Ligne démo"));
+    profile->Pages()->setCurrentIndex(0);
+
     // Delete asks before removing the selected lines.
     profile->VueTable()->selectRow(3);
     for (const int answer : {kNo, kYes}) {
@@ -216,6 +223,10 @@ TEST_F(ProfileWindowTest, ToolWindowsShowThePrototypeTheCorrespondenceAndTheSymb
             if (d->isVisible() && d->windowTitle() == title) return d;
         return nullptr;
     };
+    profile->Imprime();
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Profil vide ! ")});
+    ui.clear();
+
     Action(QStringLiteral("Prototype"))->trigger();
     QDialog* proto = dialog(QStringLiteral("ProtoOLV"));
     ASSERT_TRUE(proto) << ui.messages().join(u'\n').toStdString();
