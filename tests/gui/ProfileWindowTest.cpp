@@ -6,12 +6,14 @@
 #include "gui/ProfileObjects.h"
 #include "gui/SymbolWindow.h"
 #include "profile/CprofDessin.h"
+#include "profile/ParametresProfil.h"
 #include "profile/TableCalcul.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -140,6 +142,11 @@ TEST_F(ProfileWindowTest, TheAxisTypedInTheTableIsComputedEditedAndDrawn) {
             layout = v;
     ASSERT_TRUE(layout) << ui.messages().join(u'\n').toStdString();
     EXPECT_GT(lcPropGetInt(lcPropGetHandle(layout, LC_PROP_VIEW_BLOCK), LC_PROP_BLOCK_NENT), 100);
+
+    // "Voir le dessin" shows the sheet's layout in the drawing window.
+    lcWndSelectView(doc->Window(), lcDrwGetFirstObject(drw, LC_OBJ_VIEW));
+    QTest::mouseClick(Button(profile, QStringLiteral("Voir le dessin")), Qt::LeftButton);
+    EXPECT_EQ(lcPropGetHandle(doc->Window(), LC_PROP_WND_VIEW), layout);
 }
 
 TEST_F(ProfileWindowTest, VerificationSearchAndDeletionInTheProfileTable) {
@@ -271,6 +278,18 @@ TEST_F(ProfileWindowTest, TheAxisIsTakenFromAPolylineClearedAndTheProfileSavedUn
     ui.answerFields(QStringList{QStringLiteral("3"), QStringLiteral("Variante")});
     Action(QStringLiteral("Saisie Axe"))->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(profile));
+    // A parameter typed in its field is kept in the settings file.
+    QLineEdit* ecart = nullptr;
+    for (QLabel* label : profile->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Ecart maxi à l'axe "))
+            ecart = qobject_cast<QLineEdit*>(label->buddy());
+    ASSERT_TRUE(ecart);
+    ecart->setFocus();
+    QTest::keyClick(ecart, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(ecart, QStringLiteral("3.5"));
+    QTest::keyClick(ecart, Qt::Key_Return);
+    EXPECT_EQ(ParametresProfil::Lit({}).DistAxe, 3.5);
+
     ui.answerChoice(0);
     QTest::mouseClick(Button(profile, QStringLiteral("Select")), Qt::LeftButton);
     ASSERT_EQ(profile->Axe().Sommets().size(), 3u);
