@@ -332,3 +332,32 @@ TEST_F(ProfileWindowTest, TheAxisIsTakenFromAPolylineClearedAndTheProfileSavedUn
     EXPECT_FALSE(profile->isVisible());
     EXPECT_TRUE(ui.allAnswersUsed());
 }
+
+TEST_F(ProfileWindowTest, ProfilesAreOpenedByNumberAndChosenInTheList) {
+    ui.answerFields(QStringList{QStringLiteral("5"), QStringLiteral("Cinq")});
+    Action(QStringLiteral("Ouvrir un profil"))->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(profile));
+    const QString five = dir.path(QStringLiteral("LigneDemo.P05"));
+    EXPECT_EQ(LitCle(five, QStringLiteral("LIBELLE")), QStringLiteral("Cinq"));
+    EXPECT_EQ(LitCle(five, QStringLiteral("NOM")), QStringLiteral("4127"));
+    EXPECT_EQ(profile->windowTitle(), QStringLiteral("PROFIL : 5 - Cinq"));
+
+    // "Liste" chooses another number; the list then offers both profiles.
+    ui.answerFields(QStringList{QStringLiteral("7"), QStringLiteral("Sept")});
+    QTest::mouseClick(Button(profile, QStringLiteral("Liste")), Qt::LeftButton);
+    EXPECT_EQ(window->Profiles().Profil().Numero, 7);
+    QComboBox* list = nullptr;
+    for (QComboBox* box : profile->findChildren<QComboBox*>())
+        if (box->count() > 0 && box->itemText(0).startsWith(QStringLiteral("LigneDemo.P")))
+            list = box;
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(0), QStringLiteral("LigneDemo.P05 - Cinq"));
+    EXPECT_EQ(list->currentIndex(), 1);
+
+    // Choosing an item of the list opens that profile.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(window->Profiles().Profil().Numero, 5);
+    EXPECT_EQ(window->Profiles().Profil().Fic, five);
+}
