@@ -325,7 +325,12 @@ void TGProf::MetHauteurPage(const QString& text) {
 void TGProf::ListeProfils() {
     const QSignalBlocker block(m_cbProfil);
     m_cbProfil->clear();
-    if (!m_document()) return;
+    DocumentWindow* doc = m_document();
+    if (!doc) return;
+    if (!m_prof.Fic.isEmpty() && m_prof.Fic == FichierDe(m_prof.Numero)) {
+        m_docProfil = doc;
+        connect(doc, &QObject::destroyed, this, &TGProf::DocumentDetruit, Qt::UniqueConnection);
+    }
     for (int n = 1; n <= 99; ++n) {
         const QString file = FichierDe(n);
         if (!QFileInfo::exists(file)) continue;
@@ -415,8 +420,11 @@ TableCalcul& TGProf::Axe() {
 
 void TGProf::SuitDocument() {
     DocumentWindow* doc = m_document();
-    if (m_axe && doc == m_docAxe) return;
+    if (m_axe && doc == m_docAxe && m_prof.Fic == m_ficAxe) return;
     m_docAxe = doc;
+    m_ficAxe = m_prof.Fic;
+    if (doc)
+        connect(doc, &QObject::destroyed, this, &TGProf::DocumentDetruit, Qt::UniqueConnection);
     m_axes = doc ? std::make_unique<AxeMoteur>(doc->Drawing()) : nullptr;
     const gNodes& points = doc && doc->Points() ? *doc->Points() : m_sansPoints;
     auto table = std::make_unique<TableCalcul>(m_prof, points, m_axes.get());
@@ -424,6 +432,24 @@ void TGProf::SuitDocument() {
     m_axe = std::move(table);
     // A profile opened with its axis shows the axis's vertices.
     if (m_prof.Axe && m_axes) m_axe->AxeDepuisPolyligne(m_prof.Axe);
+}
+
+void TGProf::DocumentDetruit(QObject* document) {
+    if (document == static_cast<QObject*>(m_docAxe)) {
+        m_vueAxe->setModel(nullptr);
+        m_axe.reset();
+        m_axes.reset();
+        m_docAxe = nullptr;
+    }
+    if (document == static_cast<QObject*>(m_docProfil)) {
+        // The profile belonged to the drawing: it is closed with it.
+        m_docProfil = nullptr;
+        m_prof.Vide();
+        m_prof.Fic.clear();
+        m_prof.Axe = nullptr;
+        m_table.Remplit(m_prof);
+        hide();
+    }
 }
 
 void TGProf::CalculComplet() {

@@ -98,13 +98,18 @@ private:
     /// The document the axis table was made for changed: the table is made again.
     void SuitDocument();
     void Legende();
+    /// A drawing window went: the axis table made for it goes, and the profile closes when
+    /// it belonged to that drawing.
+    void DocumentDetruit(QObject* document);
 
     cProf& m_prof;
     std::function<DocumentWindow*()> m_document;
     std::function<cProtoOLV*()> m_prototype;
     TableProfil m_table;
     gNodes m_sansPoints;
-    DocumentWindow* m_docAxe = nullptr;
+    DocumentWindow* m_docAxe = nullptr;     ///< the drawing the axis table was made for
+    QString m_ficAxe;                       ///< the profile file it was made for
+    DocumentWindow* m_docProfil = nullptr;  ///< the drawing the open profile belongs to
     std::unique_ptr<AxeMoteur> m_axes;
     std::unique_ptr<TableCalcul> m_axe;
     ParametresProfil m_parametres;

@@ -360,4 +360,11 @@ TEST_F(ProfileWindowTest, ProfilesAreOpenedByNumberAndChosenInTheList) {
     QTest::keyClick(list, Qt::Key_Up);
     EXPECT_EQ(window->Profiles().Profil().Numero, 5);
     EXPECT_EQ(window->Profiles().Profil().Fic, five);
+
+    // Closing the drawing closes its profile and hides the window.
+    Action(QStringLiteral("&Fermer"))->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->Documents().isEmpty());
+    EXPECT_TRUE(window->Profiles().Profil().Fic.isEmpty());
+    EXPECT_FALSE(profile->isVisible());
 }
