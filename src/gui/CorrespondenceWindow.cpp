@@ -1,50 +1,15 @@
 // The correspondence window.
 #include "gui/CorrespondenceWindow.h"
 
+#include "gui/ChoiceDelegate.h"
+#include "gui/PrintPreview.h"
 #include "symbols/Correspondance.h"
 
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-
-/// Columns with a list of choices are edited with it; the others as text.
-class ChoixDelegate : public QStyledItemDelegate {
-public:
-    ChoixDelegate(const CorrespondenceTable& table, QObject* parent)
-        : QStyledItemDelegate(parent), m_table(table) {}
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        const QStringList choices = m_table.EditorChoices(index.column() + 1);
-        if (choices.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
-        auto* box = new QComboBox(parent);
-        box->addItems(choices);
-        return box;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        if (auto* box = qobject_cast<QComboBox*>(editor))
-            box->setCurrentText(index.data(Qt::EditRole).toString());
-        else
-            QStyledItemDelegate::setEditorData(editor, index);
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* model,
-                      const QModelIndex& index) const override {
-        if (auto* box = qobject_cast<QComboBox*>(editor))
-            model->setData(index, box->currentText());
-        else
-            QStyledItemDelegate::setModelData(editor, model, index);
-    }
-
-private:
-    const CorrespondenceTable& m_table;
-};
-
-}  // namespace
 
 CorrespondenceWindow::CorrespondenceWindow(CorrespondenceTable& table, QWidget* parent)
     : QDialog(parent), m_table(table), m_vue(new QTableView(this)) {
@@ -52,7 +17,9 @@ CorrespondenceWindow::CorrespondenceWindow(CorrespondenceTable& table, QWidget* 
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     m_vue->setModel(&m_table);
-    m_vue->setItemDelegate(new ChoixDelegate(m_table, m_vue));
+    m_vue->setItemDelegate(new ChoiceDelegate(
+        [this](const QModelIndex& index) { return m_table.EditorChoices(index.column() + 1); },
+        m_vue));
     m_vue->verticalHeader()->setDefaultSectionSize(22);
     m_vue->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(m_vue, 1);
@@ -62,6 +29,7 @@ CorrespondenceWindow::CorrespondenceWindow(CorrespondenceTable& table, QWidget* 
         connect(b, &QPushButton::clicked, this, slot);
     };
     add(QStringLiteral("Vérifier"), [this] { m_table.Verifier(); });
+    add(QStringLiteral("Imprimer"), [this] { Imprime(); });
     add(QStringLiteral("Enregistrer"), [this] { m_table.SaveCorrespondence(); });
     add(QStringLiteral("Fermer"), [this] {
         m_table.Fermer();
@@ -70,4 +38,24 @@ CorrespondenceWindow::CorrespondenceWindow(CorrespondenceTable& table, QWidget* 
     add(QStringLiteral("Annuler"), [this] { reject(); });
     layout->addWidget(buttons);
     resize(1100, 600);
+}
+
+void CorrespondenceWindow::Imprime() {
+    QString rows = QStringLiteral("<tr>");
+    for (int c = 0; c < m_table.columnCount(); ++c)
+        rows += QStringLiteral("<th>") +
+                m_table.headerData(c, Qt::Horizontal).toString().toHtmlEscaped() +
+                QStringLiteral("</th>");
+    rows += QStringLiteral("</tr>");
+    // The rows that have an Alpha.
+    for (const int gridRow : m_table.Imprimer()) {
+        rows += QStringLiteral("<tr><td>") + m_table.Cell(gridRow, 0).toHtmlEscaped() +
+                QStringLiteral("</td>");
+        for (int c = CorrespondenceTable::ColAlpha; c <= CorrespondenceTable::ColP; ++c)
+            rows += QStringLiteral("<td>") + m_table.Cell(gridRow, c).toHtmlEscaped() +
+                    QStringLiteral("</td>");
+        rows += QStringLiteral("</tr>");
+    }
+    OpenPrintPreview(this, QStringLiteral("Pré visualisation table Correspondance"),
+                     QStringLiteral("Correspondance Codes => Symboles"), rows, true);
 }

@@ -1,5 +1,5 @@
 // The window "Correspondance Codes => Symboles": the correspondence table with its symbol
-// and choice lists, and the buttons "Vérifier", "Enregistrer", "Fermer" and "Annuler".
+// and choice lists, and the buttons "Vérifier", "Imprimer", "Enregistrer", "Fermer" and "Annuler".
 #pragma once
 
 #include <QDialog>
@@ -12,6 +12,8 @@ class CorrespondenceWindow : public QDialog {
 public:
     CorrespondenceWindow(CorrespondenceTable& table, QWidget* parent = nullptr);
     QTableView* Vue() const { return m_vue; }
+    /// "Imprimer": warns about errors, then previews the rows that have an Alpha.
+    void Imprime();
 
 private:
     CorrespondenceTable& m_table;

@@ -4,7 +4,9 @@
 #include "app/AppContext.h"
 #include "app/TableExport.h"
 #include "app/Tools.h"
+#include "gui/ChoiceDelegate.h"
 #include "gui/DocumentWindow.h"
+#include "gui/PrintPreview.h"
 #include "profile/AxeMoteur.h"
 #include "profile/Cprof.h"
 #include "profile/CprofCalcul.h"
@@ -27,16 +29,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageLayout>
 #include <QPlainTextEdit>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -66,26 +64,6 @@ protected:
                 ? itemEditorFactory()->valuePropertyName(index.data(Qt::EditRole).userType())
                 : QByteArray("text");
         return editor->property(name.isEmpty() ? "text" : name.constData());
-    }
-};
-
-/// The type cells are chosen in the list of the type labels.
-class TypeDelegate : public DelegueDiffere {
-public:
-    using DelegueDiffere::DelegueDiffere;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                          const QModelIndex&) const override {
-        auto* box = new QComboBox(parent);
-        box->addItems(LibellesTypes());
-        return box;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        static_cast<QComboBox*>(editor)->setCurrentText(index.data(Qt::EditRole).toString());
-    }
-
-protected:
-    QVariant Valeur(QWidget* editor, const QModelIndex&) const override {
-        return static_cast<QComboBox*>(editor)->currentText();
     }
 };
 
@@ -188,7 +166,9 @@ QWidget* TGProf::PageGestion() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     m_vueTable = Vue(&m_table, page);
-    m_vueTable->setItemDelegateForColumn(TableProfil::colType, new TypeDelegate(m_vueTable));
+    m_vueTable->setItemDelegateForColumn(
+        TableProfil::colType,
+        new ChoiceDelegate([](const QModelIndex&) { return LibellesTypes(); }, m_vueTable));
     m_vueTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_vueTable->verticalHeader()->hide();  // the first column numbers the lines
     m_vueTable->setMouseTracking(true);
@@ -627,30 +607,20 @@ void TGProf::Imprime() {
         ShowInformation(QStringLiteral("Profil vide ! "));
         return;
     }
-    QString html = QStringLiteral("<h2>PROFIL EN LONG </h2><table border=1 cellspacing=0>");
+    QString rows;
     for (const LigneMiseEnPage& line : ::MiseEnPage(m_prof)) {
-        html += QStringLiteral("<tr>");
+        rows += QStringLiteral("<tr>");
         if (line.fusionnee)
-            html += QStringLiteral("<td colspan=%1><b>%2</b></td>")
+            rows += QStringLiteral("<td colspan=%1><b>%2</b></td>")
                         .arg(kColonnesMiseEnPage)
                         .arg(line.cellules.value(0).toHtmlEscaped());
         else
             for (const QString& cell : line.cellules)
-                html += QStringLiteral("<td>") + cell.toHtmlEscaped() + QStringLiteral("</td>");
-        html += QStringLiteral("</tr>");
+                rows += QStringLiteral("<td>") + cell.toHtmlEscaped() + QStringLiteral("</td>");
+        rows += QStringLiteral("</tr>");
     }
-    auto* printer = new QPrinter(QPrinter::HighResolution);
-    printer->setPageOrientation(QPageLayout::Landscape);
-    auto* preview = new QPrintPreviewDialog(printer, this);
-    preview->setWindowTitle(QStringLiteral("Visualisation"));
-    preview->setAttribute(Qt::WA_DeleteOnClose);
-    connect(preview, &QObject::destroyed, [printer] { delete printer; });
-    connect(preview, &QPrintPreviewDialog::paintRequested, preview, [html](QPrinter* p) {
-        QTextDocument document;
-        document.setHtml(html + QStringLiteral("</table>"));
-        document.print(p);
-    });
-    preview->open();
+    OpenPrintPreview(this, QStringLiteral("Visualisation"), QStringLiteral("PROFIL EN LONG "), rows,
+                     true);
 }
 
 void TGProf::Reduit() {

@@ -1,6 +1,7 @@
 // The symbol window.
 #include "gui/SymbolWindow.h"
 
+#include "gui/ChoiceDelegate.h"
 #include "gui/EngineView.h"
 #include "symbols/SymbolWindowModel.h"
 
@@ -8,6 +9,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -121,6 +123,12 @@ QWidget* SymbolWindow::EditeurCompose() {
     layout->addLayout(form);
     m_table = new QTableView(page);
     m_table->setModel(&editor.Table());
+    m_table->setItemDelegateForColumn(
+        CompositeTable::ColBase,
+        new ChoiceDelegate(
+            [this](const QModelIndex&) { return m_model.Composites().Table().BaseChoices(); },
+            m_table));
+    m_table->installEventFilter(this);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     layout->addWidget(m_table, 1);
     m_apercu = new EngineView(page);
@@ -162,4 +170,15 @@ void SymbolWindow::BasculeEditeurs() {
     m_model.SwitchEditors();
     m_editeurs->setCurrentIndex(m_model.CompositeEditorShown() ? 1 : 0);
     m_bascule->setText(m_model.SwitchCaption());
+}
+
+bool SymbolWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Delete in the definition table deletes the current row once the user confirms.
+    if (watched == m_table && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        if (m_table->currentIndex().isValid())
+            m_model.Composites().Table().DeleteRow(m_table->currentIndex().row());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }

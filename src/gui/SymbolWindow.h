@@ -24,6 +24,9 @@ public:
     QTableView* TableCompose() const { return m_table; }
     QPushButton* Bascule() const { return m_bascule; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* EditeurBase();
     QWidget* EditeurCompose();

@@ -248,6 +248,13 @@ TEST_F(ProfileWindowTest, ToolWindowsShowThePrototypeTheCorrespondenceAndTheSymb
     QDialog* corr = dialog(QStringLiteral("Correspondance Codes => Symboles"));
     ASSERT_TRUE(corr);
     EXPECT_EQ(corr->findChild<QTableView*>()->model()->rowCount(), 300);
+    QTest::mouseClick(Button(corr, QStringLiteral("Imprimer")), Qt::LeftButton);
+    QDialog* preview = nullptr;
+    for (QDialog* d : corr->findChildren<QDialog*>())
+        if (d->windowTitle() == QStringLiteral("Pré visualisation table Correspondance"))
+            preview = d;
+    ASSERT_TRUE(preview && preview->isVisible());
+    preview->close();
     ui.answerYesNo(kNo);
     QTest::mouseClick(Button(corr, QStringLiteral("Fermer")), Qt::LeftButton);
     EXPECT_EQ(ui.questions().back(), QStringLiteral("On sauvegarde la table ?"));
@@ -263,6 +270,18 @@ TEST_F(ProfileWindowTest, ToolWindowsShowThePrototypeTheCorrespondenceAndTheSymb
     QTest::mouseClick(symbols->Bascule(), Qt::LeftButton);
     EXPECT_EQ(symbols->Bascule()->text(), QStringLiteral("Symboles de base"));
     ASSERT_GT(symbols->cbSymbCompose()->count(), 0);
+    // A composite chosen shows its definition; a row is deleted only on yes.
+    symbols->cbSymbCompose()->setFocus();
+    QTest::keyClick(symbols->cbSymbCompose(), Qt::Key_Down);
+    QTableView* definition = symbols->TableCompose();
+    const int rows = definition->model()->rowCount();
+    ASSERT_GT(rows, 1);
+    definition->setFocus();
+    definition->setCurrentIndex(definition->model()->index(0, 0));
+    ui.answerYesNo(kNo);
+    QTest::keyClick(definition, Qt::Key_Delete);
+    EXPECT_EQ(ui.questions().back(), QStringLiteral("On supprime cette ligne de définition ?"));
+    EXPECT_EQ(definition->model()->rowCount(), rows);
     EXPECT_FALSE(window->Profiles().Fenetre().isVisible());
 }
 
