@@ -57,7 +57,12 @@ cProtoOLV* ProfileObjects::OuvrePrototype() {
 }
 
 void ProfileObjects::SaisieAxe() {
-    if (!m_active()) return;
+    DocumentWindow* doc = m_active();
+    if (!doc) return;
+    // The axis is drawn in the model view.
+    const lcHandle drw = doc->Drawing();
+    for (lcHandle v = lcDrwGetFirstObject(drw, LC_OBJ_VIEW); v; v = lcDrwGetNextObject(drw, v))
+        if (lcPropGetBool(v, LC_PROP_VIEW_MODEL)) lcWndSelectView(doc->Window(), v);
     if (m_prof.Fic.isEmpty() && !m_prof.Choisit(false)) return;
     m_fenetre->Montre(ProfileWindow::Tab::CalculProfil);
 }

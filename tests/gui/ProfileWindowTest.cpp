@@ -380,6 +380,14 @@ TEST_F(ProfileWindowTest, ProfilesAreOpenedByNumberAndChosenInTheList) {
     EXPECT_EQ(window->Profiles().Profil().Numero, 5);
     EXPECT_EQ(window->Profiles().Profil().Fic, five);
 
+    // "Calcul" chooses the profile again and opens the computation tab.
+    profile->hide();
+    ui.answerFields(QStringList{QStringLiteral("7"), QString()});
+    Action(QStringLiteral("Calcul"))->trigger();
+    EXPECT_TRUE(profile->isVisible());
+    EXPECT_EQ(profile->Pages()->currentIndex(), 1);
+    EXPECT_EQ(window->Profiles().Profil().Libelle, QStringLiteral("Sept"));
+
     // Closing the drawing closes its profile and hides the window.
     Action(QStringLiteral("&Fermer"))->trigger();
     QCoreApplication::processEvents();
