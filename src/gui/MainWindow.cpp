@@ -5,9 +5,14 @@
 #include "app/Cdossier.h"
 #include "app/UserInterface.h"
 #include "drawing/Flayer.h"
+#include "gui/CorrespondenceWindow.h"
 #include "gui/DocumentWindow.h"
 #include "gui/DossierDialog.h"
 #include "gui/LayerPane.h"
+#include "gui/ProfileObjects.h"
+#include "gui/PrototypeWindow.h"
+#include "gui/SymbolObjects.h"
+#include "gui/SymbolWindow.h"
 #include "gui/ToolPanel.h"
 
 #include <QCloseEvent>
@@ -78,6 +83,8 @@ MainWindow::MainWindow(QWidget* parent)
     BuildMenus();
     m_global->LendPanes(this, true);
     BuildNavigation();
+    m_symbols = std::make_unique<SymbolObjects>();
+    m_profiles = std::make_unique<ProfileObjects>([this] { return ActiveDocument(); }, this);
     const QSettings settings;
     if (!restoreGeometry(settings.value(QStringLiteral("Fenetre/geometrie")).toByteArray()))
         resize(1280, 800);
@@ -86,6 +93,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() {
     // Documents go before the panes they are bound to.
+    m_profiles.reset();
     for (QMdiSubWindow* sub : m_area->subWindowList()) delete sub;
     if (App().LTopo == &m_topo) App().LTopo = nullptr;
 }
@@ -323,13 +331,52 @@ void MainWindow::About() {
     ShowInformation(ProductName() + QStringLiteral("\nVersion : ") + VersionText());
 }
 
-void MainWindow::ProfileWithPoints() {
+bool MainWindow::HasPoints() {
     DocumentWindow* document = ActiveDocument();
-    if (!document) return;
-    if (!document->Points() || document->Points()->Count() == 0)
-        ShowInformation(QStringLiteral("Pas de points Topo"));
-    else
-        ShowNotYet();
+    if (!document) return false;
+    if (document->Points() && document->Points()->Count() > 0) return true;
+    ShowInformation(QStringLiteral("Pas de points Topo"));
+    return false;
+}
+
+void MainWindow::AxisEntry() {
+    m_profiles->SaisieAxe();
+}
+
+void MainWindow::OpenProfile() {
+    m_profiles->Ouvrir();
+}
+
+void MainWindow::ComputeProfile() {
+    if (HasPoints()) m_profiles->Calcul();
+}
+
+void MainWindow::ManageProfile() {
+    if (HasPoints()) m_profiles->Gestion();
+}
+
+void MainWindow::ImportTarvenis() {
+    m_profiles->ImporteTarvenis();
+}
+
+namespace {
+void OpenModal(QDialog* dialog) {
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+}  // namespace
+
+void MainWindow::ShowPrototype() {
+    if (cProtoOLV* proto = m_profiles->OuvrePrototype())
+        OpenModal(new PrototypeWindow(*proto, this));
+}
+
+void MainWindow::ShowCorrespondence() {
+    OpenModal(new CorrespondenceWindow(m_symbols->Correspondance(), this));
+}
+
+void MainWindow::ShowSymbols() {
+    if (m_symbols->ChargeSymboles()) OpenModal(new SymbolWindow(m_symbols->Symboles(), this));
 }
 
 void MainWindow::DocumentNotYet() {

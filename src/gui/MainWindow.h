@@ -14,6 +14,8 @@
 
 class DocumentWindow;
 class LayerPane;
+class ProfileObjects;
+class SymbolObjects;
 class QLabel;
 class QListWidget;
 class QMdiArea;
@@ -63,8 +65,18 @@ public:
     void TileVertically();
     void Cascade();
     void About();
-    /// The profile windows need the points of the drawing: "Pas de points Topo" without them.
-    void ProfileWithPoints();
+    /// The profile objects: the current profile and its window.
+    ProfileObjects& Profiles() { return *m_profiles; }
+    void AxisEntry();
+    void OpenProfile();
+    /// "Calcul" and "Gestion" need the points of the drawing: "Pas de points Topo" without.
+    void ComputeProfile();
+    void ManageProfile();
+    void ImportTarvenis();
+    /// The windows of the menu "Outils", each modal over the main window.
+    void ShowPrototype();
+    void ShowCorrespondence();
+    void ShowSymbols();
     /// The "not yet" box of an entry that works on the current drawing (nothing without one).
     void DocumentNotYet();
     /// "TOPO": the import window, the point window and the code window of the drawing's points.
@@ -98,6 +110,8 @@ private:
     void RunGeometryEntry(int row);
     void ShowDossier();
     void RememberFile(const QString& path);
+    /// True when the active drawing has points; else says "Pas de points Topo".
+    bool HasPoints();
 
     cLTopo m_topo;
     std::unique_ptr<TFGlobal> m_global;
@@ -109,6 +123,8 @@ private:
     QLabel* m_dossierText = nullptr;
     QList<QAction*> m_menuActions;
     DossierEditor m_editDossier;
+    std::unique_ptr<SymbolObjects> m_symbols;
+    std::unique_ptr<ProfileObjects> m_profiles;
 };
 
 /// The box shown by entries whose window is not built yet.

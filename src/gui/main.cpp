@@ -1,8 +1,11 @@
 // voltrace: the desktop application. Arguments name drawings to open; --points shows the point
-// window of the drawing opened last; --screenshot PNG saves the screen under the application's
-// windows once it is idle, then quits.
+// window of the drawing opened last; --profil N opens its profile N in the profile window;
+// --screenshot PNG saves the screen under the application's windows once it is idle, then
+// quits.
 #include "gui/Application.h"
 #include "gui/DocumentWindow.h"
+#include "gui/ProfileManagerWindow.h"
+#include "gui/ProfileObjects.h"
 #include "topo/Ctopo.h"
 
 #include <QApplication>
@@ -50,6 +53,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption points(QStringLiteral("points"),
                                     QStringLiteral("montre la fenêtre des points du dessin"));
     args.addOption(points);
+    const QCommandLineOption profile(QStringLiteral("profil"),
+                                     QStringLiteral("ouvre le profil N du dessin"),
+                                     QStringLiteral("N"));
+    args.addOption(profile);
     args.process(app);
 
     Application voltrace;
@@ -60,6 +67,8 @@ int main(int argc, char** argv) {
     for (const QString& file : args.positionalArguments())
         if (DocumentWindow* opened = window.OpenFile(file)) last = opened;
     if (last && last->Points() && args.isSet(points)) last->Points()->ShowPointWindow();
+    if (args.isSet(profile) && window.ActiveDocument())
+        window.Profiles().Fenetre().OuvreProfil(args.value(profile).toInt());
     if (args.isSet(shot)) {
         QTimer::singleShot(
             0, &window, [&] { app.exit(WindowsPicture(&window).save(args.value(shot)) ? 0 : 1); });

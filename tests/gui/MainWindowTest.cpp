@@ -5,6 +5,8 @@
 
 #include "drawing/Dossier.h"
 #include "gui/LayerPane.h"
+#include "gui/ProfileManagerWindow.h"
+#include "gui/ProfileObjects.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
@@ -272,12 +274,6 @@ TEST_F(AppTest, DroppedDrawingsAndPointsFilesOpenTheirDrawing) {
 
 TEST_F(AppTest, EveryMenuEntryRunsOrSaysItIsNotYetAvailable) {
     const QStringList notYet = {
-        QStringLiteral("Saisie Axe"),
-        QStringLiteral("Ouvrir un profil"),
-        QStringLiteral("Recup profils TARVENIS"),
-        QStringLiteral("Prototype"),
-        QStringLiteral("Correspondance"),
-        QStringLiteral("Table des Symboles"),
         QStringLiteral("Tout ré&organiser"),
         QStringLiteral("Aide"),
     };
@@ -311,9 +307,13 @@ TEST_F(AppTest, ProfileEntriesNeedThePointsOfTheDrawing) {
     DocumentWindow* doc = window->OpenFile(withPoints);
     ASSERT_TRUE(doc && doc->Points());
     EXPECT_EQ(doc->Points()->Count(), 1);
+    // With points, the profile is chosen first; cancelling the choice shows nothing.
     ui.clear();
+    ui.answerFields(std::nullopt);
     Action(QStringLiteral("Gestion"))->trigger();
-    EXPECT_EQ(ui.messages(), QStringList{kNotYet});
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_TRUE(ui.allAnswersUsed());
+    EXPECT_FALSE(window->Profiles().Fenetre().isVisible());
 
     // Without a drawing the entries of the drawing do nothing.
     for (int open = 2; open > 0; --open) {
