@@ -22,7 +22,7 @@ struct Workspace {
     QString generalFolder;  ///< per-user tables, templates and settings (no trailing separator)
     QString modelesFolder;  ///< per-user templates folder "Modeles"
     QString tempFolder;     ///< per-user temporary folder "Temp"
-    QString helpFile;       ///< programFolder + "VOLTRACE.chm"
+    QString helpFile;       ///< programFolder + "VOLTRACE.html", the user help page
 };
 
 struct AppContext {

@@ -78,7 +78,7 @@ void PrepareWorkspace(const QString& productName, const QString& programFolder,
     ws.generalFolder = prepareFolder(programFolder, root, QStringLiteral("general"), true);
     ws.modelesFolder = prepareFolder(programFolder, root, QStringLiteral("Modeles"), true);
     ws.tempFolder = prepareFolder(programFolder, root, QStringLiteral("Temp"), false);
-    ws.helpFile = programFolder + productName + QStringLiteral(".chm");
+    ws.helpFile = programFolder + productName + QStringLiteral(".html");
 }
 
 void PrepareWorkspace(const QString& productName) {

@@ -3,6 +3,8 @@
 
 #include "commands/CcSelect.h"
 
+#include <utility>
+
 void cLCmd::BuildCommands() {
     Add(std::make_unique<ccSelect>());
 }
@@ -34,6 +36,11 @@ void cLCmd::DeleteAll() {
     m_commands.clear();
 }
 
+void cLCmd::WhenFinished(int id, std::function<void(ccCmd&)> then) {
+    m_waitingId = then ? id : 0;
+    m_then = std::move(then);
+}
+
 void cLCmd::Route(lcEvent& ev) {
     ccCmd* c = FindByHandle(ev.hCmd);
     if (!c) return;
@@ -41,7 +48,10 @@ void cLCmd::Route(lcEvent& ev) {
         case LC_EVENT_CMDSTART:
             return c->OnStart(ev.mode);
         case LC_EVENT_CMDFINISH:
-            return c->OnFinish();
+            c->OnFinish();
+            if (c->Id != m_waitingId) return;
+            m_waitingId = 0;
+            return std::exchange(m_then, {})(*c);
         case LC_EVENT_CMDMOUSEDOWN:
             return c->OnMouseDown(ev.button, ev.value, ev.xw, ev.yw, ev.x, ev.y);
         case LC_EVENT_CMDMOUSEUP:

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -61,8 +62,13 @@ public:
     ccCmd* Current() const { return m_current; }
     void DeleteAll();
     void Route(lcEvent& ev) override;
+    /// Runs once, after the command of that identifier has next finished (a caller waiting
+    /// for a pick); a later call replaces it.
+    void WhenFinished(int id, std::function<void(ccCmd&)> then);
 
 private:
     std::vector<std::unique_ptr<ccCmd>> m_commands;
     ccCmd* m_current = nullptr;
+    int m_waitingId = 0;
+    std::function<void(ccCmd&)> m_then;
 };

@@ -20,7 +20,6 @@ Application::Application() {
     App().locale = QLocale::system();
     App().ui = &m_ui;
     PrepareWorkspace(ProductName());
-    App().workspace.helpFile = App().workspace.programFolder + QStringLiteral("VOLTRACE.chm");
     m_engine = std::make_unique<cGlobal>(App().workspace.programFolder);
     m_window = std::make_unique<MainWindow>();
     m_ui.setParent(m_window.get());

@@ -4,6 +4,8 @@
 #include "app/AppContext.h"
 #include "app/Tools.h"
 #include "app/UserInterface.h"
+#include "commands/Cccommand.h"
+#include "gui/StatusPanels.h"
 #include "gui/ToolPanel.h"
 #include "topo/Ctopo.h"
 
@@ -24,6 +26,12 @@ DocumentWindow::DocumentWindow(int number, QWidget* parent)
     m_wnd = lcCreateWindow(this, kWindowStyle, 0, 0, 800, 600);
     layout->addWidget(lcWndGetWidget(m_wnd));
     m_doc->AttachWindow(m_wnd);
+    auto commands = std::make_unique<cLCmd>();
+    commands->BuildCommands();
+    commands->RegisterCommands(m_wnd);
+    m_commands = commands.get();
+    m_doc->SetCommands(std::move(commands));
+    if (App().G) m_doc->SetProgress(App().G->StatusBar());
     m_doc->Activate();
     setWindowTitle(QStringLiteral("SansNom%1").arg(number));
 }

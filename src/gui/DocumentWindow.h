@@ -4,6 +4,7 @@
 #include "commands/Conversion.h"
 #include "drawing/Cvec.h"
 
+class cLCmd;
 class cTopo;
 
 #include <QWidget>
@@ -32,6 +33,8 @@ public:
     GeoConversion::CConversion& Conversion() { return m_conversion; }
     /// The point store of the document (owned by the list of stores), null until attached.
     cTopo* Points() const { return m_points; }
+    /// The document's command list, registered with its drawing window.
+    cLCmd& Commands() const { return *m_commands; }
     /// Gives the document its store, whose points file lies beside the drawing, and reads it.
     void AttachPoints(cTopo* store);
     /// Saves to the drawing's own file, or under a new name while it is "SansNom".
@@ -51,4 +54,5 @@ private:
     GeoConversion::CConversion m_conversion;
     lcHandle m_wnd = nullptr;
     cTopo* m_points = nullptr;
+    cLCmd* m_commands = nullptr;  ///< owned by the document
 };

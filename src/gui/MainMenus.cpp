@@ -57,8 +57,8 @@ const MenuEntry kEntries[] = {
     {"Fe&nêtre", "Mosaïque &horizontale", "", "Dessins l'un au-dessus de l'autre",
      &M::TileHorizontally},
     {"Fe&nêtre", "Mosaïque &verticale", "", "Dessins côte à côte", &M::TileVertically},
-    {"Fe&nêtre", "Tout ré&organiser", "", "Range les dessins réduits"},
-    {"&Aide", "Aide", "F1", "L'aide de VOLTRACE"},
+    {"Fe&nêtre", "Tout ré&organiser", "", "Range les dessins réduits", &M::ArrangeIcons},
+    {"&Aide", "Aide", "F1", "L'aide de VOLTRACE", &M::ShowHelp},
     {"&Aide", "A Propos", "", "Version de VOLTRACE", &M::About},
 };
 

@@ -16,6 +16,7 @@
 #include "gui/ToolPanel.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QLabel>
@@ -25,7 +26,9 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <QToolBox>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,6 +36,7 @@ namespace {
 constexpr int kNavigationWidth = 250;
 constexpr int kRecentCount = 8;
 constexpr int kGeometryCommand = 30012;
+constexpr int kLayerHookOwner = 3;  ///< owner key of the layer page's hooks in a document
 const QString kRecentKey = QStringLiteral("Fichiers/recents");
 const QString kOpenFilter = QStringLiteral(
     "Dessins (*.lcd *.LCD *.dxf *.DXF)|*.lcd *.LCD *.dxf *.DXF|Tous les fichiers (*)|*");
@@ -177,6 +181,7 @@ void MainWindow::ActivateDocument(DocumentWindow* document) {
 DocumentWindow* MainWindow::AddDocument() {
     auto* document = new DocumentWindow(m_area->subWindowList().size() + 1);
     m_global->WatchDocument(*document);
+    FollowLayers(*document);
     QMdiSubWindow* sub = m_area->addSubWindow(document);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(document, &DocumentWindow::closing, this, &MainWindow::DocumentClosing);
@@ -184,6 +189,25 @@ DocumentWindow* MainWindow::AddDocument() {
     sub->showMaximized();
     m_area->setActiveSubWindow(sub);
     return document;
+}
+
+void MainWindow::FollowLayers(DocumentWindow& document) {
+    document.Document().Hooks().Add(
+        kLayerHookOwner, LC_EVENT_PROPCHANGED, nullptr, [this, &document](lcEvent& ev) {
+            const int kind = lcPropGetInt(ev.hEntity, LC_PROP_ENT_TYPE);
+            if (App().V == &document.Document() && (kind == LC_OBJ_LAYER || kind == LC_OBJ_DRAWING))
+                RefillLayersSoon();
+            return 0;
+        });
+}
+
+void MainWindow::RefillLayersSoon() {
+    if (m_layerRefillPending || !m_layerPane->isVisible()) return;
+    m_layerRefillPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_layerRefillPending = false;
+        if (m_layerPane->isVisible()) m_layerPane->Refill();
+    });
 }
 
 void MainWindow::Discard(DocumentWindow* document) {
@@ -325,6 +349,29 @@ void MainWindow::TileVertically() {
         subs[i]->showNormal();
         subs[i]->setGeometry(i * width, 0, width, m_area->viewport()->height());
     }
+}
+
+void MainWindow::ArrangeIcons() {
+    const QSize area = m_area->viewport()->size();
+    int x = 0;
+    int bottom = area.height();
+    for (QMdiSubWindow* sub : m_area->subWindowList()) {
+        if (!sub->isMinimized()) continue;
+        const QSize size = sub->size();
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            bottom -= size.height();
+        }
+        sub->move(x, bottom - size.height());
+        x += size.width();
+    }
+}
+
+void MainWindow::ShowHelp() {
+    const QString file = App().workspace.helpFile;
+    const QUrl url = QUrl::fromLocalFile(file);
+    if (!QFileInfo::exists(file) || !(m_openUrl ? m_openUrl(url) : QDesktopServices::openUrl(url)))
+        ShowInformation(QStringLiteral("Aide introuvable : ") + file);
 }
 
 void MainWindow::About() {

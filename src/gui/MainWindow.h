@@ -21,6 +21,7 @@ class QListWidget;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolBox;
+class QUrl;
 class TFGlobal;
 
 class MainWindow : public QMainWindow {
@@ -46,6 +47,9 @@ public:
     /// The global tool panel, created with the main window.
     TFGlobal& Global() const { return *m_global; }
     void SetDossierEditor(DossierEditor editor) { m_editDossier = std::move(editor); }
+    /// What opens a page instead of the desktop's viewer (tests); false when it could not.
+    using UrlOpener = std::function<bool(const QUrl&)>;
+    void SetUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
     /// The drawings opened lately, newest first.
     static QStringList RecentFiles();
 
@@ -64,6 +68,10 @@ public:
     void TileHorizontally();
     void TileVertically();
     void Cascade();
+    /// Lines the minimised document windows up along the bottom of the area, left to right.
+    void ArrangeIcons();
+    /// Opens the user help page (the workspace's help file) in the desktop's viewer.
+    void ShowHelp();
     void About();
     /// The profile objects: the current profile and its window.
     ProfileObjects& Profiles() { return *m_profiles; }
@@ -107,6 +115,12 @@ private:
     void Opened(DocumentWindow* document, bool profilCurrent);
     /// Gives a document its point store, with the store's windows and event handlers.
     void AttachTopo(DocumentWindow* document);
+    /// The layer page follows the document's layers: a layer added or changed, or the
+    /// drawing's current layer switched, refills it while it shows.
+    void FollowLayers(DocumentWindow& document);
+    /// Refills the layer page once the engine's current work is over (one refill for a
+    /// burst of changes).
+    void RefillLayersSoon();
     void RunGeometryEntry(int row);
     void ShowDossier();
     void RememberFile(const QString& path);
@@ -120,9 +134,11 @@ private:
     LayerPane* m_layerPane = nullptr;
     QToolBox* m_navigation = nullptr;
     QListWidget* m_geometry = nullptr;
+    bool m_layerRefillPending = false;
     QLabel* m_dossierText = nullptr;
     QList<QAction*> m_menuActions;
     DossierEditor m_editDossier;
+    UrlOpener m_openUrl;
     std::unique_ptr<SymbolObjects> m_symbols;
     std::unique_ptr<ProfileObjects> m_profiles;
 };

@@ -4,6 +4,7 @@
 #include "app/AppContext.h"
 #include "app/TableExport.h"
 #include "app/Tools.h"
+#include "commands/Cccommand.h"
 #include "gui/ChoiceDelegate.h"
 #include "gui/DocumentWindow.h"
 #include "gui/PrintPreview.h"
@@ -40,6 +41,7 @@
 namespace {
 
 constexpr int kRedessine = 1003;
+constexpr int kPickLine = 1;  ///< the kind of entity "Select" asks for: a polyline
 
 /// Edits reach the model once the editor is closed: the tables rebuild themselves after an
 /// edit (sorting, recomputed rows), which must not happen under an open editor.
@@ -461,31 +463,15 @@ void TGProf::PlanDeComparaison() {
 void TGProf::SelectAxe() {
     DocumentWindow* doc = m_document();
     if (!doc) return;
-    const lcHandle model = lcPropGetHandle(doc->Drawing(), LC_PROP_DRW_BLOCK);
-    const auto polyline = [](lcHandle e) {
-        return lcPropGetInt(e, LC_PROP_ENT_TYPE) == LC_ENT_POLYLINE;
-    };
-    // The polyline selected in the drawing, else one chosen among the drawing's polylines.
-    for (lcHandle e = lcBlockGetFirstSel(model); e; e = lcBlockGetNextSel(model, e))
-        if (polyline(e)) return Axe().AxeDepuisPolyligne(e);
-    QList<lcHandle> found;
-    QStringList labels;
-    for (lcHandle e = lcBlockGetFirstEnt(model); e; e = lcBlockGetNextEnt(model, e)) {
-        if (!polyline(e)) continue;
-        found << e;
-        labels << QStringLiteral("Polyligne %1 : %2 sommets, clé %3")
-                      .arg(lcPropGetInt(e, LC_PROP_ENT_ID))
-                      .arg(lcPropGetInt(e, LC_PROP_PLINE_NVERS))
-                      .arg(lcPropGetInt(e, LC_PROP_ENT_KEY));
-    }
-    if (found.isEmpty()) {
-        ShowInformation(QStringLiteral("Pas de polyligne dans le dessin"));
-        return;
-    }
-    const int chosen =
-        Ui().AskChoice(QStringLiteral("Select"), QStringLiteral("Polyligne de l'axe"), labels, 0);
-    if (chosen >= 0 && chosen < found.size()) Axe().AxeDepuisPolyligne(found.at(chosen));
-    lcWndExeCommand(doc->Window(), kRedessine, 0);
+    // The window steps aside while the user picks the axis polyline in the drawing.
+    hide();
+    doc->Commands().WhenFinished(kCmdSelect, [this, doc](ccCmd& select) {
+        if (const lcHandle line = lcPropGetHandle(select.Handle, LC_PROP_CMD_ENT))
+            Axe().AxeDepuisPolyligne(line);
+        lcWndExeCommand(doc->Window(), kRedessine, 0);
+        show();
+    });
+    if (!lcWndExeCommand(doc->Window(), kCmdSelect, kPickLine)) show();
 }
 
 void TGProf::EffaceDefinition() {

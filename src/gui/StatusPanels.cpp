@@ -61,3 +61,21 @@ void StatusPanels::SetProgress(int position, int maximum) {
     m_jauge->setRange(0, maximum);
     m_jauge->setValue(position);
 }
+
+void StatusPanels::SetStatus(int panel, const QString& text) {
+    if (panel < kText1 || panel > kText3) return;
+    m_panels.at(panel)->setText(text);
+    m_panels.at(panel)->repaint();
+}
+
+void StatusPanels::ShowBar(bool shown) {
+    m_jauge->setVisible(shown);
+}
+
+void StatusPanels::SetBarMaximum(int maximum) {
+    m_jauge->setRange(0, maximum);
+}
+
+void StatusPanels::SetBarPosition(int position) {
+    m_jauge->setValue(position);
+}

@@ -1,7 +1,9 @@
 // The tool panel's status bar: nine panels in a fixed order (cursor coordinates, three texts,
 // "PROP", "ACCR", "ORTHO", "CLAVIER", "GRILLE") that report mouse clicks, and the progress
-// bar "Jauge".
+// bar "Jauge". It is where every document shows its file and regeneration progress.
 #pragma once
+
+#include "drawing/CvecProgress.h"
 
 #include <QLabel>
 #include <QStatusBar>
@@ -27,7 +29,7 @@ private:
     bool m_on = false;
 };
 
-class StatusPanels : public QStatusBar {
+class StatusPanels : public QStatusBar, public cProgress {
     Q_OBJECT
 public:
     enum Panel : int {
@@ -48,6 +50,12 @@ public:
     QProgressBar* Jauge() const { return m_jauge; }
     /// Progress of long work: position out of maximum; maximum 0 hides the bar.
     void SetProgress(int position, int maximum);
+
+    // A document's progress: texts in the panels 1 to 3, the bar shown, its range and position.
+    void SetStatus(int panel, const QString& text) override;
+    void ShowBar(bool shown) override;
+    void SetBarMaximum(int maximum) override;
+    void SetBarPosition(int position) override;
 
 signals:
     void panelClicked(int index, Qt::MouseButton button);

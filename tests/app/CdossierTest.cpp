@@ -38,7 +38,7 @@ TEST_F(WorkspaceFixture, DocumentsFolderHoldsTheWorkspaceAndGetsTheTemplates) {
     EXPECT_EQ(ws().generalFolder, root + "/general");
     EXPECT_EQ(ws().modelesFolder, root + "/Modeles");
     EXPECT_EQ(ws().tempFolder, root + "/Temp");
-    EXPECT_EQ(ws().helpFile, prog() + "VOLTRACE.chm");
+    EXPECT_EQ(ws().helpFile, prog() + "VOLTRACE.html");
     EXPECT_TRUE(QFile::exists(root + "/general/Standard.CD1"));
     EXPECT_TRUE(QFile::exists(root + "/Modeles/model.lcd"));
     EXPECT_FALSE(QFile::exists(root + "/general/sub"));  // sub-folders are not copied

@@ -11,6 +11,8 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
@@ -155,6 +157,26 @@ TEST_F(AppTest, TheLayerPageShowsLayersAddedThroughTheDrawing) {
     EXPECT_GE(RowOfLayer(*window->Layers(), QStringLiteral("AJOUT")), 0);
 }
 
+TEST_F(AppTest, TheShownLayerPageFollowsLayersAddedRenamedAndMadeCurrentByTheEngine) {
+    DocumentWindow* doc = window->OpenFile(LineDrawing(QStringLiteral("A.LCD")));
+    ASSERT_TRUE(doc);
+    window->Navigation()->setCurrentWidget(window->Layers());
+    const LayerPane& pane = *window->Layers();
+    const lcHandle added =
+        lcDrwAddLayer(doc->Drawing(), QStringLiteral("AJOUT"), QStringLiteral("3"), nullptr, 0);
+    QCoreApplication::processEvents();
+    EXPECT_GE(RowOfLayer(pane, QStringLiteral("AJOUT")), 0);
+
+    lcPropPutStr(added, LC_PROP_OBJ_NAME, QStringLiteral("RENOMME"));
+    QCoreApplication::processEvents();
+    EXPECT_LT(RowOfLayer(pane, QStringLiteral("AJOUT")), 0);
+    EXPECT_GE(RowOfLayer(pane, QStringLiteral("RENOMME")), 0);
+
+    lcPropPutHandle(doc->Drawing(), LC_PROP_DRW_LAYER, added);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pane.Tree()->currentIndex().data().toString(), QStringLiteral("RENOMME"));
+}
+
 TEST_F(AppTest, LayerButtonsAddAndDeleteLayersOfTheDrawing) {
     DocumentWindow* doc = window->OpenFile(LineDrawing(QStringLiteral("A.LCD")));
     ASSERT_TRUE(doc);
@@ -272,11 +294,7 @@ TEST_F(AppTest, DroppedDrawingsAndPointsFilesOpenTheirDrawing) {
     EXPECT_EQ(window->Documents().size(), 2);
 }
 
-TEST_F(AppTest, EveryMenuEntryRunsOrSaysItIsNotYetAvailable) {
-    const QStringList notYet = {
-        QStringLiteral("Tout ré&organiser"),
-        QStringLiteral("Aide"),
-    };
+TEST_F(AppTest, EveryMenuEntryRuns) {
     const QString drawing = LineDrawing(QStringLiteral("A.LCD"));
     const ModalCanceller cancelWindows;  // the import and code windows
     for (QAction* action : window->MenuActions()) {
@@ -288,12 +306,52 @@ TEST_F(AppTest, EveryMenuEntryRunsOrSaysItIsNotYetAvailable) {
         ui.answerSaveFile(dir.path(QStringLiteral("sous.LCD")), 1);
         action->trigger();
         QCoreApplication::processEvents();
-        EXPECT_EQ(ui.messages().contains(kNotYet), notYet.contains(text)) << text.toStdString();
+        EXPECT_FALSE(ui.messages().contains(kNotYet)) << text.toStdString();
         EXPECT_FALSE(action->toolTip().isEmpty()) << text.toStdString();
     }
     ui.clear();
     Action(QStringLiteral("A Propos"))->trigger();
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("VOLTRACE\nVersion : 1.31.0  09/05/2015")});
+}
+
+TEST_F(AppTest, HelpOpensTheShippedHelpPageOrSaysItIsMissing) {
+    QList<QUrl> opened;
+    window->SetUrlOpener([&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    const QString page = QStringLiteral(VOLTRACE_BIN_DIR "/VOLTRACE.html");
+    App().workspace.helpFile = page;
+    QAction* help = Action(QStringLiteral("Aide"));
+    EXPECT_EQ(help->shortcut(), QKeySequence(Qt::Key_F1));
+    help->trigger();
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+    EXPECT_TRUE(ui.messages().isEmpty());
+
+    App().workspace.helpFile = dir.path(QStringLiteral("absente.html"));
+    help->trigger();
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("Aide introuvable : ") + App().workspace.helpFile});
+}
+
+TEST_F(AppTest, ArrangeLinesTheMinimisedDrawingsUpAlongTheBottom) {
+    for (const char* name : {"A.LCD", "B.LCD", "C.LCD"})
+        window->OpenFile(LineDrawing(QString::fromLatin1(name)));
+    const QList<QMdiSubWindow*> subs = window->findChild<QMdiArea*>()->subWindowList();
+    ASSERT_EQ(subs.size(), 3);
+    Action(QStringLiteral("&Cascade"))->trigger();
+    subs[0]->showMinimized();
+    subs[2]->showMinimized();
+    subs[0]->move(300, 10);
+    subs[2]->move(40, 90);
+    const QRect normal = subs[1]->geometry();
+    ASSERT_TRUE(subs[0]->isMinimized() && subs[2]->isMinimized());
+    Action(QStringLiteral("Tout ré&organiser"))->trigger();
+    const int bottom = window->findChild<QMdiArea*>()->viewport()->height();
+    EXPECT_EQ(subs[0]->geometry().topLeft(), QPoint(0, bottom - subs[0]->height()));
+    EXPECT_EQ(subs[2]->geometry().topLeft(), QPoint(subs[0]->width(), bottom - subs[2]->height()));
+    EXPECT_EQ(subs[1]->geometry(), normal);
 }
 
 TEST_F(AppTest, ProfileEntriesNeedThePointsOfTheDrawing) {

@@ -87,6 +87,15 @@ protected:
         }
     }
 
+    /// A click at a point of the drawing in the document's drawing window.
+    void ClickInDrawing(double x, double y, Qt::MouseButton button = Qt::LeftButton) const {
+        int xw = 0, yw = 0;
+        lcWndCoordFromDrw(doc->Window(), x, y, &xw, &yw);
+        QWidget* view = lcWndGetWidget(doc->Window());
+        QTest::mouseMove(view, QPoint(xw, yw));
+        QTest::mouseClick(view, button, {}, QPoint(xw, yw));
+    }
+
     DocumentWindow* doc = nullptr;
     TGProf* profile = nullptr;
 };
@@ -289,11 +298,14 @@ TEST_F(ProfileWindowTest, TheAxisIsTakenFromAPolylineClearedAndTheProfileSavedUn
     // A polyline through the first three angle points of the demo.
     const lcHandle model = lcPropGetHandle(doc->Drawing(), LC_PROP_DRW_BLOCK);
     const lcHandle line = lcBlockAddPolyline(model, 0, false, 0);
+    std::vector<const gPoint*> vertices;
     for (const char* number : {"1001", "1003", "1006"}) {
         const gPoint* p = doc->Points()->FindByName(QString::fromLatin1(number));
         ASSERT_TRUE(p);
         lcPlineAddVer(line, nullptr, p->X(), p->Y());
+        vertices.push_back(p);
     }
+    lcEntUpdate(line);
     ui.answerFields(QStringList{QStringLiteral("3"), QStringLiteral("Variante")});
     Action(QStringLiteral("Saisie Axe"))->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(profile));
@@ -309,11 +321,21 @@ TEST_F(ProfileWindowTest, TheAxisIsTakenFromAPolylineClearedAndTheProfileSavedUn
     QTest::keyClick(ecart, Qt::Key_Return);
     EXPECT_EQ(ParametresProfil::Lit({}).DistAxe, 3.5);
 
-    ui.answerChoice(0);
+    // "Select" steps aside for a pick in the drawing: the pick of the polyline gives the axis,
+    // a pick ended by the right button leaves it.
     QTest::mouseClick(Button(profile, QStringLiteral("Select")), Qt::LeftButton);
+    EXPECT_FALSE(profile->isVisible());
+    lcWndExeCommand(doc->Window(), 403, 0);
+    ClickInDrawing((vertices[0]->X() + vertices[1]->X()) / 2,
+                   (vertices[0]->Y() + vertices[1]->Y()) / 2);
+    EXPECT_TRUE(profile->isVisible());
     ASSERT_EQ(profile->Axe().Sommets().size(), 3u);
     EXPECT_EQ(profile->Axe().Sommets()[1].No, QStringLiteral("1003"));
     EXPECT_EQ(lcPropGetInt(line, LC_PROP_ENT_KEY), 3);
+    QTest::mouseClick(Button(profile, QStringLiteral("Select")), Qt::LeftButton);
+    ClickInDrawing(vertices[2]->X(), vertices[2]->Y(), Qt::RightButton);
+    EXPECT_TRUE(profile->isVisible());
+    EXPECT_EQ(profile->Axe().Sommets().size(), 3u);
 
     ui.answerYesNo(kYes);
     QTest::mouseClick(Button(profile, QStringLiteral("Calcul complet")), Qt::LeftButton);

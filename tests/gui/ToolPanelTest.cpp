@@ -11,6 +11,7 @@
 #include <QColorDialog>
 #include <QDockWidget>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -70,6 +71,26 @@ QAction* ActionOf(QToolBar* bar, const QString& caption) {
         if (a->text() == caption) return a;
     return nullptr;
 }
+
+/// What the status texts said each time the progress bar was shown.
+class BarWatch : public QObject {
+public:
+    explicit BarWatch(StatusPanels* status) : m_status(status) {
+        status->Jauge()->installEventFilter(this);
+    }
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent)
+            shown << m_status->Panel(StatusPanels::kText1)->text() + u'|' +
+                         m_status->Panel(StatusPanels::kText2)->text();
+        return false;
+    }
+
+private:
+    StatusPanels* m_status;
+};
 
 }  // namespace
 
@@ -282,6 +303,21 @@ TEST_F(ToolPanelTest, StatusPanelsToggleThePaneGridAndSnappingOnlyWithADocument)
     ASSERT_TRUE(window->Documents().isEmpty());
     ClickPanel(StatusPanels::kAccr);
     EXPECT_FALSE(Snap(SnapBar::kActiveTag)->isChecked());
+}
+
+TEST_F(ToolPanelTest, LoadsSavesAndRegenerationsOfADocumentShowInTheStatusBar) {
+    StatusPanels* status = G().StatusBar();
+    BarWatch watch(status);
+    const DocumentWindow* doc = Open();
+    lcDrwSave(doc->Drawing(), QStringLiteral("<Origin>"), true, nullptr);
+    lcDrwRegenViews(doc->Drawing(), nullptr);
+    EXPECT_EQ(watch.shown,
+              (QStringList{QStringLiteral("Chargement ...|"), QStringLiteral("Sauvegarde ...|"),
+                           QStringLiteral("|Regénération ...")}));
+    // Each ends with its text cleared and the bar hidden.
+    EXPECT_TRUE(status->Panel(StatusPanels::kText1)->text().isEmpty());
+    EXPECT_TRUE(status->Panel(StatusPanels::kText2)->text().isEmpty());
+    EXPECT_FALSE(status->Jauge()->isVisibleTo(status));
 }
 
 TEST_F(ToolPanelTest, TheKeyboardPanelSwitchesThePopupKeyboard) {

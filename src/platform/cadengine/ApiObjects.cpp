@@ -15,6 +15,7 @@ lcHandle AddObject(Model& m, std::unique_ptr<T> obj) {
         Fail(LC_ERR_BAD_ARG, Str(2, "Nom vide ou déjà pris : %1").arg(name));
         return nullptr;
     }
+    RaiseDrawingEvent(LC_EVENT_PROPCHANGED, m, added);
     return added->handle();
 }
 
