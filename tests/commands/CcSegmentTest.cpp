@@ -22,7 +22,11 @@ protected:
     ~SegmentTest() override { App().LTopo = nullptr; }
     void run(int mode, const QStringList& lines) {
         ASSERT_TRUE(lcWndExeCommand(wnd, kCmdCalculs, mode));
-        for (const QString& line : lines) type(line);
+        for (const QString& line : lines)
+            if (line == "click")
+                click(400, 300);
+            else
+                type(line);
     }
     double value(int prop) { return valueOf(kCmdCalculs, prop); }
 
@@ -33,10 +37,11 @@ protected:
 struct Construction {
     const char* what;
     int mode;
-    QStringList lines;
+    QStringList lines;    ///< typed, "click" clicks in the window
     QStringList numbers;  ///< answers of the new point dialog
     QList<gXYZ> points;   ///< expected new points, numbered N1, N2...
     QStringList messages;
+    QStringList fields;  ///< abscissa and ordinate answered, when asked
 };
 
 TEST_F(SegmentTest, ConstructionsOfferTheirResults) {
@@ -71,6 +76,13 @@ TEST_F(SegmentTest, ConstructionsOfferTheirResults) {
          {"N1", "N2"},
          {{80, 0, 0}, {20, 0, 0}},
          {}},
+        {"aligned point",
+         5,
+         {"0,0", "100,0", "", "click", "A"},
+         {"N1"},
+         {{30, -5, 0}},
+         {},
+         {"30", "5"}},
         {"a line missing the circle", 3, {"0,0", "100,0", "", "50,50", "50,60", "A"}, {}, {}, {}},
     };
     for (const Construction& c : cases) {
@@ -78,6 +90,7 @@ TEST_F(SegmentTest, ConstructionsOfferTheirResults) {
         ui.clear();
         // A run keeps the offsets of the previous one; each case starts without.
         lcPropPutFloat(commands->FindById(kCmdCalculs)->Handle, LC_PROP_CMD_FLOAT1, 0);
+        if (!c.fields.isEmpty()) ui.answerFields(c.fields);
         for (const QString& n : c.numbers) ui.answerText(n);
         run(c.mode, c.lines);
         EXPECT_EQ(window()->running(), nullptr);
