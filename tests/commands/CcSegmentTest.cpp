@@ -83,6 +83,7 @@ TEST_F(SegmentTest, ConstructionsOfferTheirResults) {
          {{30, -5, 0}},
          {},
          {"30", "5"}},
+        {"a tangent line", 3, {"0,0", "100,0", "", "50,30", "50,0", "A"}, {"N1"}, {{50, 0, 0}}, {}},
         {"a line missing the circle", 3, {"0,0", "100,0", "", "50,50", "50,60", "A"}, {}, {}, {}},
     };
     for (const Construction& c : cases) {
