@@ -42,7 +42,7 @@ const Kind& KindOf(int kind) {
 
 void ccSelect::OnStart(int kind) {
     lcPropPutInt(Handle, LC_PROP_CMD_SELTYPE, kind);
-    lcWndSetFocus(lcPropGetHandle(Handle, LC_PROP_CMD_WND));
+    lcWndSetFocus(Window());
     lcPropPutHandle(Handle, LC_PROP_CMD_ENT, nullptr);
     lcBlockSelectEnt(lcPropGetHandle(Handle, LC_PROP_CMD_BLOCK), nullptr, false);
     lcPropPutInt(nullptr, LC_PROP_G_PICKING, 1);

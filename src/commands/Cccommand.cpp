@@ -1,12 +1,93 @@
 // The command list: registration with the engine and routing of its command events.
 #include "commands/Cccommand.h"
 
+#include "commands/CcLigne.h"
+#include "commands/CcMesure.h"
+#include "commands/CcRotation.h"
+#include "commands/CcSegment.h"
 #include "commands/CcSelect.h"
 
+#include "app/AppContext.h"
+#include "app/Tools.h"
+#include "drawing/Cvec.h"
+#include "topo/Ctopo.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QStringList>
+#include <QtNumeric>
+
+#include <cmath>
 #include <utility>
+
+cTopo* CurrentDocumentStore() {
+    const cLTopo* stores = App().LTopo;
+    if (!stores || !App().V) return nullptr;
+    for (int i = 0; i < stores->Count(); ++i)
+        if (cTopo* store = stores->StoreAt(i); store->Document == App().V) return store;
+    return nullptr;
+}
+
+namespace {
+
+QString Fixed3(double v) {
+    return QString::number(v, 'f', 3);
+}
+
+/// Coordinates typed as "x,y" (decimal point "."); false for any other text.
+bool TypedCoordinates(const QString& typed, double& x, double& y) {
+    const QStringList parts = typed.split(QChar(','));
+    if (parts.size() != 2 || parts[0].trimmed().isEmpty() || parts[1].trimmed().isEmpty())
+        return false;
+    x = TextToFloat(parts[0].trimmed(), qQNaN());
+    y = TextToFloat(parts[1].trimmed(), qQNaN());
+    return std::isfinite(x) && std::isfinite(y);
+}
+
+}  // namespace
+
+QPointF ccCmd::ToWindow(double x, double y) const {
+    int xw = 0, yw = 0;
+    lcWndCoordFromDrw(Window(), x, y, &xw, &yw);
+    return QPointF(xw, yw);
+}
+
+void ccCmd::DrawBand(QPainter& dc, const QList<QPointF>& points, QPointF cursor,
+                     const QPen& pen) const {
+    if (points.isEmpty()) return;
+    QPolygonF band;
+    for (const QPointF& p : points) band << ToWindow(p.x(), p.y());
+    band << cursor;
+    if (Closed) band << band.front();
+    dc.setPen(pen);
+    dc.drawPolyline(band);
+}
+
+bool ccCmd::EnterTypedPoint(const QString& typed) {
+    const cTopo* store = CurrentDocumentStore();
+    const gPoint* p = store ? store->FindByName(typed) : nullptr;
+    if (!p) {
+        double x = 0, y = 0;
+        if (!TypedCoordinates(typed, x, y)) {
+            lcCmdPrompt(Handle, QStringLiteral("Point inconnu !"));
+            return false;
+        }
+        OnMouseDown(1, 0, 0, 0, x, y);
+        return true;
+    }
+    lcCmdPrompt(Handle,
+                p->Name() + "   " + Fixed3(p->X()) + "  " + Fixed3(p->Y()) + "  " + Fixed3(p->Z));
+    OnMouseDown(1, 0, 0, 0, p->X(), p->Y());
+    return true;
+}
 
 void cLCmd::BuildCommands() {
     Add(std::make_unique<ccSelect>());
+    Add(std::make_unique<ccRotation>());
+    Add(std::make_unique<ccLigne>(kCmdLigne, QStringLiteral("LIGNE")));
+    Add(std::make_unique<ccLigne>(kCmdContour, QStringLiteral("CONTOUR")));
+    Add(std::make_unique<ccMesure>());
+    Add(std::make_unique<ccSegment>());
 }
 
 void cLCmd::Add(std::unique_ptr<ccCmd> cmd) {

@@ -7,6 +7,8 @@
 #include "drawing/CentSelect.h"
 #include "drawing/CvecCommands.h"
 
+#include <QList>
+#include <QPointF>
 #include <QString>
 
 #include <functional>
@@ -14,9 +16,19 @@
 #include <vector>
 
 class QPainter;
+class QPen;
+class cTopo;
 
 /// Identifiers of the system's commands.
 inline constexpr int kCmdSelect = 30001;
+inline constexpr int kCmdRotation = 30003;
+inline constexpr int kCmdLigne = 30009;
+inline constexpr int kCmdContour = 30010;
+inline constexpr int kCmdMesure = 30011;
+inline constexpr int kCmdCalculs = 30012;
+
+/// The point store of the current document; null when none.
+cTopo* CurrentDocumentStore();
 
 class ccCmd {
 public:
@@ -47,6 +59,20 @@ public:
     lcHandle Template = nullptr;     ///< entity whose layer and looks new entities take
     lcHandle TargetBlock = nullptr;  ///< null: the model space
     cLPaint Nodes;
+
+protected:
+    /// The drawing window of the command.
+    lcHandle Window() const { return lcPropGetHandle(Handle, LC_PROP_CMD_WND); }
+    /// The window pixel of a drawing point.
+    QPointF ToWindow(double x, double y) const;
+    /// The rubber band: a line through the points, on to the cursor pixel and, when Closed,
+    /// back to the first point.
+    void DrawBand(QPainter& dc, const QList<QPointF>& points, QPointF cursor,
+                  const QPen& pen) const;
+    /// A text typed at a prompt "ou No": the point of that number in the current document's
+    /// store (shown in the prompt), else coordinates "x,y", entered as a left click;
+    /// "Point inconnu !" when it is neither. False when nothing was entered.
+    bool EnterTypedPoint(const QString& typed);
 };
 
 class cLCmd : public cCommandRouter {

@@ -29,6 +29,10 @@ class cLPaint {
 public:
     void Add(const PaintItem& item) { m_items.push_back(item); }
     void Clear() { m_items.clear(); }
+    /// Removes the last item; nothing when the list is empty.
+    void RemoveLast() {
+        if (!m_items.empty()) m_items.pop_back();
+    }
     int Count() const { return int(m_items.size()); }
     const PaintItem* Item(int index) const;
     /// Colour and width of an item; 255 and 3 for a missing one.

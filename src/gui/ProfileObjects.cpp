@@ -9,6 +9,11 @@
 
 #include <QFileInfo>
 
+namespace {
+/// "LIGNE": the polyline entry command of a document.
+constexpr int kLineCommand = 30009;
+}  // namespace
+
 /// The active drawing as the profile sees it.
 class ProfileObjects::Dessin : public ProfileDrawing {
 public:
@@ -63,6 +68,8 @@ void ProfileObjects::SaisieAxe() {
     const lcHandle drw = doc->Drawing();
     for (lcHandle v = lcDrwGetFirstObject(drw, LC_OBJ_VIEW); v; v = lcDrwGetNextObject(drw, v))
         if (lcPropGetBool(v, LC_PROP_VIEW_MODEL)) lcWndSelectView(doc->Window(), v);
+    if (lcWndExeCommand(doc->Window(), kLineCommand, 0)) return;
+    // Without the document's commands the axis is entered in the profile's table.
     if (m_prof.Fic.isEmpty() && !m_prof.Choisit(false)) return;
     m_fenetre->Montre(ProfileWindow::Tab::CalculProfil);
 }

@@ -27,7 +27,8 @@ public:
     /// "Prototype": the description and the drawing read again, the drawing's path recorded
     /// as the profile's prototype; null, the user told, when the prototype cannot be loaded.
     cProtoOLV* OuvrePrototype();
-    /// "Saisie Axe": the axis table of the profile (chosen first when none is open).
+    /// "Saisie Axe": the line entry command in the model view, else the axis table of the
+    /// profile (chosen first when none is open).
     void SaisieAxe();
     /// "Ouvrir un profil".
     void Ouvrir();
