@@ -385,12 +385,12 @@ TEST_F(AppTest, ProfileEntriesNeedThePointsOfTheDrawing) {
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 
-TEST_F(AppTest, GeometryEntriesWaitForTheirCommands) {
+TEST_F(AppTest, GeometryEntriesStartTheConstructions) {
     ASSERT_TRUE(window->OpenFile(LineDrawing(QStringLiteral("A.LCD"))));
     QListWidget* list = window->GeometryList();
     ASSERT_EQ(list->count(), 7);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Place un point"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(2)).center());
-    EXPECT_EQ(ui.messages(), QStringList{kNotYet});
+    EXPECT_TRUE(ui.messages().isEmpty());
 }

@@ -5,6 +5,7 @@
 #include "gui/ProfileManagerWindow.h"
 #include "gui/ProfileObjects.h"
 #include "gui/SymbolWindow.h"
+#include "platform/cadengine/window/CommandLine.h"
 #include "profile/CprofDessin.h"
 #include "profile/ParametresProfil.h"
 #include "profile/TableCalcul.h"
@@ -73,10 +74,10 @@ protected:
         profile = &window->Profiles().Fenetre();
     }
 
-    /// "Saisie Axe" on profile 1, then the demo axis typed number by number.
+    /// "Calcul" on profile 1, then the demo axis typed number by number in its table.
     void EnterAxis() {
         ui.answerFields(QStringList{QStringLiteral("1"), QStringLiteral("Ligne démo")});
-        Action(QStringLiteral("Saisie Axe"))->trigger();
+        Action(QStringLiteral("Calcul"))->trigger();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(profile));
         ASSERT_EQ(profile->Pages()->currentIndex(), 1);
         QTableView* axis = profile->VueAxe();
@@ -99,6 +100,15 @@ protected:
     DocumentWindow* doc = nullptr;
     TGProf* profile = nullptr;
 };
+
+TEST_F(ProfileWindowTest, AxisEntryStartsTheLineCommandInTheDrawing) {
+    Action(QStringLiteral("Saisie Axe"))->trigger();
+    const auto lines = window->findChildren<lcw::CommandLine*>();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.front()->prompt().contains(QStringLiteral("Saisissez le premier point")))
+        << lines.front()->prompt().toStdString();
+    EXPECT_FALSE(profile->isVisible());
+}
 
 TEST_F(ProfileWindowTest, TheAxisTypedInTheTableIsComputedEditedAndDrawn) {
     EnterAxis();
@@ -307,7 +317,7 @@ TEST_F(ProfileWindowTest, TheAxisIsTakenFromAPolylineClearedAndTheProfileSavedUn
     }
     lcEntUpdate(line);
     ui.answerFields(QStringList{QStringLiteral("3"), QStringLiteral("Variante")});
-    Action(QStringLiteral("Saisie Axe"))->trigger();
+    Action(QStringLiteral("Calcul"))->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(profile));
     // A parameter typed in its field is kept in the settings file.
     QLineEdit* ecart = nullptr;
