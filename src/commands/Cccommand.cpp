@@ -22,10 +22,7 @@
 
 cTopo* CurrentDocumentStore() {
     const cLTopo* stores = App().LTopo;
-    if (!stores || !App().V) return nullptr;
-    for (int i = 0; i < stores->Count(); ++i)
-        if (cTopo* store = stores->StoreAt(i); store->Document == App().V) return store;
-    return nullptr;
+    return stores && App().V ? stores->StoreOf(App().V) : nullptr;
 }
 
 namespace {

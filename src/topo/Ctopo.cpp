@@ -108,6 +108,12 @@ cTopo* cLTopo::StoreAt(int index) const {
     return index >= 0 && index < Count() ? m_stores[std::size_t(index)].get() : nullptr;
 }
 
+cTopo* cLTopo::StoreOf(const cV* document) const {
+    for (const auto& store : m_stores)
+        if (store->Document == document) return store.get();
+    return nullptr;
+}
+
 bool cLTopo::PointFromPrompt(const QString& typed, const cTopo* store, gPoint*& point) {
     if (!typed.startsWith(u':')) return false;
     point = store ? store->FindByName(TrimBlanks(QStringView(typed).mid(1))) : nullptr;

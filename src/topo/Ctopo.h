@@ -91,6 +91,8 @@ public:
     cTopo* CreateStore(cV* document);
     /// The store at index, null outside the list.
     cTopo* StoreAt(int index) const;
+    /// The store of document, null when it has none.
+    cTopo* StoreOf(const cV* document) const;
     int Count() const { return int(m_stores.size()); }
 
     /// A command-prompt text that begins with ":" names a point of store: true, with the

@@ -1,6 +1,7 @@
 // The profile window with real widgets on the demo dossier: the axis typed in the axis
 // table, the computation, an altitude edited in the profile table, the sheet drawn.
 #include "AppFixture.h"
+#include "FindButton.h"
 
 #include "gui/ProfileManagerWindow.h"
 #include "gui/ProfileObjects.h"
@@ -25,13 +26,6 @@
 #include <QTreeView>
 
 namespace {
-
-QPushButton* Button(QWidget* parent, const QString& text) {
-    for (QPushButton* b : parent->findChildren<QPushButton*>())
-        if (b->text() == text) return b;
-    ADD_FAILURE() << "no button " << text.toStdString();
-    return nullptr;
-}
 
 /// Types text into a cell of view through its editor, as the user does.
 void TypeInCell(QTableView* view, const QModelIndex& cell, const QString& text) {

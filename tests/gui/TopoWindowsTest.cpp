@@ -2,6 +2,7 @@
 // under the mouse, the point dialog on a double click, the point window, the import window
 // and the code window.
 #include "AppFixture.h"
+#include "FindButton.h"
 #include "ModalWidgets.h"
 
 #include "drawing/CentXData.h"
@@ -26,13 +27,6 @@
 #include <QTableWidget>
 
 namespace {
-
-QPushButton* Button(QWidget* parent, const QString& text) {
-    for (QPushButton* b : parent->findChildren<QPushButton*>())
-        if (b->text() == text) return b;
-    ADD_FAILURE() << "no button " << text.toStdString();
-    return nullptr;
-}
 
 /// Types text into a cell of a table view through its editor.
 void TypeInCell(QTableView* table, int row, int column, const QString& text) {
