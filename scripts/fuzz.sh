@@ -41,8 +41,8 @@ mkdir -p "$build/findings"
 for h in "${harnesses[@]}"; do
     corpus="$build/corpus/$h"
     mkdir -p "$corpus"
-    # shellcheck disable=SC2086 # the seed patterns are globs
-    cp -n ${seeds[$h]} "$corpus/"
+    # shellcheck disable=SC2086 # the seed patterns are globs; one that matches nothing is skipped
+    (shopt -s nullglob && cp -n ${seeds[$h]} "$corpus/")
     echo "== $h: $seconds s"
     log="$build/findings/$h.log"
     status=0
