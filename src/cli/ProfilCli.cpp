@@ -3,13 +3,7 @@
 
 #include "app/Tools.h"
 #include "app/UserInterface.h"
-#include "profile/AxeMoteur.h"
-#include "profile/Cprof.h"
-#include "profile/CprofCalcul.h"
-#include "profile/CprofDessin.h"
 #include "profile/Cproto.h"
-#include "profile/PrototypeOLV.h"
-#include "profile/TableCalcul.h"
 #include "symbols/GenresCorrespondance.h"
 #include "topo/Ctopo.h"
 
@@ -27,26 +21,7 @@ void PrintJson(const QJsonObject& o) {
     PrintLine(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented)).trimmed());
 }
 
-/// Fills the axis table from point numbers or from the polyline of that key; false after
-/// telling the user.
-bool LitAxe(TableCalcul& table, AxeMoteur& axes, const OptionsCalcul& o) {
-    if (o.cle > 0) {
-        const EngineHandle polyline = axes.PolyligneDeCle(o.cle);
-        if (!polyline) {
-            FailWith(QStringLiteral("Pas de polyligne de clé %1 dans le dessin").arg(o.cle));
-            return false;
-        }
-        table.AxeDepuisPolyligne(polyline);
-        return true;
-    }
-    for (const QString& number : o.numeros.split(u','))
-        if (!table.setData(table.index(table.LigneSaisie(), TableCalcul::colNo),
-                           TrimBlanks(number)))
-            return false;
-    return true;
-}
-
-void Imprime(const cProf& prof, const CalculProfil& calc, bool json) {
+void Imprime(const cProf& prof, const TacheProfil& calc, bool json) {
     if (!json) {
         for (const QString& line : calc.Rapport()) PrintLine(line);
         for (const PlanComparaison& plane : calc.Plans())
@@ -64,24 +39,6 @@ void Imprime(const cProf& prof, const CalculProfil& calc, bool json) {
                {"rows", rows},
                {"report", QJsonArray::fromStringList(calc.Rapport())},
                {"planes", planes}});
-}
-
-/// The profile's header values from its file when there is one; the rows are recomputed.
-/// A file that is there but cannot be read as a profile is never overwritten: false.
-bool PrepareProfil(cProf& prof, lcHandle drawing, const QString& path, int n,
-                   const QString& libelle) {
-    prof.Fic = FichierProfil(QFileInfo(path).absoluteFilePath(), n);
-    if (QFileInfo::exists(prof.Fic)) {
-        const LitResultat result = prof.Lit();
-        if (result != LitResultat::Lu && result != LitResultat::Vide) {
-            ShowInformation(MessageLecture(result, prof.Fic));
-            return false;
-        }
-    }
-    prof.Numero = n;
-    prof.Nom = lcPropGetStr(drawing, LC_PROP_DRW_DOSNUMBER);
-    if (!libelle.isEmpty()) prof.Libelle = libelle;
-    return true;
 }
 
 QJsonObject Summary(const cProfDessin& sheet) {
@@ -109,22 +66,6 @@ QJsonObject Summary(const cProfDessin& sheet) {
     return summary;
 }
 
-/// Saves the drawing and writes the exports asked for; false after telling the failure.
-bool Sorties(lcHandle drw, const QString& path, lcHandle layout, const OptionsSorties& o) {
-    if (!lcDrwSave(drw, path))
-        return FailWith(QStringLiteral("Sauvegarde ") + path + QStringLiteral(" Impossible")),
-               false;
-    QString error;
-    if ((!o.pdf.isEmpty() && !render::ExportPdf(layout, o.pdf, o.settings, &error)) ||
-        (!o.png.isEmpty() && !render::ExportPng(layout, o.png, o.settings, &error)))
-        return FailWith(error), false;
-    if (!o.dxf.isEmpty() && !lcDrwSave(drw, o.dxf, false))
-        return FailWith(QStringLiteral("Sauvegarde ") + o.dxf + QStringLiteral(" Impossible : ") +
-                        lcGetErrorStr()),
-               false;
-    return true;
-}
-
 }  // namespace
 
 int LitNumeroProfil(CliArgs& cli) {
@@ -136,14 +77,8 @@ int LitNumeroProfil(CliArgs& cli) {
 bool LitOptionsCalcul(CliArgs& cli, OptionsCalcul& o) {
     ParametresProfil& p = o.parametres;
     p = ParametresProfil::Lit({});
-    const struct {
-        const char* option;
-        double* value;
-    } reals[] = {{"--avant", &p.DistAvant},        {"--apres", &p.DistApres},
-                 {"--ecart", &p.DistAxe},          {"--page", &p.Page},
-                 {"--marge-basse", &p.MargeBasse}, {"--marge-haute", &p.MargeHaute},
-                 {"--pas", &p.Increment}};
-    for (const auto& r : reals) *r.value = cli.real(QLatin1String(r.option), *r.value);
+    for (const ChampProfil& c : kChampsProfil)
+        p.*c.valeur = cli.real(QLatin1String(c.option), p.*c.valeur);
     const QString modif = cli.option(QStringLiteral("--modif-pc"));
     const QStringList modes{QStringLiteral("angles"), QStringLiteral("pylones"),
                             QStringLiteral("point")};
@@ -152,15 +87,15 @@ bool LitOptionsCalcul(CliArgs& cli, OptionsCalcul& o) {
         cli.fault(QStringLiteral("Valeur incorrecte pour --modif-pc : %1 (angles, pylones ou "
                                  "point attendu)")
                       .arg(modif));
-    o.numeros = cli.option(QStringLiteral("--axis"));
-    o.cle = cli.integer(QStringLiteral("--polyline"), 1, std::numeric_limits<int>::max(), 0);
+    o.axe.numeros = cli.option(QStringLiteral("--axis"));
+    o.axe.cle = cli.integer(QStringLiteral("--polyline"), 1, std::numeric_limits<int>::max(), 0);
     o.libelle = cli.option(QStringLiteral("--libelle"));
-    if (o.numeros.isEmpty() == (o.cle == 0))
+    if (o.axe.numeros.isEmpty() == (o.axe.cle == 0))
         cli.fault(QStringLiteral("Donnez l'axe par --axis ou par --polyline, l'un des deux"));
     return !cli.bad();
 }
 
-bool LitOptionsSorties(CliArgs& cli, OptionsSorties& o) {
+bool LitOptionsSorties(CliArgs& cli, SortiesFeuille& o) {
     o.pdf = cli.option(QStringLiteral("--pdf"));
     o.png = cli.option(QStringLiteral("--png"));
     o.dxf = cli.option(QStringLiteral("--dxf"));
@@ -203,46 +138,30 @@ int CalculeProfil(lcHandle drw, const QString& path, int n, const OptionsCalcul&
     if (store.LoadPoints() != LecturePoints::Lu || store.Count() == 0)
         return FailWith(QStringLiteral("Pas de points Topo"));
     cProf prof;
-    if (!PrepareProfil(prof, drw, path, n, o.libelle)) return kExitFailure;
-    prof.Format = o.parametres.Page;
-    AxeMoteur axes(drw);
-    prof.Axe = axes.PolyligneDeCle(n);
-    TableCalcul table(prof, store, &axes);
-    if (!LitAxe(table, axes, o)) return kExitFailure;
+    TacheProfil tache(prof, drw);
+    tache.parametres = o.parametres;
+    if (!tache.Prepare(path, n, o.libelle)) return kExitFailure;
     cProtoOLV prototype;
     if (!prototype.Charge(CheminProto())) return kExitFailure;
-    PrototypeOLV proto(prototype, prof, drw);
-    CalculProfil calc(prof, store, table, proto);
-    calc.Parametres = o.parametres;
-    const CalculProfil::Fin fin = calc.CalculComplet();
-    if (fin != CalculProfil::Arret) Imprime(prof, calc, json);
+    const CalculProfil::Fin fin = tache.Calcule(o.axe, store, prototype);
+    if (fin != CalculProfil::Arret) Imprime(prof, tache, json);
     return fin == CalculProfil::Ecrit ? kExitOk : kExitFailure;
 }
 
-bool LitProfilConducteur(cProf& prof, const QString& path, int n,
-                         const ParametresConducteur& conducteur) {
-    prof.Fic = FichierProfil(path, n);
-    if (const LitResultat result = prof.Lit(); result != LitResultat::Lu)
-        return FailWith(MessageLecture(result, prof.Fic)), false;
-    if (const QString error = ErreurParametres(prof, conducteur); !error.isEmpty())
-        return FailWith(error), false;
-    return true;
-}
-
-int DessineProfil(lcHandle drw, const QString& path, int n, const OptionsSorties& o,
+int DessineProfil(lcHandle drw, const QString& path, int n, const SortiesFeuille& o,
                   const ParametresConducteur& conducteur, bool json) {
     cProf prof;
-    if (!LitProfilConducteur(prof, path, n, conducteur)) return kExitFailure;
-    prof.Numero = n;
-    const lcHandle axis = lcBlockGetEntByKey(lcDrwGetFirstObject(drw, LC_OBJ_BLOCK), n);
-    if (lcPropGetInt(axis, LC_PROP_ENT_TYPE) == LC_ENT_POLYLINE) prof.Axe = axis;
-    cProfDessin sheet(prof, drw, CheminProto());
+    TacheProfil tache(prof, drw);
+    tache.conducteur = conducteur;
+    if (!tache.Lit(path, n)) return kExitFailure;
     CorrespondenceTable codes;
     codes.LoadCorrespondence();
     const GenresCorrespondance genres(codes);
-    sheet.MetGenres(&genres);
-    sheet.MetConducteurs(conducteur, GardesRequises::Lit());
-    if (!sheet.Dessine() || !Sorties(drw, path, sheet.Layout(), o)) return kExitFailure;
-    if (json) PrintJson(Summary(sheet));
+    tache.genres = &genres;
+    if (!tache.Dessine()) return kExitFailure;
+    if (!lcDrwSave(drw, path))
+        return FailWith(QStringLiteral("Sauvegarde ") + path + QStringLiteral(" Impossible"));
+    if (!tache.Exporte(o)) return kExitFailure;
+    if (json) PrintJson(Summary(*tache.Feuille()));
     return kExitOk;
 }

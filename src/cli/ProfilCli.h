@@ -6,9 +6,7 @@
 #include "CliVerbs.h"
 
 #include "platform/cadengine/lcApi.h"
-#include "platform/cadengine/render/Export.h"
-#include "profile/ParametresProfil.h"
-#include "profile/Portees.h"
+#include "profile/TacheProfil.h"
 
 /// "--profile N", which must be given: 1 to 99; 0 once the fault is named.
 int LitNumeroProfil(CliArgs& cli);
@@ -17,8 +15,7 @@ int LitNumeroProfil(CliArgs& cli);
 /// options, and the axis (point numbers or the key of a polyline).
 struct OptionsCalcul {
     ParametresProfil parametres;
-    QString numeros;  ///< "--axis": point numbers separated by commas
-    int cle = 0;      ///< "--polyline": key of the axis polyline, 0 when not given
+    AxeDonne axe;     ///< "--axis" (point numbers) or "--polyline" (key)
     QString libelle;  ///< "--libelle": label of the profile, empty to keep the file's
 };
 
@@ -27,21 +24,11 @@ struct OptionsCalcul {
 bool LitOptionsCalcul(CliArgs& cli, OptionsCalcul& o);
 
 /// What is written once the sheet is drawn.
-struct OptionsSorties {
-    QString pdf, png, dxf;
-    render::ExportSettings settings;
-};
-
-bool LitOptionsSorties(CliArgs& cli, OptionsSorties& o);
+bool LitOptionsSorties(CliArgs& cli, SortiesFeuille& o);
 
 /// Reads "--parametre C" or "--parametres C1,C2,..." (not both): the conductor's parameter,
 /// metres, for every section or for each; false, the fault named, when one does not read.
 bool LitOptionsConducteur(CliArgs& cli, ParametresConducteur& o);
-
-/// Reads profile n of the drawing file path into prof (empty) and checks that the conductor's
-/// parameters suit it; false after telling the user.
-bool LitProfilConducteur(cProf& prof, const QString& path, int n,
-                         const ParametresConducteur& conducteur);
 
 /// Loads the drawing file into drw (new and empty); false after telling the user.
 bool OuvreDessin(lcHandle drw, const QString& path);
@@ -53,5 +40,5 @@ int CalculeProfil(lcHandle drw, const QString& path, int n, const OptionsCalcul&
 /// Draws the sheet of profile n (its file beside path) in drw, with the conductors when
 /// conducteur asks for them, saves drw to path and writes the outputs; with json, prints the
 /// sheet's summary.
-int DessineProfil(lcHandle drw, const QString& path, int n, const OptionsSorties& o,
+int DessineProfil(lcHandle drw, const QString& path, int n, const SortiesFeuille& o,
                   const ParametresConducteur& conducteur, bool json);

@@ -10,7 +10,7 @@ struct TacheComplete {
     QString dossier;  ///< dossier number of a created drawing; empty: the drawing's name
     int profil = 1;
     OptionsCalcul calcul;
-    OptionsSorties sorties;
+    SortiesFeuille sorties;
     ParametresConducteur conducteur;  ///< the conductors of the sheet; none when not given
 };
 

@@ -21,13 +21,13 @@ bool LitDemo(const QString& out, TacheComplete& t) {
         return file.value(QStringLiteral("DEMO"), QLatin1String(key)).value_or(QString());
     };
     const QString points = value("Points");
-    t.calcul.numeros = value("Axe");
+    t.calcul.axe.numeros = value("Axe");
     t.calcul.libelle = value("Libelle");
     t.dossier = value("Dossier");
     t.profil = value("Profil").toInt();
     // The conductors' parameters, one per section, read as the option that gives them.
     CliArgs conductor(QStringList{QStringLiteral("--parametres"), value("Parametres")});
-    if (points.isEmpty() || t.calcul.numeros.isEmpty() || t.profil < 1 || t.profil > 99 ||
+    if (points.isEmpty() || t.calcul.axe.numeros.isEmpty() || t.profil < 1 || t.profil > 99 ||
         !LitOptionsConducteur(conductor, t.conducteur))
         return FailWith(QStringLiteral("Dossier de démonstration incomplet : ") + ini), false;
     t.points = DossierDemo() + points;

@@ -104,8 +104,12 @@ int RunProfileClearance(const QStringList& args) {
         return UsageError();
 
     cProf prof;
-    if (!LitProfilConducteur(prof, path, n, given)) return kExitFailure;
-    const std::vector<Portee> spans = CalculePortees(prof, given, GardesRequises::Lit());
+    TacheProfil tache(prof, nullptr);
+    tache.conducteur = given;
+    if (!tache.Lit(path, n)) return kExitFailure;
+    const std::optional<std::vector<Portee>> portees = tache.Portees();
+    if (!portees) return kExitFailure;
+    const std::vector<Portee>& spans = *portees;
     if (!json) {
         PrintText(prof, spans);
         return kExitOk;

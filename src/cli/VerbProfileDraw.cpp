@@ -11,7 +11,7 @@ int RunProfileDraw(const QStringList& args) {
     const bool json = cli.flag(QStringLiteral("--json"));
     const QString path = cli.required(QStringLiteral("--drawing"));
     const int n = LitNumeroProfil(cli);
-    OptionsSorties outputs;
+    SortiesFeuille outputs;
     ParametresConducteur conducteur;
     if (!LitOptionsSorties(cli, outputs) || !LitOptionsConducteur(cli, conducteur) ||
         !cli.positional().isEmpty() || cli.bad())

@@ -16,27 +16,32 @@ void MainWindow::AttachTopo(DocumentWindow* document) {
     const auto run = [store](bool (*action)(lcHandle)) {
         if (store->Document) action(store->Document->Window());
     };
-    auto windows = std::make_unique<TopoWindows>(
-        *store, this, [run] { run(&lcWndRedraw); },
-        [run] { run([](lcHandle wnd) { return lcWndExeCommand(wnd, 403, 0); }); });
-    TopoWindows* opened = windows.get();
-    store->SetWindows(std::move(windows));
+    TopoWindows* opened =
+        m_topoWindows
+            .emplace_back(std::make_unique<TopoWindows>(
+                *store, this, [run] { run(&lcWndRedraw); },
+                [run] { run([](lcHandle wnd) { return lcWndExeCommand(wnd, 403, 0); }); }))
+            .get();
     connect(document, &DocumentWindow::closing, this, [opened] { opened->HidePointWindow(); });
     RegisterPointHooks(*store, {[this](const QString& text) { statusBar()->showMessage(text); },
                                 [opened](gPoint* point) { opened->EditPoint(point); }});
 }
 
+TopoWindows* MainWindow::TopoOf(const DocumentWindow* document) const {
+    if (!document || !document->Points()) return nullptr;
+    for (const auto& windows : m_topoWindows)
+        if (&windows->Store() == document->Points()) return windows.get();
+    return nullptr;
+}
+
 void MainWindow::ImportPoints() {
-    if (DocumentWindow* document = ActiveDocument(); document && document->Points())
-        document->Points()->OpenImport();
+    if (TopoWindows* windows = TopoOf(ActiveDocument())) windows->OpenImport();
 }
 
 void MainWindow::ManagePoints() {
-    if (DocumentWindow* document = ActiveDocument(); document && document->Points())
-        document->Points()->ShowPointWindow();
+    if (TopoWindows* windows = TopoOf(ActiveDocument())) windows->ShowPointWindow();
 }
 
 void MainWindow::ManageCodes() {
-    if (DocumentWindow* document = ActiveDocument(); document && document->Points())
-        document->Points()->ShowCodeWindow();
+    if (TopoWindows* windows = TopoOf(ActiveDocument())) windows->ShowCodeWindow();
 }

@@ -14,6 +14,7 @@
 #include "gui/SymbolObjects.h"
 #include "gui/SymbolWindow.h"
 #include "gui/ToolPanel.h"
+#include "gui/TopoWindows.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>

@@ -23,6 +23,7 @@ class QMdiSubWindow;
 class QToolBox;
 class QUrl;
 class TFGlobal;
+class TopoWindows;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -91,6 +92,8 @@ public:
     void ImportPoints();
     void ManagePoints();
     void ManageCodes();
+    /// The windows of the points of document; null when it has none.
+    TopoWindows* TopoOf(const DocumentWindow* document) const;
     /// Runs an engine command on the active drawing window; the "not yet" box when the
     /// engine has no such command.
     void RunCommand(int command);
@@ -128,6 +131,7 @@ private:
     bool HasPoints();
 
     cLTopo m_topo;
+    std::vector<std::unique_ptr<TopoWindows>> m_topoWindows;  ///< one per store of m_topo
     std::unique_ptr<TFGlobal> m_global;
     QMdiArea* m_area;
     LayerWindowModel m_layerModel;

@@ -37,10 +37,12 @@ QString Decimal(double value) {
 
 }  // namespace
 
-PointWindow::PointWindow(cTopo& store, std::function<void()> redraw, QWidget* parent)
+PointWindow::PointWindow(cTopo& store, std::function<void()> redraw, std::function<void()> import,
+                         QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint),
       m_store(store),
       m_redraw(std::move(redraw)),
+      m_import(std::move(import)),
       m_pages(new QTabWidget),
       m_table(new QTableView),
       m_printView(new QTableWidget),
@@ -142,7 +144,7 @@ void PointWindow::AskRemoveRow(int row) {
 }
 
 void PointWindow::Import() {
-    m_store.OpenImport();
+    m_import();
     m_model.Refill();
 }
 

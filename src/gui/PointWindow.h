@@ -21,8 +21,10 @@ class cTopo;
 class PointWindow : public QWidget {
     Q_OBJECT
 public:
-    /// redraw repaints the store's drawing after a change of its points.
-    PointWindow(cTopo& store, std::function<void()> redraw, QWidget* parent = nullptr);
+    /// redraw repaints the store's drawing after a change of its points; import opens the
+    /// import window of the store.
+    PointWindow(cTopo& store, std::function<void()> redraw, std::function<void()> import,
+                QWidget* parent = nullptr);
 
     /// Binds the window to its store, refills the table and shows the window.
     void ShowPoints();
@@ -60,6 +62,7 @@ private:
 
     cTopo& m_store;
     std::function<void()> m_redraw;
+    std::function<void()> m_import;
     PointTableModel m_model;
     PointExtent m_extent;
     QTabWidget* m_pages;

@@ -10,12 +10,10 @@
 #include "gui/PrintPreview.h"
 #include "profile/AxeMoteur.h"
 #include "profile/Cprof.h"
-#include "profile/CprofCalcul.h"
-#include "profile/CprofDessin.h"
 #include "profile/Cproto.h"
 #include "profile/MiseEnPageProfil.h"
-#include "profile/PrototypeOLV.h"
 #include "profile/TableCalcul.h"
+#include "profile/TacheProfil.h"
 #include "symbols/Correspondance.h"
 #include "symbols/GenresCorrespondance.h"
 #include "topo/Ctopo.h"
@@ -85,21 +83,6 @@ QTableView* Vue(QAbstractItemModel* model, QWidget* parent) {
     return view;
 }
 
-/// The parameter fields of the computation: label and value.
-struct ChampParametre {
-    const char* label;
-    double ParametresProfil::*valeur;
-};
-const ChampParametre kChamps[] = {
-    {"D. Avant origine ", &ParametresProfil::DistAvant},
-    {"D. Après Fin  ", &ParametresProfil::DistApres},
-    {"Ecart maxi à l'axe ", &ParametresProfil::DistAxe},
-    {"Hauteur Page cm ", &ParametresProfil::Page},
-    {"Marge Basse cm ", &ParametresProfil::MargeBasse},
-    {"Marge Haute cm ", &ParametresProfil::MargeHaute},
-    {"Incrément PC m ", &ParametresProfil::Increment},
-};
-
 }  // namespace
 
 TGProf::TGProf(cProf& prof, std::function<DocumentWindow*()> document,
@@ -158,10 +141,21 @@ TGProf::TGProf(cProf& prof, std::function<DocumentWindow*()> document,
     layout->addLayout(bottom);
     resize(980, 640);
     m_prof.SetFenetre(this);
+    m_prof.Format = m_parametres.Page;
+    m_ecoute = m_prof.Ecoute([this] { ProfilRemplace(); });
 }
 
 TGProf::~TGProf() {
+    m_prof.Oublie(m_ecoute);
     if (m_prof.Fenetre() == this) m_prof.SetFenetre(nullptr);
+}
+
+void TGProf::ProfilRemplace() {
+    RemplitTable();
+    if (m_prof.Format > 0) {
+        m_parametres.Page = m_prof.Format;
+        m_aePage->setText(FormatGeneral(m_prof.Format));
+    }
 }
 
 QWidget* TGProf::PageGestion() {
@@ -253,16 +247,17 @@ void TGProf::Visualise() {
 QWidget* TGProf::Parametres() {
     auto* box = new QWidget(this);
     auto* form = new QFormLayout(box);
-    for (const ChampParametre& c : kChamps) {
+    for (const ChampProfil& c : kChampsProfil) {
         auto* field = new QLineEdit(FormatGeneral(m_parametres.*c.valeur), box);
         field->setMaximumWidth(90);
         if (c.valeur == &ParametresProfil::Page) m_aePage = field;
         connect(field, &QLineEdit::editingFinished, this, [this, field, v = c.valeur] {
             m_parametres.*v = TextToFloat(TrimBlanks(field->text()), m_parametres.*v);
             field->setText(FormatGeneral(m_parametres.*v));
+            if (v == &ParametresProfil::Page) m_prof.Format = m_parametres.Page;
             EcritParametres();
         });
-        form->addRow(QString::fromUtf8(c.label), field);
+        form->addRow(QString::fromUtf8(c.libelle), field);
     }
     auto* modif = new QComboBox(box);
     modif->addItems({QStringLiteral("Angles"), QStringLiteral("Pylones"), QStringLiteral("Point")});
@@ -272,6 +267,13 @@ QWidget* TGProf::Parametres() {
         m_parametres.EcritModifPC();
     });
     form->addRow(QStringLiteral("Modif PC sur"), modif);
+    m_aeConducteur = new QLineEdit(box);
+    m_aeConducteur->setMaximumWidth(90);
+    m_aeConducteur->setToolTip(
+        QStringLiteral("Paramètre de la chaînette, m : une valeur pour toute la ligne, ou une "
+                       "par canton séparées par des virgules ; vide : pas de conducteur"));
+    connect(m_aeConducteur, &QLineEdit::editingFinished, this, &TGProf::LitConducteur);
+    form->addRow(QStringLiteral("Paramètre conducteur m "), m_aeConducteur);
     return box;
 }
 
@@ -295,13 +297,17 @@ void TGProf::SauveTable() {
     if (m_prof.Ecrit()) m_table.MetNonModifiee();
 }
 
-QString TGProf::HauteurPage() const {
-    return m_aePage->text();
-}
-
-void TGProf::MetHauteurPage(const QString& text) {
-    m_aePage->setText(text);
-    m_parametres.Page = TextToFloat(TrimBlanks(text), m_parametres.Page);
+bool TGProf::LitConducteur() {
+    const std::optional<ParametresConducteur> read =
+        LitParametresConducteur(m_aeConducteur->text());
+    if (!read) {
+        ShowInformation(QStringLiteral("Paramètre conducteur incorrect : ") +
+                        m_aeConducteur->text() +
+                        QStringLiteral(" (longueurs positives en m, séparées par des virgules)"));
+        return false;
+    }
+    m_conducteur = *read;
+    return true;
 }
 
 void TGProf::ListeProfils() {
@@ -434,17 +440,24 @@ void TGProf::DocumentDetruit(QObject* document) {
     }
 }
 
+TacheProfil TGProf::Tache(DocumentWindow& doc) {
+    TacheProfil tache(m_prof, doc.Drawing());
+    tache.parametres = m_parametres;
+    tache.conducteur = m_conducteur;
+    if (App().FCorr) {
+        m_genres = std::make_unique<GenresCorrespondance>(*App().FCorr);
+        tache.genres = m_genres.get();
+    }
+    return tache;
+}
+
 void TGProf::CalculComplet() {
     DocumentWindow* doc = m_document();
     cProtoOLV* prototype = m_prototype();
     if (!doc || !prototype || (m_prof.Fic.isEmpty() && !m_prof.Choisit(false))) return;
-    PrototypeOLV proto(*prototype, m_prof, doc->Drawing());
-    gNodes& points = doc->Points() ? *doc->Points() : m_sansPoints;
-    CalculProfil calc(m_prof, points, Axe(), proto);
-    calc.Parametres = m_parametres;
-    m_prof.Format = m_parametres.Page;
-    calc.CalculComplet();
-    m_rapport->setPlainText(calc.Rapport().join(u'\n'));
+    TacheProfil tache = Tache(*doc);
+    tache.Calcule(Axe(), doc->Points() ? *doc->Points() : m_sansPoints, *prototype);
+    m_rapport->setPlainText(tache.Rapport().join(u'\n'));
     lcWndExeCommand(doc->Window(), kRedessine, 0);
 }
 
@@ -453,11 +466,7 @@ void TGProf::PlanDeComparaison() {
     cProtoOLV* prototype = m_prototype();
     if (!doc || !prototype) return;
     LitTable();
-    PrototypeOLV proto(*prototype, m_prof, doc->Drawing());
-    gNodes& points = doc->Points() ? *doc->Points() : m_sansPoints;
-    CalculProfil calc(m_prof, points, Axe(), proto);
-    calc.Parametres = m_parametres;
-    calc.PlanDeComparaison();
+    Tache(*doc).PlanDeComparaison(Axe(), doc->Points() ? *doc->Points() : m_sansPoints, *prototype);
 }
 
 void TGProf::SelectAxe() {
@@ -482,16 +491,9 @@ void TGProf::EffaceDefinition() {
 
 void TGProf::CalculDessin() {
     DocumentWindow* doc = m_document();
-    if (!doc) return;
+    if (!doc || !LitConducteur()) return;
     LitTable();
-    cProfDessin sheet(m_prof, doc->Drawing(), CheminProto(),
-                      TextToFloat(TrimBlanks(HauteurPage()), 0));
-    std::unique_ptr<GenresCorrespondance> genres;
-    if (App().FCorr) {
-        genres = std::make_unique<GenresCorrespondance>(*App().FCorr);
-        sheet.MetGenres(genres.get());
-    }
-    if (sheet.Dessine()) lcWndExeCommand(doc->Window(), kRedessine, 0);
+    if (Tache(*doc).Dessine()) lcWndExeCommand(doc->Window(), kRedessine, 0);
 }
 
 void TGProf::VoirDessin() {

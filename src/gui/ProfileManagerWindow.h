@@ -5,6 +5,7 @@
 
 #include "geometry/Geometrie.h"
 #include "profile/ParametresProfil.h"
+#include "profile/Portees.h"
 #include "profile/ProfileSurroundings.h"
 #include "profile/TableProfil.h"
 
@@ -17,6 +18,8 @@ class cProf;
 class cProtoOLV;
 class DocumentWindow;
 class TableCalcul;
+class TacheProfil;
+class GenresSupport;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -41,8 +44,6 @@ public:
     void RemplitTable() override;
     void ListeProfils() override;
     QString LibelleSelection() const override { return m_libelleSelection; }
-    QString HauteurPage() const override;
-    void MetHauteurPage(const QString& text) override;
     std::optional<QString> DialogueSelection() override;
     void Montre(Tab tab) override;
 
@@ -95,6 +96,12 @@ private:
     QString LibelleFichier(int n) const;
     void ChoisitProfil(int index);
     void EcritParametres();
+    /// The profile was read or computed: the table and the page field show it.
+    void ProfilRemplace();
+    /// The conductor's parameters typed; false, after telling the user, when they do not read.
+    bool LitConducteur();
+    /// The profile road of the open profile in doc, with the window's settings.
+    TacheProfil Tache(DocumentWindow& doc);
     /// The document the axis table was made for changed: the table is made again.
     void SuitDocument();
     void Legende();
@@ -113,6 +120,9 @@ private:
     std::unique_ptr<AxeMoteur> m_axes;
     std::unique_ptr<TableCalcul> m_axe;
     ParametresProfil m_parametres;
+    ParametresConducteur m_conducteur;
+    std::unique_ptr<GenresSupport> m_genres;
+    int m_ecoute = 0;
     QString m_libelleSelection;
 
     QComboBox* m_cbProfil = nullptr;
@@ -125,6 +135,7 @@ private:
     QLineEdit* m_aeValeur = nullptr;
     QPlainTextEdit* m_rapport = nullptr;
     QLineEdit* m_aePage = nullptr;
+    QLineEdit* m_aeConducteur = nullptr;
     QStandardItemModel* m_miseEnPage = nullptr;
     QTableView* m_vueMiseEnPage = nullptr;
     QPushButton* m_reduit = nullptr;

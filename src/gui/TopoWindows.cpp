@@ -11,23 +11,25 @@ TopoWindows::TopoWindows(cTopo& store, QWidget* parent, std::function<void()> re
     : m_store(store),
       m_parent(parent),
       m_redraw(std::move(redraw)),
-      m_zoomExtents(std::move(zoomExtents)) {}
+      m_zoomExtents(std::move(zoomExtents)),
+      m_ecoute(store.Ecoute([this](int, int) {
+          if (PointWindowShowing()) Points().Model().Sync();
+      })) {}
 
 TopoWindows::~TopoWindows() {
+    m_store.Oublie(m_ecoute);
     delete m_points.data();
 }
 
 PointWindow& TopoWindows::Points() {
-    if (!m_points) m_points = new PointWindow(m_store, m_redraw, m_parent);
+    if (!m_points)
+        m_points = new PointWindow(
+            m_store, m_redraw, [this] { OpenImport(); }, m_parent);
     return *m_points;
 }
 
 bool TopoWindows::PointWindowShowing() const {
     return m_points && m_points->isVisible();
-}
-
-void TopoWindows::AppendPointRow(gPoint*) {
-    Points().Model().Sync();
 }
 
 void TopoWindows::ShowPointWindow() {

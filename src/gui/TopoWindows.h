@@ -1,5 +1,6 @@
 // The windows of one point store: its point window, the import window and the code window,
-// opened for the store on the main window's request or the store's own.
+// opened on the main window's request; the point window follows the points added to the
+// store.
 #pragma once
 
 #include "topo/Ctopo.h"
@@ -11,18 +12,22 @@
 class PointWindow;
 class QWidget;
 
-class TopoWindows : public cTopoWindows {
+class TopoWindows {
 public:
     /// redraw repaints the store's drawing; zoomExtents shows the whole of it.
     TopoWindows(cTopo& store, QWidget* parent, std::function<void()> redraw,
                 std::function<void()> zoomExtents);
-    ~TopoWindows() override;
+    ~TopoWindows();
+    TopoWindows(const TopoWindows&) = delete;
+    TopoWindows& operator=(const TopoWindows&) = delete;
 
-    bool PointWindowShowing() const override;
-    void AppendPointRow(gPoint* point) override;
-    void ShowPointWindow() override;
-    void OpenImport() override;
-    void ShowCodeWindow() override;
+    const cTopo& Store() const { return m_store; }
+    bool PointWindowShowing() const;
+    void ShowPointWindow();
+    /// The import window, modally; afterwards the point window and a zoom to extents.
+    void OpenImport();
+    /// The code window, modally, with no table chosen.
+    void ShowCodeWindow();
 
     /// The point window, made the first time it is asked for.
     PointWindow& Points();
@@ -37,4 +42,5 @@ private:
     std::function<void()> m_redraw;
     std::function<void()> m_zoomExtents;
     QPointer<PointWindow> m_points;
+    int m_ecoute = 0;
 };

@@ -6,6 +6,7 @@
 #include "gui/DocumentWindow.h"
 #include "gui/ProfileManagerWindow.h"
 #include "gui/ProfileObjects.h"
+#include "gui/TopoWindows.h"
 #include "topo/Ctopo.h"
 
 #include <QApplication>
@@ -66,7 +67,8 @@ int main(int argc, char** argv) {
     DocumentWindow* last = nullptr;
     for (const QString& file : args.positionalArguments())
         if (DocumentWindow* opened = window.OpenFile(file)) last = opened;
-    if (last && last->Points() && args.isSet(points)) last->Points()->ShowPointWindow();
+    if (TopoWindows* topo = window.TopoOf(last); topo && args.isSet(points))
+        topo->ShowPointWindow();
     if (args.isSet(profile) && window.ActiveDocument())
         window.Profiles().Fenetre().OuvreProfil(args.value(profile).toInt());
     if (args.isSet(shot)) {

@@ -100,6 +100,19 @@ int cProf::RetireType(int type) {
     return int(std::erase_if(m_lignes, [type](const auto& row) { return row->Type == type; }));
 }
 
+int cProf::Ecoute(std::function<void()> listener) {
+    m_ecoutes.emplace_back(++m_derniereEcoute, std::move(listener));
+    return m_derniereEcoute;
+}
+
+void cProf::Oublie(int key) {
+    std::erase_if(m_ecoutes, [key](const auto& e) { return e.first == key; });
+}
+
+void cProf::Signale() const {
+    for (const auto& [key, listener] : m_ecoutes) listener();
+}
+
 void cProf::Vide() {
     m_lignes.clear();
     Noeuds.Vide();

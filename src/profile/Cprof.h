@@ -123,7 +123,8 @@ public:
 
     // Files -----------------------------------------------------------------------------
 
-    /// Reads Fic into the emptied profile. Shows no message.
+    /// Reads Fic into the emptied profile, header values included, and tells the listeners.
+    /// Shows no message.
     LitResultat Lit();
     /// Writes the profile to Fic, replacing the file atomically. False, after telling the
     /// user, when the file cannot be written.
@@ -131,6 +132,15 @@ public:
     /// Reads a TARVENIS profile file into the emptied profile; the user is told of each
     /// failure and the profile stays empty.
     ImportResultat ImporteTarvenis(const QString& path);
+
+    // Listeners -------------------------------------------------------------------------
+
+    /// Calls listener whenever the rows and header values were replaced as a whole (a file
+    /// read, a computation); returns the key that stops it.
+    int Ecoute(std::function<void()> listener);
+    void Oublie(int key);
+    /// Tells every listener that the profile was replaced.
+    void Signale() const;
 
     // Opening ---------------------------------------------------------------------------
 
@@ -162,6 +172,8 @@ private:
     void ProposeEnregistrement();
 
     std::vector<std::unique_ptr<cLProf>> m_lignes;
+    std::vector<std::pair<int, std::function<void()>>> m_ecoutes;
+    int m_derniereEcoute = 0;
     ProfileWindow* m_fenetre = nullptr;
     std::function<ProfileDrawing*()> m_dessinCourant;
 };

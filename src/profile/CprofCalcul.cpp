@@ -260,9 +260,6 @@ CalculProfil::Fin CalculProfil::PlanDeComparaison() {
 }
 
 bool CalculProfil::Enregistre() {
-    if (ProfileWindow* window = m_prof.Fenetre()) {
-        window->RemplitTable();
-        window->LitTable();
-    }
+    m_prof.Signale();
     return m_prof.Ecrit();
 }

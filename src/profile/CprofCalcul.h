@@ -92,7 +92,7 @@ public:
 private:
     /// Replaces the plane rows of the profile by new ones; false after a message.
     bool CalculPlan();
-    /// The table fills from the rows and is read back; the file is written.
+    /// The listeners are told of the new rows; the file is written.
     bool Enregistre();
 
     cProf& m_prof;

@@ -116,15 +116,11 @@ LitResultat cProf::Lit() {
         } else if (key == u"NUMERO") {
             Numero = SecondField(value).toInt();
         } else if (key == u"FORMAT") {
-            QString height = SecondField(value).toString();
-            if (m_fenetre) {
-                m_fenetre->MetHauteurPage(height);
-                height = m_fenetre->HauteurPage();
-            }
-            Format = TextToFloat(height, 0.0);
+            Format = TextToFloat(SecondField(value).toString(), 0.0);
         }
     }
     PrendLignes(std::move(rows));
+    Signale();
     return LitResultat::Lu;
 }
 
@@ -134,9 +130,7 @@ bool cProf::Ecrit() {
     lines << kMagic << QStringLiteral("Nom:") + Nom
           << QStringLiteral("Numero:") + QString::number(Numero) << QStringLiteral("Fic:") + Fic
           << QStringLiteral("Proto:") + Proto << QStringLiteral("Libelle:") + Libelle
-          << QStringLiteral("Dessin:") + Dessin
-          << QStringLiteral("Format:") +
-                 (m_fenetre ? m_fenetre->HauteurPage() : FormatGeneral(Format))
+          << QStringLiteral("Dessin:") + Dessin << QStringLiteral("Format:") + FormatGeneral(Format)
           << QStringLiteral("PROFIL :");
     for (const auto& row : m_lignes) lines << RowLine(*row);
     QString error;

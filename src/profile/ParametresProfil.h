@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 struct ParametresProfil {
     double DistAvant = 100;  ///< length added before the first vertex, m
@@ -22,3 +23,23 @@ struct ParametresProfil {
     /// Writes "ModifPC".
     bool EcritModifPC() const;
 };
+
+/// One real parameter: its key in section "PROFIL", its label in the profile window and its
+/// option on the command line.
+struct ChampProfil {
+    const char* cle;
+    const char* libelle;
+    const char* option;
+    double ParametresProfil::*valeur;
+};
+
+/// The real parameters, in the window's order; "ForPage" and "ModifPC" stand apart.
+inline constexpr std::array<ChampProfil, 7> kChampsProfil{{
+    {"DistAvant", "D. Avant origine ", "--avant", &ParametresProfil::DistAvant},
+    {"DistApres", "D. Après Fin  ", "--apres", &ParametresProfil::DistApres},
+    {"DistAxe", "Ecart maxi à l'axe ", "--ecart", &ParametresProfil::DistAxe},
+    {"Page", "Hauteur Page cm ", "--page", &ParametresProfil::Page},
+    {"MargeBasse", "Marge Basse cm ", "--marge-basse", &ParametresProfil::MargeBasse},
+    {"MargeHaute", "Marge Haute cm ", "--marge-haute", &ParametresProfil::MargeHaute},
+    {"Increment", "Incrément PC m ", "--pas", &ParametresProfil::Increment},
+}};

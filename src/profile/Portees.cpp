@@ -139,6 +139,21 @@ int NombreCantons(const cProf& prof) {
     return std::max(1, prof.NbAngles() - 1);
 }
 
+std::optional<ParametresConducteur> LitParametresConducteur(const QString& text) {
+    ParametresConducteur p;
+    const QStringList values = text.split(u',', Qt::SkipEmptyParts);
+    for (const QString& value : values) {
+        const double c = TextToFloat(TrimBlanks(value), 0);
+        if (!(c > 0)) return std::nullopt;
+        p.parCanton.push_back(c);
+    }
+    if (p.parCanton.size() == 1) {
+        p.unique = p.parCanton.front();
+        p.parCanton.clear();
+    }
+    return p;
+}
+
 QString ErreurParametres(const cProf& prof, const ParametresConducteur& p) {
     const int cantons = NombreCantons(prof);
     if (!p.parCanton.empty() && int(p.parCanton.size()) != cantons)

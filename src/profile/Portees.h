@@ -22,6 +22,10 @@ struct ParametresConducteur {
     bool Donne() const { return unique > 0 || !parCanton.empty(); }
 };
 
+/// The parameters as typed: empty for none, one length for every section, or one per section
+/// separated by commas; none when a value is not a positive length.
+std::optional<ParametresConducteur> LitParametresConducteur(const QString& text);
+
 /// Where the parameter of a span comes from.
 enum class SourceParametre : int {
     Aucune = 0,  ///< none: the span has no curve

@@ -36,9 +36,6 @@ public:
     virtual void ListeProfils() = 0;
     /// The text of the label field of the profile selection panel.
     virtual QString LibelleSelection() const = 0;
-    /// The page-height field ("29.7"): read when the profile is written, set when it is read.
-    virtual QString HauteurPage() const = 0;
-    virtual void MetHauteurPage(const QString& text) = 0;
     /// Runs the selection dialog; the text of its number field on OK, none on Cancel.
     virtual std::optional<QString> DialogueSelection() = 0;
     /// Shows the window on tab (Current keeps the tab shown last).

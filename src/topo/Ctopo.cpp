@@ -25,7 +25,7 @@ gPoint* cTopo::AddPointFromFields(const QString& number, const QString& code1, c
 
 gPoint* cTopo::AddPoint(std::unique_ptr<gPoint> point) {
     gPoint* added = Add(std::move(point));
-    if (added && m_windows && m_windows->PointWindowShowing()) m_windows->AppendPointRow(added);
+    if (added) Signale(Count() - 1, 1);
     return added;
 }
 
@@ -61,8 +61,7 @@ LecturePoints cTopo::LoadPoints() {
     }
     Clear();
     const int kept = AddAll(std::move(points));
-    if (m_windows && m_windows->PointWindowShowing())
-        for (int i = Count() - kept; i < Count(); ++i) m_windows->AppendPointRow(At(i));
+    Signale(Count() - kept, kept);
     Ui().SetStatus(QString::number(Count()) + QStringLiteral(" points"));
     return LecturePoints::Lu;
 }
@@ -80,20 +79,17 @@ EcriturePoints cTopo::SavePoints() {
     return EcriturePoints::Ecrit;
 }
 
-void cTopo::SetWindows(std::unique_ptr<cTopoWindows> windows) {
-    m_windows = std::move(windows);
+int cTopo::Ecoute(std::function<void(int, int)> listener) {
+    m_ecoutes.emplace_back(++m_derniereEcoute, std::move(listener));
+    return m_derniereEcoute;
 }
 
-void cTopo::ShowPointWindow() {
-    if (m_windows) m_windows->ShowPointWindow();
+void cTopo::Oublie(int key) {
+    std::erase_if(m_ecoutes, [key](const auto& e) { return e.first == key; });
 }
 
-void cTopo::OpenImport() {
-    if (m_windows) m_windows->OpenImport();
-}
-
-void cTopo::ShowCodeWindow() {
-    if (m_windows) m_windows->ShowCodeWindow();
+void cTopo::Signale(int first, int count) const {
+    for (const auto& [key, listener] : m_ecoutes) listener(first, count);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "geometry/Geometrie.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,22 +17,6 @@ class cV;
 enum class LecturePoints : int { NonLu = 0, Lu = 1 };
 /// Result of cTopo::SavePoints.
 enum class EcriturePoints : int { NonEcrit = 0, Ecrit = 1 };
-
-/// What the windows of a store do for it. The application plugs in its windows; a store
-/// without them (batch, tests) simply has none showing.
-class cTopoWindows {
-public:
-    virtual ~cTopoWindows() = default;
-    /// True while the point window of the store is on screen.
-    virtual bool PointWindowShowing() const = 0;
-    /// Appends a row for a point just added to the store.
-    virtual void AppendPointRow(gPoint* point) = 0;
-    virtual void ShowPointWindow() = 0;
-    /// The import window, modally; afterwards the point window and a zoom to extents.
-    virtual void OpenImport() = 0;
-    /// The code window, modally, with no table chosen.
-    virtual void ShowCodeWindow() = 0;
-};
 
 /// The surveyed points of one drawing. Text fields of a point: 1 number (its key), 2 to 4
 /// codes 1 to 3, 5 comment, 6 extra.
@@ -74,14 +59,18 @@ public:
     /// after telling the user; the file on disk is then left as it was.
     EcriturePoints SavePoints();
 
-    void SetWindows(std::unique_ptr<cTopoWindows> windows);
-    void ShowPointWindow();
-    void OpenImport();
-    void ShowCodeWindow();
+    /// Calls listener with the index of the first new point and the count of points added
+    /// (one by one, or all of them when the points file is read); returns the key that
+    /// stops it.
+    int Ecoute(std::function<void(int first, int count)> listener);
+    void Oublie(int key);
 
 private:
+    void Signale(int first, int count) const;
+
     cCode m_codes[3];
-    std::unique_ptr<cTopoWindows> m_windows;
+    std::vector<std::pair<int, std::function<void(int, int)>>> m_ecoutes;
+    int m_derniereEcoute = 0;
 };
 
 /// Every store created, in creation order; the list owns them.

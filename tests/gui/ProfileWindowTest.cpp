@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -40,6 +41,44 @@ void TypeInCell(QTableView* view, const QModelIndex& cell, const QString& text) 
     QTest::keyClick(editor, Qt::Key_Return);
     // The editor commits, then the table takes the value: two rounds of posted events.
     for (int round = 0; round < 2; ++round) QCoreApplication::processEvents();
+}
+
+/// Every entity of the sheet of profile 1 of drw: type, layer, text and extents to the
+/// millimetre, sorted, so that two sheets compare entity by entity.
+QStringList SheetEntities(lcHandle drw) {
+    lcHandle paper = nullptr;
+    for (lcHandle v = lcDrwGetFirstObject(drw, LC_OBJ_VIEW); v; v = lcDrwGetNextObject(drw, v))
+        if (!lcPropGetBool(v, LC_PROP_VIEW_MODEL) && lcPropGetInt(v, LC_PROP_VIEW_PROFILE) == 1)
+            paper = lcPropGetHandle(v, LC_PROP_VIEW_BLOCK);
+    QStringList entities;
+    for (lcHandle e = lcBlockGetFirstEnt(paper); e; e = lcBlockGetNextEnt(paper, e)) {
+        const int type = lcPropGetInt(e, LC_PROP_ENT_TYPE);
+        QString text = QString::number(type) + u'|' +
+                       lcPropGetStr(lcPropGetHandle(e, LC_PROP_ENT_LAYER), LC_PROP_LAYER_NAME);
+        if (type == LC_ENT_TEXT) text += u'|' + lcPropGetStr(e, LC_PROP_TEXT_STR);
+        for (const int corner :
+             {LC_PROP_ENT_XMIN, LC_PROP_ENT_YMIN, LC_PROP_ENT_XMAX, LC_PROP_ENT_YMAX})
+            text += u'|' + QString::number(lcPropGetFloat(e, corner), 'f', 3);
+        entities << text;
+    }
+    entities.sort();
+    return entities;
+}
+
+/// The field of window whose label reads label.
+QLineEdit* FieldOf(QWidget* window, const QString& label) {
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->text() == label) return qobject_cast<QLineEdit*>(l->buddy());
+    return nullptr;
+}
+
+/// Replaces the text of field as the user does, ended by Enter.
+void TypeInField(QLineEdit* field, const QString& text) {
+    ASSERT_TRUE(field);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
 }
 
 int RowOf(const TableProfil& table, const QString& number) {
@@ -160,6 +199,42 @@ TEST_F(ProfileWindowTest, TheAxisTypedInTheTableIsComputedEditedAndDrawn) {
     lcWndSelectView(doc->Window(), lcDrwGetFirstObject(drw, LC_OBJ_VIEW));
     QTest::mouseClick(Button(profile, QStringLiteral("Voir le dessin")), Qt::LeftButton);
     EXPECT_EQ(lcPropGetHandle(doc->Window(), LC_PROP_WND_VIEW), layout);
+}
+
+TEST_F(ProfileWindowTest, TheWindowDrawsTheSheetTheCommandLineDraws) {
+    EnterAxis();
+    ui.answerYesNo(kYes);
+    QTest::mouseClick(Button(profile, QStringLiteral("Calcul complet")), Qt::LeftButton);
+    const cProf& prof = window->Profiles().Profil();
+    ASSERT_GT(prof.Count(), 20);
+    // The computed dossier, copied for the command line.
+    ASSERT_TRUE(lcDrwSave(doc->Drawing(), dir.path(QStringLiteral("Cli.LCD")), false));
+    ASSERT_TRUE(QFile::copy(prof.Fic, dir.path(QStringLiteral("Cli.P01"))));
+
+    // The demo's conductors typed in the window, then the sheet drawn by each front end.
+    const QString parameters = QStringLiteral("1500,1500,1500,1500,1150");
+    TypeInField(FieldOf(profile, QStringLiteral("Paramètre conducteur m ")), parameters);
+    QTest::mouseClick(Button(profile, QStringLiteral("Calcul Dessin")), Qt::LeftButton);
+    const QStringList drawnByWindow = SheetEntities(doc->Drawing());
+    ASSERT_GT(drawnByWindow.size(), 100) << ui.messages().join(u'\n').toStdString();
+    EXPECT_TRUE(std::any_of(drawnByWindow.begin(), drawnByWindow.end(),
+                            [](const QString& e) { return e.contains(u"CONDUCTEUR"); }));
+
+    QProcess cli;  // in a home of its own, with the shipped general folder
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), dir.path(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path(QStringLiteral("home/.config")));
+    env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), dir.path(QStringLiteral("home/Documents")));
+    cli.setProcessEnvironment(env);
+    cli.start(QStringLiteral(VOLTRACE_BIN_DIR "/voltrace-cli"),
+              {QStringLiteral("profile"), QStringLiteral("draw"), QStringLiteral("--drawing"),
+               dir.path(QStringLiteral("Cli.LCD")), QStringLiteral("--profile"),
+               QStringLiteral("1"), QStringLiteral("--parametres"), parameters});
+    ASSERT_TRUE(cli.waitForFinished(120000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const OwnedDrawing drawnByCli;
+    ASSERT_TRUE(lcDrwLoad(drawnByCli, dir.path(QStringLiteral("Cli.LCD"))));
+    EXPECT_EQ(SheetEntities(drawnByCli), drawnByWindow);
 }
 
 TEST_F(ProfileWindowTest, VerificationSearchAndDeletionInTheProfileTable) {
@@ -314,15 +389,7 @@ TEST_F(ProfileWindowTest, TheAxisIsTakenFromAPolylineClearedAndTheProfileSavedUn
     Action(QStringLiteral("Calcul"))->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(profile));
     // A parameter typed in its field is kept in the settings file.
-    QLineEdit* ecart = nullptr;
-    for (QLabel* label : profile->findChildren<QLabel*>())
-        if (label->text() == QStringLiteral("Ecart maxi à l'axe "))
-            ecart = qobject_cast<QLineEdit*>(label->buddy());
-    ASSERT_TRUE(ecart);
-    ecart->setFocus();
-    QTest::keyClick(ecart, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(ecart, QStringLiteral("3.5"));
-    QTest::keyClick(ecart, Qt::Key_Return);
+    TypeInField(FieldOf(profile, QStringLiteral("Ecart maxi à l'axe ")), QStringLiteral("3.5"));
     EXPECT_EQ(ParametresProfil::Lit({}).DistAxe, 3.5);
 
     // "Select" steps aside for a pick in the drawing: the pick of the polyline gives the axis,

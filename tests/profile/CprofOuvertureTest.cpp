@@ -2,6 +2,7 @@
 // the axis, saving an edited table, the selection dialog and the tabs the window opens on.
 #include "app/AppContext.h"
 #include "app/ScriptedUserInterface.h"
+#include "app/Tools.h"
 #include "profile/Cprof.h"
 #include "support/TempDir.h"
 
@@ -25,9 +26,13 @@ struct FakeDrawing : ProfileDrawing {
     }
 };
 
-/// A profile window whose table is a list of (number, distance) lines.
+/// A profile window whose table is a list of (number, distance) lines; its page field gives
+/// the profile its page height and shows the height of a profile read.
 struct FakeWindow : ProfileWindow {
-    explicit FakeWindow(cProf& p) : prof(p) {}
+    explicit FakeWindow(cProf& p) : prof(p) {
+        prof.Format = page.toDouble();
+        prof.Ecoute([this] { page = FormatGeneral(prof.Format); });
+    }
     cProf& prof;
     bool modified = false;
     QString label = "Nouveau tracé", page = "29.7";
@@ -51,8 +56,6 @@ struct FakeWindow : ProfileWindow {
     }
     void ListeProfils() override { calls << "ListeProfils"; }
     QString LibelleSelection() const override { return label; }
-    QString HauteurPage() const override { return page; }
-    void MetHauteurPage(const QString& text) override { page = text; }
     std::optional<QString> DialogueSelection() override {
         calls << "DialogueSelection";
         if (selections.empty()) return std::nullopt;

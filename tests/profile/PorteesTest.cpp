@@ -216,3 +216,27 @@ TEST_F(SpanTest, ASurveyedConductorPointGivesItsSectionTheParameter) {
     EXPECT_EQ(above[1].source, SourceParametre::Donne);
     EXPECT_EQ(above[1].remarque, "Point conducteur C1 : aucune chaînette ne passe par ce point");
 }
+
+TEST(ParametresTapes, OneLengthForTheLineOrOnePerSection) {
+    const struct {
+        const char* text;
+        std::optional<std::vector<double>> perSection;  // none: refused
+        double unique;
+    } cases[] = {
+        {"", std::vector<double>{}, 0},
+        {"1500", std::vector<double>{}, 1500},
+        {" 1500 , 1200.5", std::vector<double>{1500, 1200.5}, 0},
+        {"1500,,1200", std::vector<double>{1500, 1200}, 0},
+        {"1500,abc", std::nullopt, 0},
+        {"0", std::nullopt, 0},
+        {"-5", std::nullopt, 0},
+        {"1500 m", std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        const std::optional<ParametresConducteur> p = LitParametresConducteur(c.text);
+        ASSERT_EQ(p.has_value(), c.perSection.has_value()) << c.text;
+        if (!p) continue;
+        EXPECT_EQ(p->parCanton, *c.perSection) << c.text;
+        EXPECT_EQ(p->unique, c.unique) << c.text;
+    }
+}

@@ -11,17 +11,6 @@ QStringList numbersOf(const cTopo& store) {
     return out;
 }
 
-// Point window stand-in: records the rows appended while it shows.
-struct RecordingWindows : cTopoWindows {
-    bool showing = false;
-    QStringList* rows;
-    explicit RecordingWindows(QStringList* r) : rows(r) {}
-    bool PointWindowShowing() const override { return showing; }
-    void AppendPointRow(gPoint* point) override { *rows << point->Name(); }
-    void ShowPointWindow() override { showing = true; }
-    void OpenImport() override {}
-    void ShowCodeWindow() override {}
-};
 }  // namespace
 
 using Store = TopoTest;
@@ -172,17 +161,22 @@ TEST_F(Store, HiddenCodesHidePointsFromNearestVisible) {
     EXPECT_EQ(store.NearestVisible(10, 10, 1), road);
 }
 
-TEST_F(Store, PointsAddedWhileThePointWindowShowsGetARow) {
+TEST_F(Store, ListenersAreToldOfThePointsAddedUntilTheyStop) {
     cTopo store;
-    QStringList rows;
-    store.SetWindows(std::make_unique<RecordingWindows>(&rows));
+    QStringList told;
+    const auto record = [&](int first, int count) {
+        for (int i = first; i < first + count; ++i) told << store.At(i)->Name();
+    };
     store.AddPointFromFields("A", "", "", "", "", 0, 0, 0);
-    store.ShowPointWindow();
+    const int key = store.Ecoute(record);
     store.AddPointFromFields("B", "", "", "", "", 0, 0, 0);
-    store.AddPointFromFields("B", "", "", "", "", 1, 1, 1);  // refused: no row
-    store.PointsFile = dir.write("a.PTS", "C|1|1|1\r\n");
+    store.AddPointFromFields("B", "", "", "", "", 1, 1, 1);  // refused: nothing told
+    store.PointsFile = dir.write("a.PTS", "C|1|1|1\r\nD|2|2|2\r\n");
     store.LoadPoints();
-    EXPECT_EQ(rows, (QStringList{"B", "C"}));
+    EXPECT_EQ(told, (QStringList{"B", "C", "D"}));
+    store.Oublie(key);
+    store.AddPointFromFields("E", "", "", "", "", 0, 0, 0);
+    EXPECT_EQ(told.size(), 3);
 }
 
 TEST_F(Store, TheListOwnsItsStoresAndResolvesNumbersTypedAtAPrompt) {
