@@ -207,9 +207,11 @@ TEST_F(ProfileWindowTest, TheWindowDrawsTheSheetTheCommandLineDraws) {
     QTest::mouseClick(Button(profile, QStringLiteral("Calcul complet")), Qt::LeftButton);
     const cProf& prof = window->Profiles().Profil();
     ASSERT_GT(prof.Count(), 20);
-    // The computed dossier, copied for the command line.
-    ASSERT_TRUE(lcDrwSave(doc->Drawing(), dir.path(QStringLiteral("Cli.LCD")), false));
-    ASSERT_TRUE(QFile::copy(prof.Fic, dir.path(QStringLiteral("Cli.P01"))));
+    // The computed dossier, copied under its own name for the command line.
+    const QString copy = dir.path(QStringLiteral("cli/LigneDemo.LCD"));
+    ASSERT_TRUE(QDir().mkpath(dir.path(QStringLiteral("cli"))));
+    ASSERT_TRUE(lcDrwSave(doc->Drawing(), copy, false));
+    ASSERT_TRUE(QFile::copy(prof.Fic, dir.path(QStringLiteral("cli/LigneDemo.P01"))));
 
     // The demo's conductors typed in the window, then the sheet drawn by each front end.
     const QString parameters = QStringLiteral("1500,1500,1500,1500,1150");
@@ -227,14 +229,18 @@ TEST_F(ProfileWindowTest, TheWindowDrawsTheSheetTheCommandLineDraws) {
     env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), dir.path(QStringLiteral("home/Documents")));
     cli.setProcessEnvironment(env);
     cli.start(QStringLiteral(VOLTRACE_BIN_DIR "/voltrace-cli"),
-              {QStringLiteral("profile"), QStringLiteral("draw"), QStringLiteral("--drawing"),
-               dir.path(QStringLiteral("Cli.LCD")), QStringLiteral("--profile"),
-               QStringLiteral("1"), QStringLiteral("--parametres"), parameters});
+              {QStringLiteral("profile"), QStringLiteral("draw"), QStringLiteral("--drawing"), copy,
+               QStringLiteral("--profile"), QStringLiteral("1"), QStringLiteral("--parametres"),
+               parameters});
     ASSERT_TRUE(cli.waitForFinished(120000));
     ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
     const OwnedDrawing drawnByCli;
-    ASSERT_TRUE(lcDrwLoad(drawnByCli, dir.path(QStringLiteral("Cli.LCD"))));
-    EXPECT_EQ(SheetEntities(drawnByCli), drawnByWindow);
+    ASSERT_TRUE(lcDrwLoad(drawnByCli, copy));
+    const QStringList cliSheet = SheetEntities(drawnByCli);
+    QStringList onlyOne;
+    std::set_symmetric_difference(cliSheet.begin(), cliSheet.end(), drawnByWindow.begin(),
+                                  drawnByWindow.end(), std::back_inserter(onlyOne));
+    EXPECT_EQ(onlyOne.join(u'\n').toStdString(), "");
 }
 
 TEST_F(ProfileWindowTest, VerificationSearchAndDeletionInTheProfileTable) {
