@@ -6,8 +6,7 @@
 #include "app/UserInterface.h"
 
 #include <QColor>
-#include <cmath>
-#include <limits>
+#include <algorithm>
 
 namespace {
 
