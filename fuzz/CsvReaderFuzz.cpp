@@ -1,6 +1,8 @@
 // libFuzzer harness of the text and spreadsheet readers: the first byte picks the cutting
 // (automatic, ";", blank, fixed widths, or the bytes as an ".XLSX" workbook); any input ends
-// in a table whose points are built or refused with a reason.
+// in a table whose every row is a point with X and Y read from non-empty cells or a row
+// told as skipped.
+#include "ImportInvariant.h"
 #include "app/TextCodec.h"
 #include "topo/ImportTable.h"
 #include "topo/SpreadsheetImport.h"
@@ -15,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ImportData read;
     const int pick = data[0] % 5;
     if (pick == 4) {
-        if (!ReadXlsxBytes(bytes, true, read)) return 0;
+        if (!ReadXlsxBytes(bytes, true, {}, read)) return 0;
     } else {
         TextCutting cutting;
         cutting.firstLineTitles = data[0] & 0x80;
@@ -27,8 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ImportTable table;
     table.SetTable(std::move(read));
     table.TitleFirstColumns();
-    PointList pending;
-    QString problem;
-    if (!table.BuildImportList(pending, &problem) && problem.isEmpty()) __builtin_trap();
+    CheckImportPoints(table);
     return 0;
 }

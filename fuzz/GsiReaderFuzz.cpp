@@ -1,5 +1,7 @@
 // libFuzzer harness of the GSI reader: any bytes end in rows and notes that account for
-// every line, and the table built from them gives points or a reason.
+// every line, and every row of the table built from them is a point with X and Y read from
+// non-empty cells or a row told as skipped.
+#include "ImportInvariant.h"
 #include "app/TextCodec.h"
 #include "topo/ImportTable.h"
 #include "topo/SurveyImport.h"
@@ -19,8 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         __builtin_trap();
     ImportTable table;
     table.SetTable(std::move(read));
-    PointList pending;
-    QString problem;
-    if (!table.BuildImportList(pending, &problem) && problem.isEmpty()) __builtin_trap();
+    CheckImportPoints(table);
     return 0;
 }

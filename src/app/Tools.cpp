@@ -7,7 +7,8 @@
 #include <cstring>
 
 bool IsNoAltitude(double z) {
-    return z == 0.0 || z == kNoAltitude;
+    // 9e99 is what imports wrote for a missing altitude before they wrote kNoAltitude.
+    return z == 0.0 || z == kNoAltitude || !(std::fabs(z) < kNoValue);
 }
 
 QStringView TrimBlanks(QStringView text) {
@@ -142,6 +143,16 @@ double TextToFloat(const char* begin, const char* end, double def) {
     const auto [last, ec] = std::from_chars(p, end, value, std::chars_format::general);
     if (ec != std::errc() || last != end) return def;
     return negative ? -value : value;
+}
+
+QString TypedNumberText(const QString& text) {
+    QString t = TrimBlanks(text);
+    if (t.count(u',') == 1 && !t.contains(u'.')) t.replace(u',', u'.');
+    return t;
+}
+
+double TypedToFloat(const QString& text, double def) {
+    return TextToFloat(TypedNumberText(text), def);
 }
 
 double TextToFloat(const QString& text, double def) {

@@ -8,7 +8,8 @@ inline constexpr double kNoValue = 9e99;
 /// An altitude of 0 or of this value means the point has no altitude.
 inline constexpr double kNoAltitude = 9999.999;
 
-/// True when the altitude is one of the two "no altitude" sentinels.
+/// True when the altitude is one of the two "no altitude" sentinels, or 9e99 and beyond
+/// (and not a number), which older imports stored for a missing altitude.
 bool IsNoAltitude(double z);
 
 /// True for the characters that trimming takes away: the blank and the control characters
@@ -55,6 +56,12 @@ int FormatGeneral(double value, char* out);
 /// Reads text as a number with "." as decimal point: leading blanks, a sign and an
 /// exponent are allowed; an empty text gives 0; any character left over gives def.
 double TextToFloat(const QString& text, double def);
+
+/// The text of a number a user typed, trimmed, with "," made the decimal point when the
+/// text holds one comma and no ".".
+QString TypedNumberText(const QString& text);
+/// A number a user typed: TextToFloat of TypedNumberText.
+double TypedToFloat(const QString& text, double def);
 
 /// Same rule as TextToFloat over Latin-1 / ASCII bytes (file readers use it on raw lines).
 double TextToFloat(const char* begin, const char* end, double def);

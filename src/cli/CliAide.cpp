@@ -56,7 +56,17 @@ const std::map<QString, QString>& Glossaire() {
          "« Mode d'intégration » : vider le fichier, remplacer uniquement, ajouter et "
          "remplacer, ajouter uniquement"},
         {"--columns", "titres des colonnes du fichier lu, dans l'ordre (No, X, Y, Z, Code1…)"},
-        {"--sep", "séparateur de colonnes : un caractère, ou tab ; sans lui, les blancs"},
+        {"--sep",
+         "séparateur de colonnes : un caractère, ou tab ; sans lui, détection automatique "
+         "(« ; », tab, « | », blancs, « , ») : celui qui donne partout le même nombre de champs "
+         "et des nombres en X et Y ; la virgule seulement si aucun autre ne convient"},
+        {"--skip", "nombre de lignes d'en-tête à sauter au début du fichier"},
+        {"--sheet",
+         "feuille du classeur à lire, par son nom ou son numéro (1 = la première) ; sans elle, "
+         "la première feuille qui porte des nombres"},
+        {"--codes",
+         "table des codes terrain (lignes CODE_TERRAIN=CODE1) : le code 1 des points est "
+         "recodé ; sans elle, la section [CODES] de Import.ini"},
         {"--titles", "la première ligne du fichier porte les titres des colonnes"},
         {"--widths", "largeurs des colonnes d'un fichier à colonnes fixes, en caractères"},
         {"--number-from", "numérote les points à partir de N (« Premier No »)"},

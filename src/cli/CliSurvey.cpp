@@ -7,8 +7,14 @@
 #include "topo/ImportCorrections.h"
 #include "topo/ImportTable.h"
 
-#include <cmath>
+#include "topo/FieldCodes.h"
+#include "topo/ImportSettings.h"
 #include "topo/SurveyImport.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -42,6 +48,7 @@ bool takeCorrections(CliArgs& cli, SurveyOptions& o, QString& problem) {
     o.shiftZ = cli.option(QStringLiteral("--shift-z"));
     const QString translate = cli.option(QStringLiteral("--translate"));
     o.fromSystem = cli.option(QStringLiteral("--from"));
+    o.codesFile = cli.option(QStringLiteral("--codes"));
     o.toSystem = cli.option(QStringLiteral("--to-sys"));
     if (!translate.isEmpty()) {
         o.translateX = translate.section(u',', 0, 0);
@@ -86,6 +93,7 @@ bool applyCorrections(ImportTable& table, const SurveyOptions& o) {
 QString noteKind(ImportNote::Kind kind) {
     switch (kind) {
         case ImportNote::Kind::Skipped:
+        case ImportNote::Kind::Layout:
             return QStringLiteral("ignorée");
         case ImportNote::Kind::Refused:
             return QStringLiteral("REFUSÉE");
@@ -103,6 +111,8 @@ bool SurveyOptions::Take(CliArgs& cli, QString& problem) {
     const QString widths = cli.option(QStringLiteral("--widths"));
     const QString columnsText = cli.option(QStringLiteral("--columns"));
     const QString first = cli.option(QStringLiteral("--number-from"));
+    const QString skip = cli.option(QStringLiteral("--skip"));
+    cutting.sheet = cli.option(QStringLiteral("--sheet"));
     prefix = cli.option(QStringLiteral("--prefix"));
     suffix = cli.option(QStringLiteral("--suffix"));
     if (!sep.isEmpty() && !widths.isEmpty()) {
@@ -120,6 +130,14 @@ bool SurveyOptions::Take(CliArgs& cli, QString& problem) {
         cutting.mode = TextCutting::Mode::Fixed;
         if (!takeWidths(widths, cutting.widths)) {
             problem = QStringLiteral("largeurs illisibles : ") + widths;
+            return false;
+        }
+    }
+    if (!skip.isEmpty()) {
+        bool ok = false;
+        cutting.skipLines = skip.toInt(&ok);
+        if (!ok || cutting.skipLines < 0) {
+            problem = QStringLiteral("nombre de lignes à sauter illisible : ") + skip;
             return false;
         }
     }
@@ -154,15 +172,23 @@ bool LoadSurvey(const QString& src, const SurveyOptions& options, ImportTable& t
         ShowInformation(error);
         return false;
     }
+    if (!options.columns.isEmpty()) data.DropRowsWiderThan(int(options.columns.size()));
+    FieldCodes codes;
+    const bool ownCodes = !options.codesFile.isEmpty();
+    const QString codesPath = ownCodes ? options.codesFile : ImportSettingsPath();
+    if ((ownCodes || QFileInfo::exists(codesPath)) && !codes.Read(codesPath, ownCodes, &error)) {
+        ShowInformation(error);
+        return false;
+    }
     notes.notes = std::move(data.notes);
     notes.refused = data.refused;
     notes.skipped = data.skipped;
     table.SetTable(std::move(data));
-    table.TitleFirstColumns();
-    for (int c = 1; c <= options.columns.size(); ++c) {
-        while (table.Columns() < c) table.InsertColumn(table.Columns() + 1);
-        table.setHeaderData(c - 1, Qt::Horizontal, options.columns[c - 1].trimmed());
-    }
+    if (options.columns.isEmpty())
+        table.TitleFirstColumns();
+    else
+        table.SetColumnTitles(options.columns);
+    codes.Apply(table);
     if (options.numbering) table.Numeroter(options.prefix, options.firstNumber, options.suffix);
     return applyCorrections(table, options);
 }
@@ -178,23 +204,64 @@ bool RefuseOnBadLines(const ImportData& notes) {
     return true;
 }
 
-void PrintSurveyReport(const ImportTable& table, const ImportData& notes,
-                       const std::function<QString(int)>& rowFate) {
-    const auto printNote = [](const ImportNote& n) {
-        PrintLine(QStringLiteral("ligne ") + QString::number(n.line) + QStringLiteral(" : ") +
-                  noteKind(n.kind) + QStringLiteral(" : ") + n.text);
+QStringList SurveyReport(const ImportTable& table, const ImportData& notes,
+                         const std::function<QString(int)>& rowFate) {
+    QStringList lines;
+    const auto addNote = [&lines](const ImportNote& n) {
+        lines << QStringLiteral("ligne ") + QString::number(n.line) + QStringLiteral(" : ") +
+                     noteKind(n.kind) + QStringLiteral(" : ") + n.text;
     };
     qsizetype next = 0;
     for (int row = 1; row <= table.Rows(); ++row) {
         const int line = table.SourceLine(row);
         while (next < notes.notes.size() && notes.notes[next].line <= line)
-            printNote(notes.notes[next++]);
-        QString text = QStringLiteral("ligne ") + QString::number(line) +
-                       QStringLiteral(" : lue : point « ") +
-                       table.Cell(row, table.ColumnOf(ImportTable::NatureNo)).toString() +
-                       QStringLiteral(" »");
+            addNote(notes.notes[next++]);
+        const QString problem = table.RowProblem(row);
+        QString text = QStringLiteral("ligne ") + QString::number(line);
+        if (!problem.isEmpty()) {
+            lines << text + QStringLiteral(" : ignorée : ") +
+                         problem.section(QStringLiteral(" : "), 1);
+            continue;
+        }
+        text += QStringLiteral(" : lue : point « ") +
+                table.Cell(row, table.ColumnOf(ImportTable::NatureNo)).toString() +
+                QStringLiteral(" »");
         if (rowFate) text += rowFate(row);
-        PrintLine(text);
+        const QString altitude = table.AltitudeProblem(row);
+        if (!altitude.isEmpty()) text += QStringLiteral(" ; ") + altitude;
+        lines << text;
     }
-    while (next < notes.notes.size()) printNote(notes.notes[next++]);
+    while (next < notes.notes.size()) addNote(notes.notes[next++]);
+    return lines;
+}
+
+void PrintSurveyReport(const ImportTable& table, const ImportData& notes,
+                       const std::function<QString(int)>& rowFate) {
+    for (const QString& line : SurveyReport(table, notes, rowFate)) PrintLine(line);
+}
+
+int DroppedLines(const ImportData& notes, const QStringList& skippedRows) {
+    const auto dropped = std::count_if(notes.notes.cbegin(), notes.notes.cend(), [](const auto& n) {
+        return n.kind == ImportNote::Kind::Skipped;
+    });
+    return int(dropped + skippedRows.size());
+}
+
+int PointsOutOfProfileTypes(const PointList& points) {
+    return int(std::count_if(points.cbegin(), points.cend(), [](const auto& p) {
+        const QStringView code = p->FieldView(2);
+        return !code.isEmpty() && !IsProfileTypeCode(code);
+    }));
+}
+
+bool BuildSurveyPoints(ImportTable& table, PointList& pending, QStringList& skippedRows) {
+    if (!table.BuildImportList(pending, &skippedRows)) {
+        ShowInformation(QStringLiteral("Import refusé, aucun point n'est intégré"));
+        return false;
+    }
+    if (!pending.empty()) return true;
+    QString text = QStringLiteral("Import refusé : aucune ligne ne donne de point");
+    if (!skippedRows.isEmpty()) text += QStringLiteral(" (") + skippedRows.first() + u')';
+    ShowInformation(text);
+    return false;
 }

@@ -22,12 +22,13 @@ std::span<const CliVerb> CliVerbs() {
         {"points import",
          "points import SRC --to FILE.PTS [--mode vider|remplacer|ajouter-remplacer|ajouter] "
          "[--columns No,X,Y,Z,Code1,...] [--sep CHAR|tab] [--titles] [--widths N,N,...] "
+         "[--skip N] [--sheet NOM|N] [--codes FICHIER] "
          "[--number-from N --prefix P --suffix S] [--shift-z DZ] [--translate DX,DY] "
          "[--from SYS --to-sys SYS] [--report] [--json]",
          RunPointsImport},
         {"points export",
          "points export SRC --to OUT [--type txt|csv|xlsx|gsi|htm|fixed|xml] [--sep CHAR|tab] "
-         "[--titles] [--widths N,N,...] [--columns ...] [--report]",
+         "[--titles] [--widths N,N,...] [--skip N] [--sheet NOM|N] [--columns ...] [--report]",
          RunPointsExport},
         {"points convert", "points convert SRC --to OUT.PTS --from SYS --to-sys SYS",
          RunPointsConvert},

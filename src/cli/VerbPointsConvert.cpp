@@ -56,10 +56,10 @@ int RunPointsConvert(const QStringList& args) {
     ImportTable table;
     ImportData notes;
     PointList pending;
-    QString bad;
-    if (!LoadSurvey(command->source, options, table, notes) || RefuseOnBadLines(notes))
+    QStringList skippedRows;
+    if (!LoadSurvey(command->source, options, table, notes) || RefuseOnBadLines(notes) ||
+        !BuildSurveyPoints(table, pending, skippedRows))
         return kExitFailure;
-    if (!table.BuildImportList(pending, &bad)) return FailWith(bad);
     cTopo store;
     store.PointsFile = command->target;
     IntegrateImport(store, pending, ModeIntegration::ViderLeFichier);

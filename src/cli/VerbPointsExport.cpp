@@ -40,5 +40,11 @@ int RunPointsExport(const QStringList& args) {
     if (!WriteExport(table, target, *type, &error))
         return FailWith(WriteFailureMessage(target, error));
     if (!report) PrintLine(QString::number(table.Rows()) + QStringLiteral(" points"));
+    if (*type == ExportType::Fixe) {
+        QStringList widths;
+        for (const int w : FixedExportWidths(table)) widths << QString::number(w);
+        PrintLine(QStringLiteral("largeurs : ") + widths.join(u',') +
+                  QStringLiteral(" (à relire avec --widths)"));
+    }
     return kExitOk;
 }

@@ -9,6 +9,7 @@
 #include "topo/ImportTable.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -35,7 +36,8 @@ QString fateText(PointFate fate) {
     return {};
 }
 
-void printJson(const ImportData& notes, int rows, const IntegrationCounts& counts, cTopo& store) {
+QJsonObject summaryJson(const ImportData& notes, int rows, const IntegrationCounts& counts,
+                        cTopo& store) {
     const gExtent e = store.GetExtent();
     QJsonObject o{{"lignesLues", rows},
                   {"lignesIgnorees", notes.skipped},
@@ -48,7 +50,26 @@ void printJson(const ImportData& notes, int rows, const IntegrationCounts& count
         o[QStringLiteral("etendue")] =
             QJsonObject{{"xmin", e.XMin}, {"xmax", e.XMax}, {"ymin", e.YMin},
                         {"ymax", e.YMax}, {"zmin", e.ZMin}, {"zmax", e.ZMax}};
-    PrintLine(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented)).trimmed());
+    return o;
+}
+
+/// "246 points ; 432 doublons écartés ; 17 lignes ignorées (détail : --report)", and the
+/// points whose code 1 is no type of the profile.
+QString summaryLine(int points, int discarded, int dropped, int untyped) {
+    QString text = QString::number(points) + QStringLiteral(" points");
+    if (discarded)
+        text += QStringLiteral(" ; ") + QString::number(discarded) +
+                (discarded > 1 ? QStringLiteral(" doublons écartés")
+                               : QStringLiteral(" doublon écarté"));
+    if (dropped)
+        text +=
+            QStringLiteral(" ; ") + QString::number(dropped) +
+            (dropped > 1 ? QStringLiteral(" lignes ignorées") : QStringLiteral(" ligne ignorée")) +
+            QStringLiteral(" (détail : --report)");
+    if (untyped)
+        text += QStringLiteral(" ; ") + QString::number(untyped) +
+                QStringLiteral(" points de code 1 hors types du profil (bande plan)");
+    return text;
 }
 
 }  // namespace
@@ -66,23 +87,18 @@ int RunPointsImport(const QStringList& args) {
     ImportTable table;
     ImportData notes;
     if (!LoadSurvey(command->source, command->options, table, notes)) return kExitFailure;
-    PointList pending;
-    QString bad;
-    const bool built = table.BuildImportList(pending, &bad);
-    if (report && !built)
-        PrintSurveyReport(table, notes, [&table](int row) {
-            const QString why = table.RowProblem(row);
-            return why.isEmpty() ? QString() : QStringLiteral(", REFUSÉE : ") + why;
-        });
-    if (!built)
-        return FailWith(bad.isEmpty()
-                            ? QStringLiteral("Import refusé, aucun point n'est intégré")
-                            : QStringLiteral("Import refusé, aucun point n'est intégré : ") + bad);
     if (RefuseOnBadLines(notes)) {
         if (report) PrintSurveyReport(table, notes);
         return kExitFailure;
     }
+    PointList pending;
+    QStringList skippedRows;
+    if (!BuildSurveyPoints(table, pending, skippedRows)) {
+        if (report) PrintSurveyReport(table, notes);
+        return kExitFailure;
+    }
 
+    const int untyped = PointsOutOfProfileTypes(pending);
     cTopo store;
     store.PointsFile = target;
     // "Vider le fichier" starts from an empty store: the old file is only replaced.
@@ -93,12 +109,23 @@ int RunPointsImport(const QStringList& args) {
     fates.reserve(pending.size());
     const IntegrationCounts counts =
         IntegrateImport(store, pending, *mode, [&fates](PointFate f) { fates.push_back(f); });
-    if (report)
-        PrintSurveyReport(table, notes, [&fates](int row) { return fateText(fates[row - 1]); });
     if (FinishImport(store) != EcriturePoints::Ecrit) return kExitFailure;
-    if (json)
-        printJson(notes, table.Rows(), counts, store);
-    else if (!report)
-        PrintLine(QString::number(store.Count()) + QStringLiteral(" points"));
+    QStringList lines;
+    if (report) {
+        std::size_t next = 0;
+        lines = SurveyReport(table, notes, [&](int) { return fateText(fates[next++]); });
+    }
+    if (json) {
+        QJsonObject o = summaryJson(notes, table.Rows(), counts, store);
+        o[QStringLiteral("lignesSansPoint")] = DroppedLines(notes, skippedRows);
+        o[QStringLiteral("horsTypesProfil")] = untyped;
+        if (report) o[QStringLiteral("rapport")] = QJsonArray::fromStringList(lines);
+        PrintLine(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented)).trimmed());
+        return kExitOk;
+    }
+    for (const QString& line : lines) PrintLine(line);
+    if (!report)
+        PrintLine(summaryLine(store.Count(), counts.discarded, DroppedLines(notes, skippedRows),
+                              untyped));
     return kExitOk;
 }

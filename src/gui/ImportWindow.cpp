@@ -5,6 +5,7 @@
 #include "app/UserInterface.h"
 #include "gui/ImportCorrectionPages.h"
 #include "topo/Ctopo.h"
+#include "topo/FieldCodes.h"
 #include "topo/ImportIntegration.h"
 #include "topo/PointDisplaySettings.h"
 #include "topo/PointExport.h"
@@ -12,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
@@ -45,6 +48,17 @@ PointDisplayValues ValuesOf(const PointDisplay& d) {
     return v;
 }
 
+/// "3 lignes sans X ou Y ne donnent pas de point :" and the first of them; then whether to
+/// integrate the others.
+QString skippedQuestion(const QStringList& skipped) {
+    constexpr qsizetype kShown = 10;
+    QString text = QString::number(skipped.size()) +
+                   QStringLiteral(" ligne(s) sans X ou Y ne donnent pas de point :\n") +
+                   skipped.mid(0, kShown).join(u'\n');
+    if (skipped.size() > kShown) text += QStringLiteral("\n…");
+    return text + QStringLiteral("\nOn intègre les autres points ?");
+}
+
 QString NumberingText(const Numbering& n) {
     return n.prefix + QString::number(n.first) + n.suffix;
 }
@@ -60,15 +74,22 @@ std::optional<TextCutting> AskTextCutting(QWidget* parent) {
     auto* fixed = new QRadioButton(QStringLiteral("Fixe"));
     auto* automatic = new QRadioButton(QStringLiteral("Automatique"));
     automatic->setChecked(true);
-    auto* separator = new QLineEdit(QStringLiteral(" "));
+    auto* separator = new QLineEdit;
+    separator->setPlaceholderText(QStringLiteral("blanc"));
+    separator->setToolTip(QStringLiteral("Un caractère, ou « tab » ; vide : les blancs"));
     auto* widths = new QLineEdit;
     widths->setToolTip(QStringLiteral("Largeurs des colonnes, séparées par des virgules"));
     auto* titles = new QCheckBox(QStringLiteral("1er ligne en tete"));
+    auto* skip = new QSpinBox;
+    skip->setObjectName(QStringLiteral("SkipLines"));
+    skip->setRange(0, 1000);
+    skip->setToolTip(QStringLiteral("Lignes d'en-tête à sauter au début du fichier"));
     auto* modes = new QHBoxLayout;
     for (QRadioButton* b : {delimited, fixed, automatic}) modes->addWidget(b);
     form->addRow(modes);
     form->addRow(QStringLiteral("Espace/Autre"), separator);
     form->addRow(QStringLiteral("Largeurs"), widths);
+    form->addRow(QStringLiteral("Lignes à sauter"), skip);
     form->addRow(titles);
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
@@ -79,9 +100,13 @@ std::optional<TextCutting> AskTextCutting(QWidget* parent) {
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     TextCutting cutting;
     cutting.firstLineTitles = titles->isChecked();
+    cutting.skipLines = skip->value();
     if (delimited->isChecked()) {
+        const QString text = separator->text();
         cutting.mode = TextCutting::Mode::Delimited;
-        cutting.separator = separator->text().isEmpty() ? QChar(u' ') : separator->text().at(0);
+        cutting.separator = text == u"tab"   ? QChar(u'\t')
+                            : text.isEmpty() ? QChar(u' ')
+                                             : text.at(0);
     } else if (fixed->isChecked()) {
         cutting.mode = TextCutting::Mode::Fixed;
         for (const QString& w : widths->text().split(u',', Qt::SkipEmptyParts))
@@ -152,6 +177,9 @@ void ImportWindow::BuildButtons() {
     connect(m_sansNo, &QCheckBox::toggled, &m_table, &ImportTable::SetSansNo);
     bar->addWidget(m_sansZ);
     bar->addWidget(m_sansNo);
+    button(QStringLiteral("Codes terrain"),
+           QStringLiteral("Recode la colonne Code1 par une table CODE_TERRAIN=CODE1"),
+           &ImportWindow::AskFieldCodes);
     button(QStringLiteral("Min Max"), QStringLiteral("Nombre et étendue des points"),
            [this] { ShowInformation(m_table.MinMax()); });
     button(QStringLiteral("Supprimer la sélection"), QStringLiteral("Supprime les lignes choisies"),
@@ -174,9 +202,28 @@ void ImportWindow::showEvent(QShowEvent* event) {
 }
 
 void ImportWindow::Import() {
-    if (ImportInto(m_table, [this] { return AskTextCutting(this); }))
-        m_status->showMessage(
-            QStringLiteral("Cliquez sur le titre de la colonne pour changer sa nature"));
+    if (!ImportInto(m_table, [this] { return AskTextCutting(this); })) return;
+    m_status->showMessage(
+        QStringLiteral("Cliquez sur le titre de la colonne pour changer sa nature"));
+    if (QFileInfo::exists(ImportSettingsPath())) RecodeFrom(ImportSettingsPath(), false);
+}
+
+void ImportWindow::RecodeFrom(const QString& path, bool wholeFile) {
+    FieldCodes codes;
+    QString error;
+    if (!codes.Read(path, wholeFile, &error)) {
+        ShowInformation(error);
+        return;
+    }
+    if (const int recoded = codes.Apply(m_table))
+        m_status->showMessage(QString::number(recoded) + QStringLiteral(" codes terrain recodés"));
+}
+
+void ImportWindow::AskFieldCodes() {
+    const QString path =
+        Ui().AskOpenFile(QStringLiteral("Table des codes terrain"), {},
+                         QStringLiteral("Codes terrain (*.INI;*.TXT)|*.INI;*.TXT|Tous (*.*)|*.*"));
+    if (!path.isEmpty()) RecodeFrom(path, true);
 }
 
 void ImportWindow::ShowNumbering() {
@@ -231,11 +278,15 @@ void ImportWindow::Integrate() {
     WriteImportSettings(m_settings, display);
     m_store.Display.pointLayer = m_settings.pointLayer;
     PointList pending;
-    QString problem;
-    if (!m_table.BuildImportList(pending, &problem)) {
-        if (!problem.isEmpty()) ShowInformation(problem);
+    QStringList skipped;
+    if (!m_table.BuildImportList(pending, &skipped)) return;
+    if (pending.empty()) {
+        // Nothing to integrate: the store, and so its file, stay as they are.
+        ShowInformation(QStringLiteral("Aucun point à intégrer") +
+                        (skipped.isEmpty() ? QString() : QStringLiteral("\n") + skipped.first()));
         return;
     }
+    if (!skipped.isEmpty() && AskYesNo(skippedQuestion(skipped)) != kYes) return;
     const int mode =
         Ui().AskChoice(QStringLiteral("Mode d'intégration"), QStringLiteral("Mode d'intégration"),
                        IntegrationModeNames(), 0);

@@ -32,13 +32,16 @@ public:
     bool Integrated() const { return m_integrated; }
 
     // ---- the buttons ----
-    /// "Importer": a file chosen and read into the table.
+    /// "Importer": a file chosen and read into the table, its field codes recoded by the
+    /// section "[CODES]" of "Import.ini".
     void Import();
     /// "Numéroter" with the numbering of "1er No ".
     void Number();
     /// The "..." button of "1er No ".
     void AskFirstNumber();
     void DeleteSelection();
+    /// "Codes terrain": a table of field codes chosen, the Code1 column recoded by it.
+    void AskFieldCodes();
     /// "OK": settings written, the points built, the mode asked, the points integrated and
     /// saved, the window closed.
     void Integrate();
@@ -51,6 +54,8 @@ private:
     /// The column menu of a column (counted from 0 as the view counts).
     void ShowColumnMenu(int section);
     void ShowNumbering();
+    /// Recodes the Code1 column by the field codes of path (see FieldCodes::Read).
+    void RecodeFrom(const QString& path, bool wholeFile);
 
     cTopo& m_store;
     ImportTable m_table;

@@ -138,6 +138,7 @@ bool TableProfil::setData(const QModelIndex& index, const QVariant& value, int r
         return false;
     const int row = index.row(), column = index.column();
     QString text = value.toString();
+    if (ColonneNombre(column)) text = TypedNumberText(text);  // "318,70" as typed in French
     if (ColonneNombre(column) && !EstNombre(text)) return false;
     if (column == colType && (text = LibelleSaisi(text)).isEmpty()) return false;
     m_lignes[row][column] = text;

@@ -187,7 +187,7 @@ bool ZShiftTable::Apply() {
     for (int row = 1; row <= m_table.Rows(); ++row) {
         if (m_table.Cell(row, cz).isEmpty()) continue;  // no altitude stays without one
         if (const std::optional<double> z = m_table.CellNumber(row, cz))
-            m_table.SetCell(row, cz, FormatNumber(2, false, *z + v));
+            m_table.SetCell(row, cz, FormatGeneral(*z + v));
     }
     return true;
 }
@@ -272,8 +272,8 @@ bool TranslationTable::Apply() {
         const std::optional<double> x = m_table.CellNumber(row, cx),
                                     y = m_table.CellNumber(row, cy);
         if (!hasCoordinates(m_table, row) || !x || !y) continue;
-        m_table.SetCell(row, cx, FormatNumber(2, false, *x + dx));
-        m_table.SetCell(row, cy, FormatNumber(2, false, *y + dy));
+        m_table.SetCell(row, cx, FormatGeneral(*x + dx));
+        m_table.SetCell(row, cy, FormatGeneral(*y + dy));
     }
     return true;
 }
@@ -301,7 +301,11 @@ bool ConvertImportTable(ImportTable& table, GeoConversion::CConversion& conversi
         return false;
     }
     const int cx = table.ColumnOf(ImportTable::NatureX), cy = table.ColumnOf(ImportTable::NatureY);
-    const int decimals = conversion.DestinationId == GeoConversion::kWgs84 ? -1 : 2;
+    // Degrees as the conversion writes them; metres to a tenth of a millimetre.
+    const bool degrees = conversion.DestinationId == GeoConversion::kWgs84;
+    const auto text = [degrees](double v) {
+        return degrees ? FormatNumber(-1, false, v) : FormatGeneral(std::round(v * 1e4) / 1e4);
+    };
     QList<std::pair<int, std::pair<double, double>>> converted;
     for (int row = 1; row <= table.Rows(); ++row) {
         if (!hasCoordinates(table, row)) continue;
@@ -318,8 +322,8 @@ bool ConvertImportTable(ImportTable& table, GeoConversion::CConversion& conversi
         converted.append({row, {a, b}});
     }
     for (const auto& [row, ab] : converted) {
-        table.SetCell(row, cx, FormatNumber(decimals, false, ab.first));
-        table.SetCell(row, cy, FormatNumber(decimals, false, ab.second));
+        table.SetCell(row, cx, text(ab.first));
+        table.SetCell(row, cy, text(ab.second));
     }
     return true;
 }

@@ -112,7 +112,7 @@ private:
 /// "Sys. Coord." "OK": every row of the import table that has coordinates converted from
 /// the source entry to the destination entry (texts of ListSystems). All or nothing: when
 /// a row cannot be converted the table is left as it was and the user is told which row.
-/// X and Y are written with two decimals, degrees of "WGS84" in the general form (15
-/// significant digits), as two decimals of a degree would be a kilometre. True when converted.
+/// X and Y are written to a tenth of a millimetre, degrees of "WGS84" in the general form
+/// (15 significant digits). True when converted.
 bool ConvertImportTable(ImportTable& table, GeoConversion::CConversion& conversion,
                         const QString& source, const QString& destination);

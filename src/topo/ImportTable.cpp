@@ -6,31 +6,13 @@
 #include "app/UserInterface.h"
 
 #include <QColor>
-#include <cmath>
-#include <limits>
+#include <algorithm>
 
 namespace {
 
 const QString kTitles[ImportTable::NatureCount] = {QStringLiteral("No"), QStringLiteral("X"),
                                                    QStringLiteral("Y"), QStringLiteral("Z"),
                                                    QStringLiteral("Code1")};
-
-/// A clean number, "." as decimal point or, when comma is set, "," instead; none otherwise.
-std::optional<double> cleanNumber(QStringView text, bool comma) {
-    char buf[64];
-    if (text.size() >= qsizetype(sizeof buf)) return std::nullopt;
-    bool sawComma = false, sawPoint = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char16_t c = text[i].unicode();
-        if (c > 0x7f) return std::nullopt;
-        sawPoint |= c == u'.';
-        if (c == u',' && comma && !sawComma) sawComma = true, c = u'.';
-        buf[i] = char(c);
-    }
-    if (sawComma && sawPoint) return std::nullopt;
-    const double v = TextToFloat(buf, buf + text.size(), std::numeric_limits<double>::quiet_NaN());
-    return std::isnan(v) ? std::nullopt : std::optional<double>(v);
-}
 
 QStringList cellsOf(const QString& row, int count) {
     QStringList cells = row.split(ImportData::kCellSeparator);
@@ -189,6 +171,14 @@ void ImportTable::TitleFirstColumns() {
     setTitles(titles);
 }
 
+void ImportTable::SetColumnTitles(const QStringList& titles) {
+    while (Columns() < titles.size()) InsertColumn(Columns() + 1);
+    QStringList all(Columns(), QString());
+    for (qsizetype c = 0; c < titles.size(); ++c) all[c] = oneLine(titles[c].trimmed());
+    setTitles(all);
+    FindColumns();
+}
+
 int ImportTable::FindColumns() {
     for (int& c : m_columnOf) c = 0;
     for (int c = 1; c <= Columns(); ++c)
@@ -326,27 +316,40 @@ void ImportTable::SetSansNo(bool on) {
 std::optional<double> ImportTable::CellNumber(int row, int column) const {
     const QStringView text = Cell(row, column);
     if (text.isEmpty()) return 0.0;
-    return cleanNumber(text, m_decimalComma);
+    return ImportNumber(text, m_decimalComma);
 }
 
 double ImportTable::CellAltitude(int row, int column) const {
-    return CellNumber(row, column).value_or(kNoValue);
+    const std::optional<double> z = ImportNumber(Cell(row, column), m_decimalComma);
+    return z && !IsNoAltitude(*z) ? *z : kNoAltitude;
+}
+
+QString ImportTable::RowName(int row) const {
+    return SourceLine(row) ? QStringLiteral("ligne ") + QString::number(SourceLine(row))
+                           : QStringLiteral("rangée ") + QString::number(row);
 }
 
 QString ImportTable::RowProblem(int row) const {
-    const char* what = nullptr;
-    int column = 0;
-    for (const Nature n : {NatureX, NatureY})
-        if (!what && !CellNumber(row, m_columnOf[n]))
-            what = n == NatureX ? "X" : "Y", column = m_columnOf[n];
-    if (!what) return {};
-    QString text = QStringLiteral("rangée ") + QString::number(row);
-    if (SourceLine(row)) text = QStringLiteral("ligne ") + QString::number(SourceLine(row));
-    return text + QStringLiteral(" : ") + QLatin1String(what) + QStringLiteral(" « ") +
-           Cell(row, column).toString() + QStringLiteral(" » n'est pas un nombre");
+    for (const Nature n : {NatureX, NatureY}) {
+        const QStringView cell = Cell(row, m_columnOf[n]);
+        const QString what = n == NatureX ? QStringLiteral("X") : QStringLiteral("Y");
+        if (cell.isEmpty())
+            return RowName(row) + QStringLiteral(" : ") + what + QStringLiteral(" vide");
+        if (!ImportNumber(cell, m_decimalComma))
+            return RowName(row) + QStringLiteral(" : ") + what + u' ' + QuotedCell(cell) +
+                   QStringLiteral(" n'est pas un nombre");
+    }
+    return {};
 }
 
-bool ImportTable::BuildImportList(PointList& pending, QString* problem) {
+QString ImportTable::AltitudeProblem(int row) const {
+    const QStringView cell = Cell(row, m_columnOf[NatureZ]);
+    if (cell.isEmpty() || ImportNumber(cell, m_decimalComma)) return {};
+    return QStringLiteral("Z ") + QuotedCell(cell) +
+           QStringLiteral(" n'est pas un nombre : point sans altitude");
+}
+
+bool ImportTable::BuildImportList(PointList& pending, QStringList* skipped) {
     pending.clear();
     AnalyseColumns();
     const int cx = m_columnOf[NatureX], cy = m_columnOf[NatureY], cz = m_columnOf[NatureZ];
@@ -355,13 +358,13 @@ bool ImportTable::BuildImportList(PointList& pending, QString* problem) {
     pending.reserve(std::size_t(Rows()));
     for (int row = 1; row <= Rows(); ++row) {
         const QString& cells = m_rows[row - 1];
-        const std::optional<double> x = CellNumber(row, cx), y = CellNumber(row, cy);
+        const std::optional<double> x = ImportNumber(RowCell(cells, cx), m_decimalComma);
+        const std::optional<double> y = ImportNumber(RowCell(cells, cy), m_decimalComma);
         if (!x || !y) {
-            if (problem) *problem = RowProblem(row);
-            pending.clear();
-            return false;
+            if (skipped) skipped->append(RowProblem(row));
+            continue;
         }
-        const double z = cz ? CellAltitude(row, cz) : kNoValue;
+        const double z = cz ? CellAltitude(row, cz) : kNoAltitude;
         QString text = cn ? RowCell(cells, cn).toString() : QString();
         text += u'|';
         if (cc) text += RowCell(cells, cc);
@@ -377,7 +380,7 @@ QString ImportTable::MinMax() {
     for (const auto& p : points) {
         e.XMin = std::min(e.XMin, p->X()), e.XMax = std::max(e.XMax, p->X());
         e.YMin = std::min(e.YMin, p->Y()), e.YMax = std::max(e.YMax, p->Y());
-        if (p->Z == kNoValue) continue;  // no altitude cell
+        if (IsNoAltitude(p->Z)) continue;
         e.ZMin = std::min(e.ZMin, p->Z), e.ZMax = std::max(e.ZMax, p->Z);
     }
     const auto f = [](double v) { return FormatNumber(3, false, v); };

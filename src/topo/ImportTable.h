@@ -64,6 +64,10 @@ public:
     bool Raz();
     /// After a file is read: columns 1 to 5 titled "No", "X", "Y", "Z", "Code1".
     void TitleFirstColumns();
+    /// Titles given by the user for columns 1 on (columns added as needed); the titles of
+    /// the further columns emptied, so that the user's titles alone name the natures. No
+    /// message: the analysis before the build tells of what is left wrong.
+    void SetColumnTitles(const QStringList& titles);
     /// Whether number cells may carry a comma as decimal separator (files whose columns
     /// are not cut at commas).
     bool DecimalComma() const { return m_decimalComma; }
@@ -98,16 +102,21 @@ public:
     /// The value of a number cell: empty gives 0; a clean number ("." as decimal point,
     /// or "," in tables read with decimal commas); none for anything else.
     std::optional<double> CellNumber(int row, int column) const;
-    /// The altitude of a Z cell: empty gives 0, anything but a clean number 9e99.
+    /// The altitude of a Z cell: a clean number, or kNoAltitude for an empty cell, a cell
+    /// that is not a number and the "no altitude" values themselves.
     double CellAltitude(int row, int column) const;
 
-    /// Why row cannot become a point (an X or Y cell that is not a number, naming its file
+    /// "ligne N" of the file line of row, "rangée N" for a row made in the table.
+    QString RowName(int row) const;
+    /// Why row cannot become a point (an X or Y cell empty or not a number, naming its file
     /// line), with the columns as last analysed; empty when it can.
     QString RowProblem(int row) const;
-    /// The points of the table in row order, text "number|code 1". False (pending empty)
-    /// without X or Y column, or when an X or Y cell is not a number: problem then names
-    /// the first such row and its file line.
-    bool BuildImportList(PointList& pending, QString* problem = nullptr);
+    /// Why the altitude of row is left out (a Z cell that is not a number); empty otherwise.
+    QString AltitudeProblem(int row) const;
+    /// The points of the table in row order, text "number|code 1", no altitude written as
+    /// kNoAltitude. A row whose X or Y cell is empty or not a number gives no point: its
+    /// problem goes to skipped. False (pending empty) without X or Y column.
+    bool BuildImportList(PointList& pending, QStringList* skipped = nullptr);
     /// "Min Max": the count and the extents of the table's points.
     QString MinMax();
 

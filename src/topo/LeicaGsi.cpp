@@ -3,6 +3,7 @@
 
 #include "app/Tools.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -35,11 +36,17 @@ QString wordName(int index) {
     return QStringLiteral("mot ") + QString::number(index);
 }
 
-/// A GSI value word: index, four information characters (unit millimetres), sign, 16 digits.
-QString valueWord(const char* head, double v) {
+/// A GSI value word: index, two information characters, the unit (millimetres, or tenths
+/// of a millimetre when v has a finer part), sign, 16 digits.
+QString valueWord(const char* index, double v) {
     const double mm = std::round(std::fabs(v) * 1000);
-    const QString digits = mm < 1e18 ? QString::number(qint64(mm)) : QString::number(mm, 'f', 0);
-    return QLatin1String(head) + QChar(v > 0 ? u'+' : u'-') + digits.rightJustified(16, u'0');
+    const double tenths = std::round(std::fabs(v) * 10000);
+    const bool fine = tenths != mm * 10;
+    const double units = fine ? tenths : mm;
+    const QString digits =
+        units < 1e18 ? QString::number(qint64(units)) : QString::number(units, 'f', 0);
+    return QLatin1String(index) + QLatin1String(fine ? "..16" : "..10") +
+           QChar(v > 0 ? u'+' : u'-') + digits.rightJustified(16, u'0');
 }
 
 }  // namespace
@@ -64,6 +71,10 @@ double GsiUnitScale(QChar unit) {
     }
 }
 
+int GsiUnitDecimals(double scale) {
+    return scale > 0 ? std::clamp(int(std::ceil(-std::log10(scale) - 1e-9)), 0, 6) : 3;
+}
+
 void cLigneLEICA::Parse(QStringView line) {
     const bool gsi16 = line.startsWith(u'*');
     const int offset = gsi16 ? 1 : 0;
@@ -85,6 +96,7 @@ cLigneLEICA::Result cLigneLEICA::Decode() {
     Number.clear();
     X = Y = Z = 0;
     NoZ = true;
+    Decimals = 0;
     Problem.clear();
     if (FirstIndex != 11) return Result::NotPoint;
     QStringView number = NumberText.trimmed().mid(1);
@@ -121,6 +133,7 @@ cLigneLEICA::Result cLigneLEICA::Decode() {
                       QStringLiteral(" » illisible dans le ") + wordName(w.index);
             return Result::Malformed;
         }
+        Decimals = std::max(Decimals, GsiUnitDecimals(scale));
         if (w.index == 81) X = value, hasX = true;
         if (w.index == 82) Y = value, hasY = true;
         if (w.index == 83) Z = value, NoZ = false;
@@ -132,13 +145,13 @@ cLigneLEICA::Result cLigneLEICA::Decode() {
             hasX ? QStringLiteral("mot 82 (Y) manquant") : QStringLiteral("mot 81 (X) manquant");
         return Result::Malformed;
     }
+    if (X == 0 && Y == 0) return Result::ZeroCoordinates;
     return Result::Point;
 }
 
 QString GsiPointLine(int n, const QString& number, double x, double y, double z, bool hasZ) {
     QString line = QStringLiteral("*11") + QString::number(n).rightJustified(4, u'0') + u'+' +
-                   number.rightJustified(16, u'0') + valueWord(" 81..10", x) +
-                   valueWord(" 82..10", y);
-    if (hasZ) line += valueWord(" 83..10", z);
+                   number.rightJustified(16, u'0') + valueWord(" 81", x) + valueWord(" 82", y);
+    if (hasZ) line += valueWord(" 83", z);
     return line;
 }

@@ -11,10 +11,11 @@ class cLigneLEICA {
 public:
     /// What Decode made of the line.
     enum class Result {
-        Point,          ///< a point line with X and Y
-        NotPoint,       ///< the first word is not 11: no point
-        NoCoordinates,  ///< word 11 without 81 nor 82: a station or a raw observation
-        Malformed,      ///< a coordinate word that cannot be read; Problem() says why
+        Point,            ///< a point line with X and Y
+        NotPoint,         ///< the first word is not 11: no point
+        NoCoordinates,    ///< word 11 without 81 nor 82: a station or a raw observation
+        ZeroCoordinates,  ///< 81 and 82 both zero: a back-sight or observation line
+        Malformed,        ///< a coordinate word that cannot be read; Problem() says why
     };
 
     struct Word {
@@ -38,6 +39,7 @@ public:
     QString Number;
     double X = 0, Y = 0, Z = 0;
     bool NoZ = true;
+    int Decimals = 3;  ///< the decimals of the finest unit of the words 81 to 83 read
     /// Why a line is Malformed, or the words that were ignored (French).
     QString Problem;
 };
@@ -46,5 +48,9 @@ public:
 /// character is not a unit.
 double GsiUnitScale(QChar unit);
 
-/// One GSI-16 point line: line counter n, number, X, Y and, when hasZ, Z; millimetres.
+/// The decimals of a metre value in a unit of that scale: 3 for millimetres, 4 for tenths.
+int GsiUnitDecimals(double scale);
+
+/// One GSI-16 point line: line counter n, number, X, Y and, when hasZ, Z; each value in
+/// millimetres, or in tenths of a millimetre (unit 6) when it has a finer part.
 QString GsiPointLine(int n, const QString& number, double x, double y, double z, bool hasZ);

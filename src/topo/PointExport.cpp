@@ -34,8 +34,16 @@ TextTable textTable(const ImportTable& table) {
     return t;
 }
 
+/// A cell of a ";" file: quoted when it holds the separator or a quote.
 QString csvCell(const QString& cell) {
     if (!cell.contains(u';') && !cell.contains(u'"')) return cell;
+    return u'"' + QString(cell).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+/// A cell of a blank-separated file: quoted when empty or holding a blank or a quote, so
+/// that the file reads back into the same columns.
+QString blankCell(const QString& cell) {
+    if (!cell.isEmpty() && !cell.contains(u' ') && !cell.contains(u'"')) return cell;
     return u'"' + QString(cell).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
@@ -43,23 +51,34 @@ QStringList delimitedLines(const TextTable& t, QChar separator) {
     QStringList lines;
     for (qsizetype r = -1; r < t.rows.size(); ++r) {
         QStringList cells = r < 0 ? t.header : t.rows[r];
-        if (separator == u';')
-            for (QString& cell : cells) cell = csvCell(cell);
+        for (QString& cell : cells) cell = separator == u';' ? csvCell(cell) : blankCell(cell);
         lines << cells.join(separator);
     }
     return lines;
 }
 
-/// Each cell padded to its width; a longer cell is written whole, then a blank.
+/// Widths of the fixed export: each column but the last as wide as its default or its
+/// longest text and a blank.
+QList<int> fixedWidths(const TextTable& t) {
+    QList<int> widths;
+    for (qsizetype c = 0; c + 1 < t.header.size(); ++c) {
+        int width = kFixedWidths[std::min<qsizetype>(c, std::size(kFixedWidths) - 1)];
+        width = std::max(width, int(t.header[c].size()) + 1);
+        for (const QStringList& row : t.rows) width = std::max(width, int(row.value(c).size()) + 1);
+        widths << width;
+    }
+    return widths;
+}
+
+/// Each cell padded to its column's width, the last one as it is.
 QStringList fixedLines(const TextTable& t) {
+    const QList<int> widths = fixedWidths(t);
     QStringList lines;
     for (qsizetype r = -1; r < t.rows.size(); ++r) {
         const QStringList& cells = r < 0 ? t.header : t.rows[r];
         QString line;
-        for (qsizetype c = 0; c < cells.size(); ++c) {
-            const int width = kFixedWidths[std::min<qsizetype>(c, std::size(kFixedWidths) - 1)];
-            line += cells[c].size() < width ? cells[c].leftJustified(width) : cells[c] + u' ';
-        }
+        for (qsizetype c = 0; c < cells.size(); ++c)
+            line += c < widths.size() ? cells[c].leftJustified(widths[c]) : cells[c];
         while (line.endsWith(u' ')) line.chop(1);
         lines << line;
     }
@@ -92,12 +111,14 @@ QByteArray xmlBytes(const TextTable& t) {
     return bytes;
 }
 
-/// GSI-16 lines of the table: the columns found by their titles, a missing one empty.
+/// GSI-16 lines of the table: the columns found by their titles, a missing one empty; rows
+/// without X or Y left out.
 bool gsiLines(ImportTable& table, QStringList& lines, QString* error) {
     table.FindColumns();
     const int cn = table.ColumnOf(ImportTable::NatureNo), cx = table.ColumnOf(ImportTable::NatureX),
               cy = table.ColumnOf(ImportTable::NatureY), cz = table.ColumnOf(ImportTable::NatureZ);
     for (int r = 1; r <= table.Rows(); ++r) {
+        if (table.Cell(r, cx).isEmpty() || table.Cell(r, cy).isEmpty()) continue;  // no point
         const std::optional<double> x = table.CellNumber(r, cx), y = table.CellNumber(r, cy);
         const bool hasZ = !table.Cell(r, cz).isEmpty();
         const std::optional<double> z = hasZ ? table.CellNumber(r, cz) : 0.0;
@@ -127,6 +148,10 @@ std::optional<ExportType> ExportTypeOfPath(const QString& path) {
     if (ext == u".XLS") return ExportType::Tableur;
     if (ext == u".HTML") return ExportType::Html;
     return std::nullopt;
+}
+
+QList<int> FixedExportWidths(const ImportTable& table) {
+    return fixedWidths(textTable(table));
 }
 
 bool WriteExport(ImportTable& table, const QString& path, ExportType type, QString* error) {

@@ -2,6 +2,7 @@
 // fixed-width text and XML.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -18,7 +19,13 @@ QString ExportExtension(ExportType type);
 /// The type of a file name's extension (".TXT" is plain text); none for others.
 std::optional<ExportType> ExportTypeOfPath(const QString& path);
 
-/// Writes the table to path, replaced atomically. False with a French reason when a
+/// The widths of the columns of the fixed-width export of table, the last one aside: each
+/// column as wide as its default (18, then 12) or its longest text and a blank.
+QList<int> FixedExportWidths(const ImportTable& table);
+
+/// Writes the table to path, replaced atomically. The plain text export quotes the cells
+/// that are empty or hold a blank, so that every export the import reads gives the same
+/// cells back. False with a French reason when a
 /// coordinate of the GSI export is not a number or the file cannot be written.
 bool WriteExport(ImportTable& table, const QString& path, ExportType type, QString* error);
 

@@ -104,7 +104,14 @@ bool PointTableModel::setData(const QModelIndex& index, const QVariant& value, i
     if (!index.isValid() || role != Qt::EditRole || !m_store) return false;
     QString text = value.toString();
     const int row = index.row(), column = index.column();
-    if (IsCoordinateColumn(column)) text = Coordinate(TextToFloat(text, 0));
+    if (IsCoordinateColumn(column)) {
+        const double v = TypedToFloat(text, kNoValue);
+        if (v == kNoValue) {
+            emit status(QStringLiteral("Entrez une valeur numérique !"));
+            return false;
+        }
+        text = Coordinate(v);
+    }
     if (column == ColNo && !TrimBlanks(text).isEmpty()) {
         const gPoint* holder = m_store->FindByName(TrimBlanks(text));
         if (holder && holder != PointOf(row)) {

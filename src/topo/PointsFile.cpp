@@ -188,7 +188,9 @@ bool AppendPointLines(QByteArray& out, const gNodes& points,
     for (int i = 0; i < points.Count(); ++i) {
         const gPoint* p = points.At(i);
         fits &= append(out, p->FieldView(1));
-        for (const double v : {p->X(), p->Y(), p->Z}) {
+        // Any missing altitude but 0 is written as the one sentinel files know.
+        const double z = p->Z != 0 && IsNoAltitude(p->Z) ? kNoAltitude : p->Z;
+        for (const double v : {p->X(), p->Y(), z}) {
             out += '|';
             out.append(number, FormatGeneral(v, number));
         }

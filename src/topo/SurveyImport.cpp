@@ -21,15 +21,33 @@ namespace {
 
 constexpr qint64 kMaxSurveyBytes = qint64(1) << 30;
 
-/// Appends v with two decimals, as FormatNumber(2, ...) writes it, and the cell separator.
-void appendTwoDecimals(QString& row, double v) {
-    double rounded = std::round(v * 100) / 100;
-    if (rounded == 0.0) rounded = 0.0;
+/// Appends the cell separator and v with the decimals of its unit, trailing zeros left out.
+void appendValue(QString& row, double v, int decimals) {
     char buffer[64];
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 2);
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals);
+    if (ec != std::errc()) end = buffer;
+    if (std::find(buffer, end, '.') != end) {
+        while (end[-1] == '0') --end;
+        if (end[-1] == '.') --end;
+    }
     row += ImportData::kCellSeparator;
-    row += QLatin1String(buffer, ec == std::errc() ? end - buffer : 0);
+    const QLatin1String text(buffer, end - buffer);
+    row += text == QLatin1String("-0") ? QLatin1String("0") : text;
+}
+
+/// The sheet of a workbook of several: the first that holds numbers, or one the user picks;
+/// none when cancelled.
+std::optional<TextCutting> askSheet(const QString& path) {
+    const QStringList sheets = WorkbookSheets(path);
+    if (sheets.size() < 2) return TextCutting{};
+    const int choice = Ui().AskChoice(
+        QStringLiteral("Feuille"), QStringLiteral("Feuille du classeur à importer"),
+        QStringList{QStringLiteral("La première qui porte des nombres")} + sheets, 0);
+    if (choice < 0 || choice > sheets.size()) return std::nullopt;
+    TextCutting cutting;
+    if (choice > 0) cutting.sheet = QString::number(choice);
+    return cutting;
 }
 
 }  // namespace
@@ -47,15 +65,19 @@ void ReadGsiLines(const QStringList& lines, ImportData& data) {
         gsi.Parse(lines[i]);
         switch (gsi.Decode()) {
             case Result::NotPoint:
-                data.Note(line, Kind::Skipped,
-                          lines[i].trimmed().isEmpty()
-                              ? QStringLiteral("ligne vide")
-                              : QStringLiteral("pas une ligne de point (mot ") +
-                                    QString::number(gsi.FirstIndex) + u')');
+                if (lines[i].trimmed().isEmpty())
+                    data.Note(line, Kind::Layout, QStringLiteral("ligne vide"));
+                else
+                    data.Note(line, Kind::Skipped,
+                              QStringLiteral("pas une ligne de point (mot ") +
+                                  QString::number(gsi.FirstIndex) + u')');
                 continue;
             case Result::NoCoordinates:
                 data.Note(line, Kind::Skipped,
                           QStringLiteral("ni X ni Y (station ou observation brute)"));
+                continue;
+            case Result::ZeroCoordinates:
+                data.Note(line, Kind::Skipped, QStringLiteral("pas de coordonnées (X et Y nuls)"));
                 continue;
             case Result::Malformed:
                 data.Note(line, Kind::Refused, gsi.Problem);
@@ -65,12 +87,12 @@ void ReadGsiLines(const QStringList& lines, ImportData& data) {
         }
         if (!gsi.Problem.isEmpty()) data.Note(line, Kind::Remark, gsi.Problem);
         QString row = gsi.Number;
-        appendTwoDecimals(row, gsi.X);
-        appendTwoDecimals(row, gsi.Y);
+        appendValue(row, gsi.X, gsi.Decimals);
+        appendValue(row, gsi.Y, gsi.Decimals);
         if (gsi.NoZ)
             row += ImportData::kCellSeparator;
         else
-            appendTwoDecimals(row, gsi.Z);
+            appendValue(row, gsi.Z, gsi.Decimals);
         data.rows.append(std::move(row));
         data.lines.append(line);
     }
@@ -91,9 +113,9 @@ bool ReadSurveyFile(const QString& path, const TextCutting& cutting, ImportData&
     ImportData read;
     bool ok = false;
     if (extension == u"XLS") {
-        ok = ReadXlsFile(path, cutting.firstLineTitles, read, error);
+        ok = ReadXlsFile(path, cutting.firstLineTitles, cutting.sheet, read, error);
     } else if (extension == u"XLSX") {
-        ok = ReadXlsxFile(path, cutting.firstLineTitles, read, error);
+        ok = ReadXlsxFile(path, cutting.firstLineTitles, cutting.sheet, read, error);
     } else if (extension == u"GSI") {
         QStringList lines;
         ok = ReadTextLines(path, lines);
@@ -115,7 +137,10 @@ bool ImportInto(ImportTable& table, const std::function<std::optional<TextCuttin
     Ui().SetStatus(QStringLiteral("Cliquez sur le titre de la colonne pour changer sa nature"));
     const QString extension = QFileInfo(path).suffix().toUpper();
     std::optional<TextCutting> cutting = TextCutting{};
-    if (extension != u"GSI" && extension != u"XLS" && extension != u"XLSX") cutting = askCutting();
+    if (extension == u"XLS" || extension == u"XLSX")
+        cutting = askSheet(path);
+    else if (extension != u"GSI")
+        cutting = askCutting();
     if (!cutting) return false;
     ImportData data;
     QString error;

@@ -13,7 +13,7 @@ class ImportTable;
 /// "Fichier texte (*.TXT)|*.TXT|...": the file types of the import's open dialog.
 extern const char* const kImportFileTypes;
 
-/// The rows of a GSI file's point lines: number, X, Y (two decimals) and Z, or an empty cell
+/// The rows of a GSI file's point lines: number, X, Y and Z to their unit, or an empty cell
 /// without word 83; every other line is noted as skipped or refused, with its reason.
 void ReadGsiLines(const QStringList& lines, ImportData& data);
 

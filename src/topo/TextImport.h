@@ -16,14 +16,23 @@ struct TextCutting {
     QChar separator = u' ';  ///< "Espace/Autre", for Delimited
     QList<int> widths;       ///< for Fixed: the width of each cell but the last
     bool firstLineTitles = false;
+    int skipLines = 0;  ///< leading lines left out (headers), before the titles
+    QString sheet;      ///< workbooks: the sheet's name or number from 1; empty for the first
+                        ///< sheet that holds numbers
 
-    /// The separator Automatic picks for these lines: ";", tab, "|", "," or a blank.
+    /// The separator Automatic picks for these lines: among ";", tab, "|", a blank and ",",
+    /// the one that cuts the most lines into the usual field count with numbers in fields 2
+    /// and 3 (the X and Y of "No X Y Z"); the comma only when it does strictly better than
+    /// every other (it is the decimal mark of French files). A blank when none fits.
     static QChar DetectSeparator(const QStringList& lines);
 };
 
-/// Cuts lines into data: blank lines are skipped; outside Fixed, runs of blanks become one
-/// blank first. Cells are trimmed; a field between double quotes may hold the separator.
-/// When the separator is not a comma, number cells may carry a decimal comma.
+/// Cuts lines into data: the first skipLines lines and blank lines are skipped; outside
+/// Fixed, runs of blanks become one blank first. Cells are trimmed; a field between double
+/// quotes may hold the separator. When the separator is not a comma, number cells may carry
+/// a decimal comma. Outside Fixed, a line whose field count is not the file's usual one is
+/// skipped with a note: always with more fields, and with fewer when the separator is a
+/// blank (a missing field would shift the next ones into the wrong columns).
 void CutTextLines(const QStringList& lines, const TextCutting& cutting, ImportData& data);
 
 /// Reads path (Windows-1252, or Unicode by its byte-order mark) and cuts it. False, with

@@ -32,7 +32,9 @@ ZipReader::ZipReader(QByteArray archive) : m_archive(std::move(archive)) {
         if (next > b.size()) return;
         Entry e{quint16(u16(b, at + 10)), u32(b, at + 16), u32(b, at + 20), u32(b, at + 24),
                 u32(b, at + 42)};
-        m_entries.insert(QString::fromUtf8(b.constData() + at + 46, nameLength), e);
+        const QString name = QString::fromUtf8(b.constData() + at + 46, nameLength);
+        if (m_entries.contains(name)) return;  // two parts of one name: which one is meant?
+        m_entries.insert(name, e);
         at = next;
     }
     m_ok = true;

@@ -8,7 +8,8 @@
 
 class ZipReader {
 public:
-    /// Indexes the archive's central directory; Ok() tells whether it could.
+    /// Indexes the archive's central directory; Ok() tells whether it could (not when two
+    /// entries share a name).
     explicit ZipReader(QByteArray archive);
     bool Ok() const { return m_ok; }
     bool Contains(const QString& name) const { return m_entries.contains(name); }

@@ -2,6 +2,7 @@
 #include "app/Tools.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 TEST(GetField, CutsByBlankRunsOrBySeparator) {
     const struct {
@@ -134,4 +135,17 @@ TEST(Sentinels, ZeroAndNinesMeanNoAltitude) {
     EXPECT_TRUE(IsNoAltitude(0));
     EXPECT_TRUE(IsNoAltitude(9999.999));
     EXPECT_FALSE(IsNoAltitude(9999.99));
+    EXPECT_FALSE(IsNoAltitude(10000));
+    EXPECT_TRUE(IsNoAltitude(9e99));  // what older imports stored
+    EXPECT_TRUE(IsNoAltitude(std::numeric_limits<double>::quiet_NaN()));
+}
+
+TEST(TypedNumbers, TakeTheDecimalComma) {
+    const struct {
+        const char* text;
+        double want;
+    } cases[] = {{"318,70", 318.7}, {" 318.70 ", 318.7}, {"1,2,3", 9e99}, {"1.000,5", 9e99},
+                 {"", 0},           {"abc", 9e99}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TypedToFloat(QString::fromUtf8(c.text), 9e99), c.want) << c.text;
 }

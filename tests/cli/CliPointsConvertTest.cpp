@@ -54,7 +54,7 @@ TEST(CliPointsImport, CorrectionsBeforeIntegration) {
         cli.run({"points", "import", csv, "--to", pts, "--shift-z", "0.5", "--translate", "1,-2"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(cli.home().read("out.PTS"),
-              "P1|842001|6518998|170.5||||\r\nP2|843001|6519998|0||||\r\n");
+              "P1|842001|6518998|170.5||||\r\nP2|843001|6519998|9999.999||||\r\n");
     r = cli.run({"points", "import", csv, "--to", pts, "--from", "Lambert93", "--to-sys", "WGS84"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(cli.home().read("out.PTS").startsWith("P1|4.8"))

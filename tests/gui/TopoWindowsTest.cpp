@@ -274,6 +274,33 @@ TEST_F(TopoWindowsTest, ACsvFileIsImportedThroughTheImportWindow) {
     EXPECT_TRUE(dir.read(QStringLiteral("P.PTS")).startsWith("10|4|5|50.2"));
 }
 
+TEST_F(TopoWindowsTest, OkAfterACancelledFileChoiceKeepsThePoints) {
+    DocumentWindow* doc = OpenWithPoints();
+    ASSERT_TRUE(doc);
+    const QByteArray before = dir.read(QStringLiteral("P.PTS"));
+    ui.answerFile(QString());  // the file choice cancelled
+    WhenModal<ImportWindow>(QStringLiteral("ImportWindow"), [](ImportWindow* w) {
+        QTest::mouseClick(Button(w, QStringLiteral("OK")), Qt::LeftButton);
+        EXPECT_TRUE(w->isVisible());  // nothing to integrate: the window stays
+        w->reject();
+    });
+    Action(QStringLiteral("Importer "))->trigger();
+    EXPECT_TRUE(ui.messages().contains(QStringLiteral("Aucun point à intégrer\nrangée 1 : X vide")))
+        << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(doc->Points()->Count(), 2);
+    EXPECT_EQ(dir.read(QStringLiteral("P.PTS")), before);
+}
+
+TEST_F(TopoWindowsTest, TheCuttingDialogStartsWithAnEmptySeparator) {
+    WhenModal<QDialog>(QStringLiteral("TextCuttingDialog"), [](QDialog* cutting) {
+        const auto fields = cutting->findChildren<QLineEdit*>();
+        ASSERT_FALSE(fields.isEmpty());
+        EXPECT_EQ(fields.first()->text(), QString());
+        cutting->reject();
+    });
+    EXPECT_EQ(AskTextCutting(nullptr), std::nullopt);
+}
+
 TEST_F(TopoWindowsTest, TheCodeWindowEditsAChosenTable) {
     ASSERT_TRUE(OpenWithPoints());
     bool enabledFirst = true;

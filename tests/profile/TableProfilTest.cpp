@@ -81,7 +81,8 @@ TEST_F(TableProfilTest, EditingRules) {
         {0, T::colAltitude, "395", true, "395"},
         {1, T::colAltitude, "12", false, "0.000"},  // no altitude on a plan-band line
         {2, T::colAltitude, "abc", false, "410.000"},
-        {2, T::colAltitude, "", true, ""},  // an empty cell reads 0
+        {2, T::colAltitude, "", true, ""},              // an empty cell reads 0
+        {2, T::colAltitude, "318,70", true, "318.70"},  // a decimal comma as typed in French
         {2, T::colType, "3", true, "3 - Pylone"},
         {2, T::colType, "15", false, "3 - Pylone"},
         {2, T::colType, "22 - Cloture", true, "22 - Cloture"},

@@ -36,13 +36,13 @@ TEST_F(ImportCorrectionsTest, ZShiftByControlPoints) {
     EXPECT_EQ(column(z, 4), (QStringList{"-0.100", "0.100", ""}));
     EXPECT_EQ(column(z, 5), (QStringList{"-0.300", "-0.100", ""}));
     ASSERT_TRUE(z.Apply());
-    EXPECT_EQ(table.Cell(1, 4), QStringLiteral("100.20"));
+    EXPECT_EQ(table.Cell(1, 4), QStringLiteral("100.2"));  // kept to the millimetre, not cut to cm
     EXPECT_EQ(table.Cell(3, 4), QString());
     z.Reset();
     EXPECT_EQ(z.rowCount(), 1);
 
     z.setData(z.index(0, 0), "P2");  // typed: that row's altitude, no destination yet
-    EXPECT_EQ(column(z, 1), (QStringList{"200.20", ""}));
+    EXPECT_EQ(column(z, 1), (QStringList{"200.2", ""}));
     EXPECT_EQ(column(z, 2), (QStringList{"", ""}));
 }
 
@@ -75,8 +75,8 @@ TEST_F(ImportCorrectionsTest, TranslationByControlPoints) {
     EXPECT_EQ(t.MeanLabels(), (QStringList{"Moyenne X : 0.600", "Moyenne Y : -0.900"}));
     EXPECT_EQ(t.ValidatedX(), QStringLiteral("0.600"));
     ASSERT_TRUE(t.Apply());
-    EXPECT_EQ(table.Cell(3, 2), QStringLiteral("1500.60"));
-    EXPECT_EQ(table.Cell(3, 3), QStringLiteral("2499.10"));
+    EXPECT_EQ(table.Cell(3, 2), QStringLiteral("1500.6"));
+    EXPECT_EQ(table.Cell(3, 3), QStringLiteral("2499.1"));
     EXPECT_EQ(table.Cell(4, 2), QString());  // a row without coordinates stays so
 
     TranslationTable partial(table);

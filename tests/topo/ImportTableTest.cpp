@@ -2,6 +2,7 @@
 // from the rows and their integration in the four modes.
 #include "ImportFixture.h"
 #include "TopoFixture.h"
+#include "app/Tools.h"
 #include "topo/Ctopo.h"
 #include "topo/ImportIntegration.h"
 
@@ -57,39 +58,73 @@ TEST_F(ImportTableTest, ReadsNumberAndAltitudeCells) {
                     {{"P1", "10", "20", "12,5"}, {"P2", "", "", ""}, {"P3", "1e3", " 5", "12.5 "}});
     FillImportTable(comma, {"No", "X", "Y", "Z"},
                     {{"P1", "1234,5", "20", "12,5"}, {"P2", "1,5", "2", "1.5,2"}}, true);
-    EXPECT_EQ(plain.CellAltitude(1, 4), 9e99);
-    EXPECT_EQ(plain.CellAltitude(2, 4), 0);
-    EXPECT_EQ(plain.CellAltitude(3, 4), 9e99);
+    EXPECT_EQ(plain.CellAltitude(1, 4), kNoAltitude);
+    EXPECT_EQ(plain.CellAltitude(2, 4), kNoAltitude);
+    EXPECT_EQ(plain.CellAltitude(3, 4), kNoAltitude);
     EXPECT_EQ(plain.CellNumber(2, 2), 0.0);
     EXPECT_EQ(plain.CellNumber(3, 2), 1000.0);
     EXPECT_EQ(plain.CellNumber(3, 3), 5.0);
     EXPECT_EQ(plain.CellNumber(1, 1), std::nullopt);
     EXPECT_EQ(comma.CellNumber(1, 2), 1234.5);
     EXPECT_EQ(comma.CellAltitude(1, 4), 12.5);
-    EXPECT_EQ(comma.CellAltitude(2, 4), 9e99);
+    EXPECT_EQ(comma.CellAltitude(2, 4), kNoAltitude);
 }
 
 TEST_F(ImportTableTest, BuildsThePendingPoints) {
     ImportTable table;
-    FillImportTable(table, {"No", "X", "Y", "Code1"}, {{"P1", "1", "2", "AR"}, {"", "", "", ""}});
+    FillImportTable(table, {"No", "X", "Y", "Code1"}, {{"P1", "1", "2", "AR"}, {"P2", "3", "4"}});
     PointList pending;
     ASSERT_TRUE(table.BuildImportList(pending));
     ASSERT_EQ(pending.size(), 2u);
     EXPECT_EQ(pending[0]->Text(), QStringLiteral("P1|AR"));
-    EXPECT_EQ(pending[0]->Z, 9e99);  // no Z column
-    EXPECT_EQ(pending[1]->Text(), QStringLiteral("|"));
-    EXPECT_EQ(pending[1]->X(), 0);
-
-    FillImportTable(table, {"No", "X", "Y"}, {{"P1", "1", "2"}, {"P2", "abc", "2"}});
-    QString problem;
-    EXPECT_FALSE(table.BuildImportList(pending, &problem));
-    EXPECT_TRUE(pending.empty());
-    EXPECT_EQ(problem, QStringLiteral("ligne 2 : X « abc » n'est pas un nombre"));
+    EXPECT_EQ(pending[0]->Z, kNoAltitude);  // no Z column
+    EXPECT_EQ(pending[1]->Text(), QStringLiteral("P2|"));
 
     FillImportTable(table, {"No", "Z", "Y"}, {{"P1", "1", "2"}});
     ui.clear();
     EXPECT_FALSE(table.BuildImportList(pending));
     EXPECT_EQ(ui.messages(), QStringList{"La colonne des X est indispensable"});
+}
+
+TEST_F(ImportTableTest, RowsWithoutCoordinatesGiveNoPointAndAreTold) {
+    const QString longCell = QStringLiteral("a\tb") + QString(70, u'x');
+    ImportTable table;
+    FillImportTable(table, {"No", "X", "Y", "Z"},
+                    {{"P1", "1", "2", "3"},
+                     {"", "", "", ""},
+                     {"P3", "abc", "2"},
+                     {"P4", "1", ""},
+                     {"P5", longCell, "2"},
+                     {"P6", "1,5", "2"},
+                     {"P7", "inf", "2"}});
+    PointList pending;
+    QStringList skipped;
+    ASSERT_TRUE(table.BuildImportList(pending, &skipped));
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0]->Text(), QStringLiteral("P1|"));
+    EXPECT_EQ(skipped, (QStringList{
+                           "ligne 2 : X vide",
+                           "ligne 3 : X « abc » n'est pas un nombre",
+                           "ligne 4 : Y vide",
+                           "ligne 5 : X « a\\x09b" + QString(57, u'x') + "… » n'est pas un nombre",
+                           "ligne 6 : X « 1,5 » n'est pas un nombre",
+                           "ligne 7 : X « inf » n'est pas un nombre",
+                       }));
+}
+
+TEST_F(ImportTableTest, TheUsersTitlesAloneNameTheColumns) {
+    ImportTable table;
+    FillImportTable(table, {}, {{"1", "2", "3", "4", "5"}});
+    table.TitleFirstColumns();
+    ui.clear();
+    table.SetColumnTitles({"X", "Y", "Z"});
+    EXPECT_EQ(titlesOf(table), (QStringList{"X", "Y", "Z", "", ""}));
+    EXPECT_EQ(table.AnalyseColumns(), 0);
+    EXPECT_EQ(ui.messages(), QStringList());
+    EXPECT_EQ(table.ColumnOf(ImportTable::NatureZ), 3);
+    table.SetColumnTitles({"No", "X", "Y", "Z", "Code1", "-", "Code1"});
+    EXPECT_EQ(table.Columns(), 7);
+    EXPECT_EQ(table.AnalyseColumns(), 5);
 }
 
 TEST_F(ImportTableTest, ColumnMenu) {
@@ -163,7 +198,7 @@ TEST_F(ImportTableTest, MinMaxOfTheTable) {
     EXPECT_EQ(table.MinMax(), QStringLiteral("MINI MAXINbre de points :2\n"
                                              "X min :1.000  Xmax:4.500\n"
                                              "Y min :-1.000  Ymax:2.000\n"
-                                             "Z min :0.000  Zmax:3.000\n"));
+                                             "Z min :3.000  Zmax:3.000\n"));
 }
 
 TEST_F(ImportTableTest, IntegratesInTheFourModes) {

@@ -37,6 +37,9 @@ TEST(LeicaGsi, DecodesPointLines) {
          "13", 0, 0, 0, true},
         {"110014+00000014 84..00+00001000 85..00+00002000 ", Result::NoCoordinates, "14", 0, 0, 0,
          true},
+        // a back-sight line: coordinate words of zeros
+        {"110016+00000016 21.324+09000000 81..00+00000000 82..00+00000000 83..00+00000000 ",
+         Result::ZeroCoordinates, "16", 0, 0, 0, false},
         {"110003+00000003 81..09+00001000 82..00+00002000 ", Result::Malformed, "3", 0, 0, 0, true},
         {"110004+00000004 81..00+000--000 82..00+00002000 ", Result::Malformed, "4", 0, 0, 0, true},
         {"110005+00000005 81..00+00001000 ", Result::Malformed, "5", 0, 0, 0, true},
@@ -87,13 +90,17 @@ TEST(LeicaGsi, WritesGsi16PointLines) {
         bool hasZ;
         const char* line;
     } cases[] = {
-        {1, "12", 1234.5678, 567.891, 45.2, true,
+        {1, "12", 1234.568, 567.891, 45.2, true,
          "*110001+0000000000000012 81..10+0000000001234568 82..10+0000000000567891 "
          "83..10+0000000000045200"},
-        {2, "", 0, -12.3456, 0, false,
+        {2, "", 0, -12.346, 0, false,
          "*110002+0000000000000000 81..10-0000000000000000 82..10-0000000000012346"},
         {10000, "ABCDEFGHIJKLMNOPQR", 1, 1, 0, false,
          "*1110000+ABCDEFGHIJKLMNOPQR 81..10+0000000000001000 82..10+0000000000001000"},
+        // a tenth of a millimetre is written in unit 6
+        {3, "S2", 652350.1234, 6862350.4567, 0.001, true,
+         "*110003+00000000000000S2 81..16+0000006523501234 82..16+0000068623504567 "
+         "83..10+0000000000000001"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GsiPointLine(c.n, QString::fromLatin1(c.number), c.x, c.y, c.z, c.hasZ),
@@ -116,9 +123,9 @@ TEST(LeicaGsi, ReadsAnInstrumentFileLineByLine) {
     ASSERT_EQ(data.rows.size(), 2);
     EXPECT_EQ(data.titles.first(), QStringLiteral("No"));
     EXPECT_EQ(data.rows[0].split(ImportData::kCellSeparator),
-              (QStringList{"101", "1000.12", "2000.46", "101.79"}));
+              (QStringList{"101", "1000.123", "2000.456", "101.789"}));
     EXPECT_EQ(data.rows[1].split(ImportData::kCellSeparator),
-              (QStringList{"102", "1000.12", "2000.46", ""}));
+              (QStringList{"102", "1000.123", "2000.456", ""}));
     EXPECT_EQ(data.lines, (QList<int>{4, 5}));
     EXPECT_EQ(data.skipped, 4);
     EXPECT_EQ(data.refused, 1);

@@ -2,6 +2,7 @@
 // import reads gives the same table again.
 #include "ImportFixture.h"
 #include "TopoFixture.h"
+#include "topo/ImportTable.h"
 #include "topo/PointExport.h"
 #include "topo/SurveyImport.h"
 
@@ -59,6 +60,51 @@ TEST_F(PointExportTest, EveryReadableFormatComesBack) {
     }
 }
 
+TEST_F(PointExportTest, EveryReadableExportGivesBackTheSamePoints) {
+    ImportTable table;
+    FillImportTable(table, {"No", "X", "Y", "Z", "Code1"},
+                    {{"STORM-1", "652345.1237", "6862345.4563", "125.3", "STORM MH"},
+                     {"LONG-NUMBER-42", "1652345.1234", "16862345.4", "", "TN"},
+                     {"3", "10", "20", "0.001", ""}});
+    PointList want;
+    ASSERT_TRUE(table.BuildImportList(want));
+    const struct {
+        ExportType type;
+        const char* file;
+        TextCutting cutting;
+        bool codes;
+    } cases[] = {
+        {ExportType::Texte, "out.TXT", {TextCutting::Mode::Automatic, u' ', {}, true}, true},
+        {ExportType::Csv, "out.CSV", {TextCutting::Mode::Automatic, u' ', {}, true}, true},
+        {ExportType::Tableur, "out.XLSX", {TextCutting::Mode::Automatic, u' ', {}, true}, true},
+        {ExportType::Fixe,
+         "fixe.TXT",
+         {TextCutting::Mode::Fixed, u' ', FixedExportWidths(table), true},
+         true},
+        {ExportType::Gsi16, "out.GSI", {}, false},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        ASSERT_TRUE(WriteExport(table, dir.path(c.file), c.type, &error)) << error.toStdString();
+        ImportData data;
+        ASSERT_TRUE(ReadSurveyFile(dir.path(c.file), c.cutting, data, &error)) << c.file;
+        ImportTable back;
+        back.SetTable(std::move(data));
+        back.TitleFirstColumns();
+        PointList got;
+        ASSERT_TRUE(back.BuildImportList(got)) << c.file;
+        ASSERT_EQ(got.size(), want.size()) << c.file;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i]->X(), want[i]->X()) << c.file << " " << i;
+            EXPECT_EQ(got[i]->Y(), want[i]->Y()) << c.file << " " << i;
+            EXPECT_EQ(got[i]->Z, want[i]->Z) << c.file << " " << i;
+            const QString text = want[i]->Text();
+            EXPECT_EQ(got[i]->Text(), c.codes ? text : text.section(u'|', 0, 0) + u'|')
+                << c.file << " " << i;
+        }
+    }
+}
+
 TEST_F(PointExportTest, Gsi16ComesBackWithItsNumbers) {
     ImportTable table, back;
     QString error;
@@ -67,15 +113,12 @@ TEST_F(PointExportTest, Gsi16ComesBackWithItsNumbers) {
     EXPECT_TRUE(
         bytes.startsWith("*110001+0000000000000012 81..10+0000000001234570 82..10+"
                          "0000000000567890 83..10+0000000000045200\r\n"));
-    EXPECT_TRUE(
-        bytes.contains("*110003+0000000000000000 81..10-0000000000000000 82..10-"
-                       "0000000000000000\r\n"));
+    EXPECT_FALSE(bytes.contains("*110003"));  // the empty row is no point
     ImportData data;
     ASSERT_TRUE(ReadSurveyFile(dir.path("out.GSI"), {}, data, &error));
     back.SetTable(std::move(data));
-    EXPECT_EQ(cellsOf(back, 4), (QList<QStringList>{{"12", "1234.57", "567.89", "45.20"},
-                                                    {"P-7", "-10.00", "0.00", ""},
-                                                    {"", "0.00", "0.00", ""}}));
+    EXPECT_EQ(cellsOf(back, 4),
+              (QList<QStringList>{{"12", "1234.57", "567.89", "45.2"}, {"P-7", "-10", "0", ""}}));
 }
 
 TEST_F(PointExportTest, GsiRefusesCoordinatesThatAreNotNumbers) {

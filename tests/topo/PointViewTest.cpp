@@ -153,9 +153,13 @@ TEST_F(PointView, TableEditsReachTheStoreAndRefuseBadValues) {
     EXPECT_EQ(statuses.last(), "Numero existant");
     EXPECT_TRUE(model.setData(model.index(0, PointTableModel::ColNo), "P1"));
     EXPECT_EQ(store.FindByName("P1"), store.At(0));
-    EXPECT_FALSE(model.setData(model.index(0, PointTableModel::ColX), "1234,5"));
+    EXPECT_FALSE(model.setData(model.index(0, PointTableModel::ColX), "0"));
     EXPECT_EQ(statuses.last(), "Coordonnées nulles à la ligne 1");
-    EXPECT_TRUE(model.setData(model.index(0, PointTableModel::ColX), "1234.5"));
+    EXPECT_FALSE(model.setData(model.index(0, PointTableModel::ColX), "12a"));
+    EXPECT_EQ(statuses.last(), "Entrez une valeur numérique !");
+    EXPECT_EQ(store.At(0)->X(), 10);
+    // A decimal comma as French users type it.
+    EXPECT_TRUE(model.setData(model.index(0, PointTableModel::ColX), "1234,5"));
     EXPECT_EQ(model.index(0, PointTableModel::ColX).data().toString(), "1234.500");
     EXPECT_EQ(store.Nearest(1234.5, 20, 0), store.At(0));
     EXPECT_TRUE(model.setData(model.index(1, PointTableModel::ColZ), "61.25"));
