@@ -72,7 +72,7 @@ bool PrepareProfil(cProf& prof, lcHandle drawing, const QString& path, int n,
                    const QString& libelle) {
     prof.Fic = FichierProfil(QFileInfo(path).absoluteFilePath(), n);
     if (QFileInfo::exists(prof.Fic)) {
-        const LitResultat result = prof.Lit();
+        const LitResultat result = prof.Lit(LitPartie::Entete);
         if (result != LitResultat::Lu && result != LitResultat::Vide) {
             ShowInformation(MessageLecture(result, prof.Fic));
             return false;
