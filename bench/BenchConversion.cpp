@@ -1,5 +1,5 @@
 // Coordinate conversion figures: 100,000 points between Lambert 93 and CC46 through the
-// conversion wrapper (texts in and out, as the library is called).
+// conversion wrapper, one by one (texts in and out, as the library is called) and all at once.
 #include "commands/Conversion.h"
 #include "platform/geoproj/GeoProj.h"
 
@@ -38,6 +38,20 @@ void BM_ConvertPointLambert93ToCC46(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ConvertPointLambert93ToCC46)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ConvertPointsLambert93ToCC46(benchmark::State& state) {
+    geoproj::Library library;
+    GeoConversion::CConversion c(&library);
+    c.LoadSystemFile(kFrance);
+    c.SelectSource("Lambert93");
+    c.SelectDestination("CC46");
+    const auto p = points();
+    for (auto _ : state) {
+        auto q = p;
+        state.counters["converted"] = double(c.ConvertPoints(q));
+    }
+}
+BENCHMARK(BM_ConvertPointsLambert93ToCC46)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 
 BENCHMARK_MAIN();
