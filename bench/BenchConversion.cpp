@@ -22,12 +22,20 @@ std::vector<std::pair<double, double>> points() {
     return p;
 }
 
-void BM_ConvertPointLambert93ToCC46(benchmark::State& state) {
+/// The conversion from Lambert 93 to CC46.
+struct Lambert93ToCC46 {
     geoproj::Library library;
-    GeoConversion::CConversion c(&library);
-    c.LoadSystemFile(kFrance);
-    c.SelectSource("Lambert93");
-    c.SelectDestination("CC46");
+    GeoConversion::CConversion c{&library};
+    Lambert93ToCC46() {
+        c.LoadSystemFile(kFrance);
+        c.SelectSource("Lambert93");
+        c.SelectDestination("CC46");
+    }
+};
+
+void BM_ConvertPointLambert93ToCC46(benchmark::State& state) {
+    Lambert93ToCC46 s;
+    GeoConversion::CConversion& c = s.c;
     const auto p = points();
     for (auto _ : state) {
         int converted = 0;
@@ -40,15 +48,11 @@ void BM_ConvertPointLambert93ToCC46(benchmark::State& state) {
 BENCHMARK(BM_ConvertPointLambert93ToCC46)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ConvertPointsLambert93ToCC46(benchmark::State& state) {
-    geoproj::Library library;
-    GeoConversion::CConversion c(&library);
-    c.LoadSystemFile(kFrance);
-    c.SelectSource("Lambert93");
-    c.SelectDestination("CC46");
+    Lambert93ToCC46 s;
     const auto p = points();
     for (auto _ : state) {
         auto q = p;
-        state.counters["converted"] = double(c.ConvertPoints(q));
+        state.counters["converted"] = double(s.c.ConvertPoints(q));
     }
 }
 BENCHMARK(BM_ConvertPointsLambert93ToCC46)->Unit(benchmark::kMillisecond)->Iterations(5);
