@@ -62,7 +62,7 @@ def million(demo, out):
         k = rng.randrange(len(axis) - 1)
         (x0, y0, z0), (x1, y1, z1) = axis[k], axis[k + 1]
         t, length = rng.random(), math.hypot(x1 - x0, y1 - y0)
-        off = rng.uniform(-4, 4)
+        off = rng.uniform(-1.9, 1.9)  # within the reported offset (2 m)
         x = x0 + t * (x1 - x0) - off * (y1 - y0) / length
         y = y0 + t * (y1 - y0) + off * (x1 - x0) / length
         extra.append(f"T{i}|{x:.3f}|{y:.3f}|{z0 + t * (z1 - z0) + rng.uniform(-1, 1):.3f}|1|||")
