@@ -1,5 +1,5 @@
 // Coordinate conversion figures: 100,000 points between Lambert 93 and CC46 through the
-// conversion wrapper (texts in and out, as the library is called).
+// conversion wrapper, one by one (texts in and out, as the library is called) and all at once.
 #include "commands/Conversion.h"
 #include "platform/geoproj/GeoProj.h"
 
@@ -22,12 +22,20 @@ std::vector<std::pair<double, double>> points() {
     return p;
 }
 
-void BM_ConvertPointLambert93ToCC46(benchmark::State& state) {
+/// The conversion from Lambert 93 to CC46.
+struct Lambert93ToCC46 {
     geoproj::Library library;
-    GeoConversion::CConversion c(&library);
-    c.LoadSystemFile(kFrance);
-    c.SelectSource("Lambert93");
-    c.SelectDestination("CC46");
+    GeoConversion::CConversion c{&library};
+    Lambert93ToCC46() {
+        c.LoadSystemFile(kFrance);
+        c.SelectSource("Lambert93");
+        c.SelectDestination("CC46");
+    }
+};
+
+void BM_ConvertPointLambert93ToCC46(benchmark::State& state) {
+    Lambert93ToCC46 s;
+    GeoConversion::CConversion& c = s.c;
     const auto p = points();
     for (auto _ : state) {
         int converted = 0;
@@ -38,6 +46,16 @@ void BM_ConvertPointLambert93ToCC46(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ConvertPointLambert93ToCC46)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ConvertPointsLambert93ToCC46(benchmark::State& state) {
+    Lambert93ToCC46 s;
+    const auto p = points();
+    for (auto _ : state) {
+        auto q = p;
+        state.counters["converted"] = double(s.c.ConvertPoints(q));
+    }
+}
+BENCHMARK(BM_ConvertPointsLambert93ToCC46)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 
 BENCHMARK_MAIN();

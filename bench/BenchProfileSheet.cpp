@@ -1,6 +1,7 @@
 // Profile sheet figures: a 3,000-row profile with 40 angles, 60 supports and 200 ground
-// features drawn with the shipped prototype (Dessine), the PDF export of its sheet, and the
-// memory the drawing takes once the sheet is drawn.
+// features drawn with the shipped prototype (Dessine), a 15 km line drawn with rows every
+// 0.2, 1, 2 and 5 m, the PDF export of the sheet, and the memory the drawing takes once the
+// sheet is drawn.
 #include "profile/CprofDessin.h"
 #include "profile/CprotoGenere.h"
 
@@ -26,18 +27,20 @@ double Resident() {
     return f.readAll().split(' ').value(1).toDouble() * 4096;
 }
 
-/// Rows every 2 m over 6 km: 40 angles, 60 pylons, 200 ground features with attachments.
-void Fill(cProf& prof) {
+/// rows rows step metres apart: an angle every 75 rows, a pylon every 50 and a ground
+/// feature every 15, pylons with their attachments. 3,000 rows every 2 m (6 km): 40 angles,
+/// 60 pylons, 200 ground features.
+void Fill(cProf& prof, int rows = 3000, double step = 2) {
     prof.Numero = 1;
     prof.Libelle = QStringLiteral("Banc");
     prof.Ajoute({}, tpPC, 0, 100, -5000);
     const auto alt = [](double d) { return 140 + 15 * std::sin(d / 300) + 4 * std::sin(d / 37); };
     const int features[] = {tpBordRoute, tpCloture, tpHaie, tpLimite};
-    for (int i = 0; i < 3000; ++i) {
-        const double d = i * 2.0;
+    for (int i = 0; i < rows; ++i) {
+        const double d = i * step;
         int type = tpAxe;
         double e = 0;
-        if (i % 75 == 0 || i == 2999)
+        if (i % 75 == 0 || i == rows - 1)
             type = tpAngle, e = 190 + i % 20;
         else if (i % 50 == 25)
             type = tpPylone;
@@ -57,9 +60,9 @@ struct Sheet {
     cProf prof;
     std::unique_ptr<cProfDessin> sheet;
 
-    Sheet() {
+    explicit Sheet(int rows = 3000, double step = 2) {
         EcritProto(dir.path(), nullptr);
-        Fill(prof);
+        Fill(prof, rows, step);
     }
     ~Sheet() {
         sheet.reset();
@@ -91,6 +94,16 @@ void BM_Dessine3000Rows(benchmark::State& state) {
     state.counters["entities"] = lcPropGetInt(s.sheet->Feuille(), LC_PROP_BLOCK_NENT);
 }
 
+/// A 15 km line with rows every range(0) decimetres: the texts of each band crowd together
+/// as the spacing shrinks below their width.
+void BM_Dessine15km(benchmark::State& state) {
+    const double step = double(state.range(0)) / 10;
+    Sheet s(int(15000 / step), step);
+    for (auto _ : state) benchmark::DoNotOptimize(s.Draw());
+    state.counters["rows"] = s.prof.Count();
+    state.counters["entities"] = lcPropGetInt(s.sheet->Feuille(), LC_PROP_BLOCK_NENT);
+}
+
 void BM_PdfOfTheSheet(benchmark::State& state) {
     Sheet s;
     const double before = Resident();
@@ -105,6 +118,7 @@ void BM_PdfOfTheSheet(benchmark::State& state) {
 
 BENCHMARK(BM_PdfOfTheSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dessine3000Rows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dessine15km)->Arg(2)->Arg(10)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -20,8 +20,6 @@ bool ReadTextFile(const QString& path, QString& text, QString* reason) {
     return false;
 }
 
-namespace {
-
 QStringList SplitLines(const QString& text) {
     QStringList lines;
     qsizetype start = 0;
@@ -36,8 +34,6 @@ QStringList SplitLines(const QString& text) {
     if (start < n) lines << text.mid(start);
     return lines;
 }
-
-}  // namespace
 
 bool ReadTextLines(const QString& path, QStringList& lines, QString* reason) {
     QString text;

@@ -12,6 +12,9 @@
 /// the French reason in reason when given.
 bool ReadTextLines(const QString& path, QStringList& lines, QString* reason = nullptr);
 
+/// The lines of a text (CR LF, LF or CR ends); a last line without an end counts.
+QStringList SplitLines(const QString& text);
+
 /// Reads the whole file as one text, decoded as ReadTextLines does.
 bool ReadTextFile(const QString& path, QString& text, QString* reason = nullptr);
 

@@ -115,16 +115,33 @@ QString FormatGeneral(double value) {
     return QString::fromLatin1(buf, FormatGeneral(value, buf));
 }
 
+int FormatFixed(int decimals, double value, char* out) {
+    // Round half away from zero, as a printed figure is expected to, and never "-0.00".
+    // From 2^52 on a double has no fraction left to round, and scaling could overflow.
+    static constexpr double kScale[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    const double scale = kScale[decimals];
+    if (std::fabs(value) * scale < 0x1p52) {
+        // The rounded value lies closer to its printed form than to any tie between two, so
+        // every correct conversion spells it alike.
+        double rounded = std::round(value * scale) / scale;
+        if (rounded == 0.0) rounded = 0.0;
+        return int(
+            std::to_chars(out, out + kFixedFormSize, rounded, std::chars_format::fixed, decimals)
+                .ptr -
+            out);
+    }
+    // Large or not finite: Qt's spelling, ties included.
+    const QByteArray text = QString::number(value, 'f', decimals).toLatin1();
+    const int n = int(std::min<qsizetype>(text.size(), kFixedFormSize));
+    std::memcpy(out, text.constData(), std::size_t(n));
+    return n;
+}
+
 QString FormatNumber(int decimals, bool isSigned, double value) {
     QString text;
     if (decimals >= 0 && decimals <= 6) {
-        // Round half away from zero, as a printed figure is expected to, and never "-0.00".
-        // From 2^52 on a double has no fraction left to round, and scaling could overflow.
-        const double scale = std::pow(10.0, decimals);
-        double rounded =
-            std::fabs(value) * scale < 0x1p52 ? std::round(value * scale) / scale : value;
-        if (rounded == 0.0) rounded = 0.0;
-        text = QString::number(rounded, 'f', decimals);
+        char buf[kFixedFormSize];
+        text = QString::fromLatin1(buf, FormatFixed(decimals, value, buf));
     } else {
         text = FormatGeneral(value);
     }

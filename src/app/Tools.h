@@ -43,6 +43,12 @@ QString GetFieldsFrom(const QString& text, int n, QChar separator);
 /// "+" in front of values of 0 or more when isSigned is set. Always "." as decimal point.
 QString FormatNumber(int decimals, bool isSigned, double value);
 
+/// Room that FormatFixed(decimals, value, out) needs.
+inline constexpr int kFixedFormSize = 330;
+/// FormatNumber(decimals, false, value) for 0 to 6 decimals written as ASCII into out
+/// (kFixedFormSize chars at least), for writers of large files; returns its length.
+int FormatFixed(int decimals, double value, char* out);
+
 /// The general form of a real: up to 15 significant digits, no trailing zeros, exponent
 /// form ("1E-5", "1.5E20") for very small or very large magnitudes.
 QString FormatGeneral(double value);

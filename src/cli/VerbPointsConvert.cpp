@@ -15,18 +15,16 @@ namespace {
 /// Every point of the store converted, or none (the user told which point failed).
 bool convertStore(cTopo& store, GeoConversion::CConversion& conversion) {
     std::vector<std::pair<double, double>> converted(std::size_t(store.Count()));
-    for (int i = 0; i < store.Count(); ++i) {
-        const gPoint* p = store.At(i);
-        auto& [a, b] = converted[std::size_t(i)];
-        if (conversion.ConvertPoint(p->X(), p->Y(), a, b) != GeoConversion::kConverted) {
-            ShowInformation(QStringLiteral("Conversion impossible du point « ") + p->Name() +
-                            QStringLiteral(" » : ") + conversion.LastMessage() +
-                            QStringLiteral("\nAucun point n'est converti"));
-            return false;
-        }
-    }
     for (int i = 0; i < store.Count(); ++i)
-        store.Move(store.At(i), converted[std::size_t(i)].first, converted[std::size_t(i)].second);
+        converted[std::size_t(i)] = {store.At(i)->X(), store.At(i)->Y()};
+    const std::size_t done = conversion.ConvertPoints(converted);
+    if (done < converted.size()) {
+        ShowInformation(QStringLiteral("Conversion impossible du point « ") +
+                        store.At(int(done))->Name() + QStringLiteral(" » : ") +
+                        conversion.LastMessage() + QStringLiteral("\nAucun point n'est converti"));
+        return false;
+    }
+    store.MoveAll(converted);
     return true;
 }
 

@@ -91,6 +91,28 @@ int CConversion::ConvertPoint(double a, double b, double& ra, double& rb) {
     return kConverted;
 }
 
+std::size_t CConversion::ConvertPoints(std::span<std::pair<double, double>> points) {
+    m_message.clear();
+    if (SourceId == DestinationId || !m_library) return 0;
+    if (SourceId == kWgs84 || DestinationId == kWgs84) {
+        // Degrees travel as texts, in degrees-minutes-seconds on the way back.
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            auto& [a, b] = points[i];
+            if (ConvertPoint(a, b, a, b) != kConverted) return i;
+        }
+        return points.size();
+    }
+    // The numbers as their texts would carry them, both ways.
+    const auto asText = [](double& v) {
+        char text[kGeneralFormSize];
+        v = TextToFloat(text, text + FormatGeneral(v, text), 0);
+    };
+    for (auto& [a, b] : points) asText(a), asText(b);
+    const std::size_t done = m_library->Conversion(SourceName, DestinationName, points, m_message);
+    for (auto& [a, b] : points.first(done)) asText(a), asText(b);
+    return done;
+}
+
 double ReadDms(const QString& text) {
     const qsizetype deg = text.indexOf(u'°');
     const qsizetype first = text.indexOf(u'\'', deg + 1);

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+#include <utility>
+
 namespace geoproj {
 class Library;
 }
@@ -52,6 +55,11 @@ public:
     /// kFailed (message in LastMessage()) or kSameSystem; X, Y in metres, longitude and
     /// latitude in degrees.
     int ConvertPoint(double a, double b, double& ra, double& rb);
+    /// Converts the points in place from the source to the destination, each as
+    /// ConvertPoint does: how many were converted before the first that fails (message in
+    /// LastMessage()), all of them when none fails. Between two projections the numbers go
+    /// to the library at once.
+    std::size_t ConvertPoints(std::span<std::pair<double, double>> points);
     const QString& LastMessage() const { return m_message; }
 
     QString FileName;

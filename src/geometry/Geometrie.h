@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <numbers>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -152,6 +153,9 @@ public:
     /// Moves a point of the list to X, Y: it is entered again in the X index and widens the
     /// extent.
     void Move(gPoint* point, double x, double y);
+    /// Moves every point of the list, point i to places[i] (one a point), as Move would one
+    /// after another; the X index is built again once.
+    void MoveAll(std::span<const std::pair<double, double>> places);
     /// Gives a point of the list the name (field 1 of its text, as given): false, the point
     /// unchanged, when the trimmed name is not empty and belongs to another point.
     bool Rename(gPoint* point, const QString& name);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 double Distance(double dx, double dy) {
     return std::sqrt(dx * dx + dy * dy);
@@ -287,6 +288,19 @@ void gNodes::Move(gPoint* point, double x, double y) {
     enter(point);
     widen(*point);
     centre();
+}
+
+void gNodes::MoveAll(std::span<const std::pair<double, double>> places) {
+    // The names stay as they are: only the X index changes.
+    m_cursor = {};
+    m_byX.clear();
+    for (std::size_t i = 0; i < m_points.size(); ++i) {
+        gPoint& point = *m_points[i];
+        std::tie(point.m_x, point.m_y) = places[i];
+        widen(point);
+    }
+    centre();
+    buildXIndex();
 }
 
 bool gNodes::Rename(gPoint* point, const QString& name) {

@@ -32,6 +32,9 @@ enum TypePoint {
 
 /// Result of cProf::Lit.
 enum class LitResultat : int { Lu = 0, Absent = 1, Vide = 2, PasUnProfil = 3 };
+/// What cProf::Lit reads: the whole file, or its header alone (up to the "PROFIL :" line)
+/// for a profile whose rows are about to be replaced.
+enum class LitPartie : int { Tout, Entete };
 /// Result of cProf::ImporteTarvenis.
 enum class ImportResultat : int { Lu = 0, Absent = 1, PasUnProfil = 2, ErreurLecture = 3 };
 /// What cProf::Montre shows: the "Gestion" tab (also for any other number), the "Calcul
@@ -123,9 +126,9 @@ public:
 
     // Files -----------------------------------------------------------------------------
 
-    /// Reads Fic into the emptied profile, header values included, and tells the listeners.
+    /// Reads Fic (or its header alone) into the emptied profile, and tells the listeners.
     /// Shows no message.
-    LitResultat Lit();
+    LitResultat Lit(LitPartie partie = LitPartie::Tout);
     /// Writes the profile to Fic, replacing the file atomically. False, after telling the
     /// user, when the file cannot be written.
     bool Ecrit();

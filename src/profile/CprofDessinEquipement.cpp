@@ -17,6 +17,17 @@ constexpr double kRayonArmement = 10;
 /// Attachment rows a crossarm takes at most; the others are drawn by their own steps.
 constexpr int kMaxArmement = 100;
 
+/// Calls visit(row) for each row less than kRayonArmement from distance d, in row order,
+/// until visit answers false. The rows are in distance order: only those near d are read.
+template <typename Visit>
+void RowsAround(const cProf& prof, double d, Visit&& visit) {
+    for (int i = prof.IndexDistance(d - kRayonArmement - 1); i < prof.Count(); ++i) {
+        const cLProf& r = prof.Ligne(i);
+        if (r.Distance > d + kRayonArmement + 1) break;
+        if (std::fabs(r.Distance - d) < kRayonArmement && !visit(r)) break;
+    }
+}
+
 bool EstSupportType(int type) {
     return type == tpAngle || type == tpPylone;
 }
@@ -107,11 +118,10 @@ void cProfDessin::Pylones() {
 
 double cProfDessin::HauteurSupport(const cLProf& support) const {
     double top = -std::numeric_limits<double>::infinity();
-    for (int i = 0; i < m_prof.Count(); ++i) {
-        const cLProf& r = m_prof.Ligne(i);
-        if (r.Type == tpSommetPyl && std::fabs(r.Distance - support.Distance) < kRayonArmement)
-            top = std::max(top, r.Altitude);
-    }
+    RowsAround(m_prof, support.Distance, [&](const cLProf& r) {
+        if (r.Type == tpSommetPyl) top = std::max(top, r.Altitude);
+        return true;
+    });
     return top - support.Altitude;
 }
 
@@ -146,12 +156,10 @@ void cProfDessin::Armements() {
         const cLProf& rs = Ligne(s);
         const double x = s->x;
         std::vector<cDProf*> attachments;
-        for (int i = 0; i < m_prof.Count() && int(attachments.size()) < kMaxArmement; ++i) {
-            const cLProf& r = m_prof.Ligne(i);
-            if (EstAccrochage(r.Type) && r.Noeud &&
-                std::fabs(r.Distance - rs.Distance) < kRayonArmement)
-                attachments.push_back(r.Noeud);
-        }
+        RowsAround(m_prof, rs.Distance, [&](const cLProf& r) {
+            if (EstAccrochage(r.Type) && r.Noeud) attachments.push_back(r.Noeud);
+            return int(attachments.size()) < kMaxArmement;
+        });
         const double plane = rs.Altitude + v.kz * (y7 + v.y0 - s->y);
         const auto h = [&](const cDProf* t) {
             return (Ligne(t).Altitude - plane) / v.kz + v.y0 + y7;

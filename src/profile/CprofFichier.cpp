@@ -1,22 +1,55 @@
 // The profile file: "KOR PROFIL 1", the header keys, then one "P:" line per row with its
-// eight fields separated by "|". Text files as TextFile.h writes them, with CR LF line ends.
+// eight fields separated by "|". Text files as TextFile.h writes them, with CR LF line ends;
+// the rows are written straight into the file's bytes.
 #include "Cprof.h"
 
+#include "app/TextCodec.h"
 #include "app/TextFile.h"
 #include "app/Tools.h"
 #include "app/UserInterface.h"
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <charconv>
+
 namespace {
 
 const QString kMagic = QStringLiteral("KOR PROFIL 1");
 
+/// Lu with the lines read, or why not.
+LitResultat Classe(const QStringList& lines) {
+    if (lines.isEmpty()) return LitResultat::Vide;
+    return lines.front().contains(kMagic) ? LitResultat::Lu : LitResultat::PasUnProfil;
+}
+
 /// Reads a profile file whole: Lu with its lines, or why not.
 LitResultat ReadProfileLines(const QString& path, QStringList& lines) {
     if (!QFileInfo(path).isFile() || !ReadTextLines(path, lines)) return LitResultat::Absent;
-    if (lines.isEmpty()) return LitResultat::Vide;
-    return lines.front().contains(kMagic) ? LitResultat::Lu : LitResultat::PasUnProfil;
+    return Classe(lines);
+}
+
+/// Reads the lines of a profile file before its "PROFIL :" line (all of them without one),
+/// leaving the rows unread: Lu with those lines, or why not.
+LitResultat ReadProfileHead(const QString& path, QStringList& lines) {
+    static const QByteArray kRows = QByteArrayLiteral("\nPROFIL :");
+    QFile file;
+    QString reason;
+    if (!OpenRegularFile(file, path, reason)) return LitResultat::Absent;
+    QByteArray head;
+    for (qsizetype end = -1; end < 0;) {
+        const QByteArray chunk = file.read(qint64(1) << 16);
+        if (chunk.isEmpty()) {
+            if (file.error() != QFileDevice::NoError) return LitResultat::Absent;
+            break;
+        }
+        const qsizetype from = std::max<qsizetype>(0, head.size() - kRows.size());
+        head += chunk;
+        end = head.indexOf(kRows, from);
+        if (end >= 0) head.truncate(end);
+    }
+    lines = SplitLines(DecodeTextBytes(head));
+    return Classe(lines);
 }
 
 /// The row of the text after "P:": number, type, distance, altitude, offset or angle, code 2,
@@ -45,11 +78,50 @@ QStringView SecondField(QStringView value) {
     return colon < 0 ? value : value.left(colon);
 }
 
-QString RowLine(const cLProf& row) {
-    return QStringLiteral("P:") + row.Nom + u'|' + QString::number(row.Type) + u'|' +
-           FormatNumber(3, false, row.Distance) + u'|' + FormatNumber(3, false, row.Altitude) +
-           u'|' + FormatNumber(4, false, row.EcartAngle) + u'|' + row.Code2 + u'|' + row.Code3 +
-           u'|' + row.Commentaire;
+/// Appends a text in the file's encoding: false when a character does not fit it.
+using AppendText = bool (*)(QByteArray&, QStringView);
+
+/// The bytes of the file, texts appended by append: false when one did not fit.
+bool FileBytes(const cProf& prof, const QString& format, AppendText append, QByteArray& out) {
+    bool fits = true;
+    const auto text = [&](QStringView s) { fits &= append(out, s); };
+    const auto line = [&](QStringView key, QStringView value) {
+        text(key);
+        text(value);
+        out += "\r\n";
+    };
+    char number[kFixedFormSize];
+    const auto fixed = [&](int decimals, double value) {
+        out.append(number, FormatFixed(decimals, value, number));
+        out += '|';
+    };
+    line(kMagic, {});
+    line(u"Nom:", prof.Nom);
+    line(u"Numero:", QString::number(prof.Numero));
+    line(u"Fic:", prof.Fic);
+    line(u"Proto:", prof.Proto);
+    line(u"Libelle:", prof.Libelle);
+    line(u"Dessin:", prof.Dessin);
+    line(u"Format:", format);
+    line(u"PROFIL :", {});
+    for (int i = 0; i < prof.Count(); ++i) {
+        const cLProf& row = prof.Ligne(i);
+        out += "P:";
+        text(row.Nom);
+        out += '|';
+        out.append(number, std::to_chars(number, number + sizeof number, row.Type).ptr - number);
+        out += '|';
+        fixed(3, row.Distance);
+        fixed(3, row.Altitude);
+        fixed(4, row.EcartAngle);
+        text(row.Code2);
+        out += '|';
+        text(row.Code3);
+        out += '|';
+        text(row.Commentaire);
+        out += "\r\n";
+    }
+    return fits;
 }
 
 }  // namespace
@@ -90,11 +162,12 @@ QString LitCle(const QString& path, const QString& key) {
     return {};
 }
 
-LitResultat cProf::Lit() {
+LitResultat cProf::Lit(LitPartie partie) {
     Vide();
     QStringList lines;
-    if (const LitResultat result = ReadProfileLines(Fic, lines); result != LitResultat::Lu)
-        return result;
+    const LitResultat result =
+        partie == LitPartie::Entete ? ReadProfileHead(Fic, lines) : ReadProfileLines(Fic, lines);
+    if (result != LitResultat::Lu) return result;
     std::vector<std::unique_ptr<cLProf>> rows;
     rows.reserve(size_t(lines.size()));
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -125,16 +198,16 @@ LitResultat cProf::Lit() {
 }
 
 bool cProf::Ecrit() {
-    QStringList lines;
-    lines.reserve(Count() + 9);
-    lines << kMagic << QStringLiteral("Nom:") + Nom
-          << QStringLiteral("Numero:") + QString::number(Numero) << QStringLiteral("Fic:") + Fic
-          << QStringLiteral("Proto:") + Proto << QStringLiteral("Libelle:") + Libelle
-          << QStringLiteral("Dessin:") + Dessin << QStringLiteral("Format:") + FormatGeneral(Format)
-          << QStringLiteral("PROFIL :");
-    for (const auto& row : m_lignes) lines << RowLine(*row);
+    const QString format = FormatGeneral(Format);
+    // Windows-1252 when every text fits it, else UTF-8 after its mark, as text files are.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(Count()) * 48 + 512);
+    if (!FileBytes(*this, format, AppendCp1252, bytes)) {
+        bytes = kUtf8Mark;
+        FileBytes(*this, format, AppendUtf8, bytes);
+    }
     QString error;
-    if (WriteTextLines(Fic, lines, &error)) return true;
+    if (WriteFileAtomically(Fic, bytes, &error)) return true;
     ShowInformation(WriteFailureMessage(Fic, error));
     return false;
 }

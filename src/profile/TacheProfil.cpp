@@ -37,7 +37,8 @@ void TacheProfil::RetrouveAxe() {
 bool TacheProfil::Prepare(const QString& drawingPath, int n, const QString& libelle) {
     m_prof.Fic = FichierProfil(QFileInfo(drawingPath).absoluteFilePath(), n);
     if (QFileInfo::exists(m_prof.Fic)) {
-        const LitResultat result = m_prof.Lit();
+        // Only the header matters: the rows are computed again.
+        const LitResultat result = m_prof.Lit(LitPartie::Entete);
         if (result != LitResultat::Lu && result != LitResultat::Vide) {
             ShowInformation(MessageLecture(result, m_prof.Fic));
             return false;

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+#include <cmath>
+#include <random>
+#include <vector>
+
 TEST(GetField, CutsByBlankRunsOrBySeparator) {
     const struct {
         const char* text;
@@ -90,6 +94,28 @@ TEST(FormatNumber, FollowsTheDecimalsTableAndSign) {
     EXPECT_TRUE(huge.startsWith(QStringLiteral("1000000000000000017")) && huge.endsWith(".000"))
         << huge.toStdString();
     EXPECT_EQ(TextToFloat(huge, 0), 1e306);
+}
+
+TEST(FormatFixed, WritesWhatFormatNumberWrites) {
+    // Qt's own spelling of the rounded value is the reference, at every count of decimals.
+    std::mt19937_64 rng(9);
+    std::uniform_real_distribution<double> magnitude(-8, 16);
+    std::uniform_int_distribution<int> decimals(0, 6);
+    std::vector<double> values = {0.0,      -0.0,      0.5,           -0.5,  2.0005,
+                                  1e15,     -1e15,     9.99999999e14, 1e306, std::nan(""),
+                                  HUGE_VAL, -HUGE_VAL, 0x1p52,        5e-324};
+    for (int i = 0; i < 20000; ++i)
+        values.push_back((i % 2 ? -1 : 1) * std::pow(10.0, magnitude(rng)));
+    char out[kFixedFormSize];
+    for (const double v : values) {
+        const int d = decimals(rng);
+        const double scale = std::pow(10.0, d);
+        double rounded = std::fabs(v) * scale < 0x1p52 ? std::round(v * scale) / scale : v;
+        if (rounded == 0.0) rounded = 0.0;
+        ASSERT_EQ(QString::fromLatin1(out, FormatFixed(d, v, out)),
+                  QString::number(rounded, 'f', d))
+            << v << " with " << d;
+    }
 }
 
 TEST(FormatGeneral, UsesFifteenDigitsAndExponentAtTheExtremes) {

@@ -96,3 +96,42 @@ TEST(Conversion, TheCursorReadoutShowsTheDisplaySystemWhenConversionIsOn) {
     c.SelectDestination("CC42");  // outside its domain: plain co-ordinates
     EXPECT_EQ(CursorReadout(&c, 1842000, 5176000), plain);
 }
+
+TEST(Conversion, ConvertsManyPointsAsOneByOne) {
+    geoproj::Library library;
+    CConversion c(&library);
+    ASSERT_EQ(c.LoadSystemFile(kFrance), geoproj::kFileRead);
+    // Between projections, from and to WGS84; the fourth point lies outside Lambert 93.
+    const struct {
+        const char* source;
+        const char* destination;
+        std::vector<std::pair<double, double>> points;
+    } cases[] = {
+        {"Lambert93", "CC46", {{842123.456789012, 6519876.54321}, {790000, 6500000}}},
+        {"Lambert93",
+         "CC46",
+         {{842000, 6519000}, {850000.1, 6520000.2}, {860000, 6530000}, {9e6, 1}, {870000, 1}}},
+        {"CC46", "WGS84", {{1842000, 5176000}, {1850000.25, 5180000.75}}},
+        {"WGS84", "Lambert93", {{4.83, 45.76}, {2.3522219, 48.856614}}},
+        {"CC46", "CC46", {{1842000, 5176000}}},
+    };
+    for (const auto& k : cases) {
+        c.SelectSource(k.source);
+        c.SelectDestination(k.destination);
+        std::vector<std::pair<double, double>> expected;
+        QString message;
+        for (const auto& [a, b] : k.points) {
+            double ra = 0, rb = 0;
+            if (c.ConvertPoint(a, b, ra, rb) != kConverted) {
+                message = c.LastMessage();
+                break;
+            }
+            expected.emplace_back(ra, rb);
+        }
+        auto points = k.points;
+        const std::size_t done = c.ConvertPoints(points);
+        ASSERT_EQ(done, expected.size()) << k.source << " " << k.destination;
+        EXPECT_EQ(c.LastMessage(), message);
+        for (std::size_t i = 0; i < done; ++i) EXPECT_EQ(points[i], expected[i]) << i;
+    }
+}

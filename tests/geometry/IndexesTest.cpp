@@ -187,3 +187,35 @@ TEST(Nodes, AddingAllAtOnceMatchesAddingOneByOne) {
         }
     }
 }
+
+TEST(Nodes, MovingAllAtOnceMatchesMovingOneByOne) {
+    // Equal X before and after, points moved onto the old X of others, names kept.
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> along(0, 50);
+    gNodes all, single;
+    for (int i = 0; i < 2000; ++i) {
+        const double x = along(rng), y = along(rng);
+        const QString name = i % 9 ? QString::number(i) : QString();
+        all.Add(std::make_unique<gPoint>(x, y, 0, name));
+        single.Add(std::make_unique<gPoint>(x, y, 0, name));
+    }
+    std::vector<std::pair<double, double>> places;
+    for (int i = 0; i < all.Count(); ++i) places.emplace_back(along(rng) * 2 - 40, along(rng));
+    all.MoveAll(places);
+    for (int i = 0; i < single.Count(); ++i)
+        single.Move(single.At(i), places[std::size_t(i)].first, places[std::size_t(i)].second);
+    for (gPoint *a = all.FirstByX(), *b = single.FirstByX(); a || b;
+         a = all.NextByX(), b = single.NextByX()) {
+        ASSERT_TRUE(a && b);
+        ASSERT_EQ(all.IndexOf(a), single.IndexOf(b));
+        ASSERT_EQ(a->Y(), b->Y());
+    }
+    for (int i = 0; i < all.Count(); ++i) {
+        const gPoint* p = all.At(i);
+        EXPECT_EQ(all.FindByName(p->NameView()), p->NameView().isEmpty() ? nullptr : p) << i;
+    }
+    // The extent keeps the old places too, as each Move widens it.
+    EXPECT_EQ(std::tie(all.XMin, all.XMax, all.YMin, all.YMax),
+              std::tie(single.XMin, single.XMax, single.YMin, single.YMax));
+    EXPECT_EQ(std::tie(all.Centre.X, all.Centre.Y), std::tie(single.Centre.X, single.Centre.Y));
+}

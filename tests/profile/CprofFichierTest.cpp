@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -62,6 +63,42 @@ TEST(ProfileFile, WritesTheHeaderAndOneLinePerRow) {
         "P:7|2|800.000|9999.999|185.1235|PY12|B|tourne \xe0 droite\r\n"
         "P:112|3|1520.350|245.120|0.0000|||\r\n";
     EXPECT_EQ(dir.read("ligne.P03"), expected);
+}
+
+TEST(ProfileFile, ATextOutsideWindows1252WritesTheWholeFileInUtf8) {
+    TempDir dir;
+    cProf prof;
+    prof.Fic = dir.path("ligne.P01");
+    prof.Libelle = "Départ";
+    Fill(prof, {{"1", 3, 10, 200, 0, "", "", "pylône Ω"}});
+    ASSERT_TRUE(prof.Ecrit());
+    EXPECT_EQ(dir.read("ligne.P01"),
+              "\xef\xbb\xbfKOR PROFIL 1\r\nNom:\r\nNumero:0\r\nFic:" + prof.Fic.toUtf8() +
+                  "\r\nProto:\r\nLibelle:D\xc3\xa9part\r\nDessin:\r\nFormat:0\r\n"
+                  "PROFIL :\r\nP:1|3|10.000|200.000|0.0000|||pyl\xc3\xb4ne \xce\xa9\r\n");
+}
+
+TEST(ProfileFile, TheHeaderAloneLeavesTheRowsUnread) {
+    TempDir dir;
+    cProf written;
+    written.Fic = dir.path("ligne.P02");
+    written.Nom = "D-7";
+    written.Proto = "Standard";
+    written.Libelle = "Ligne €";
+    written.Format = 42;
+    Fill(written, {{"1", 3, 10, 200, 0, "", "", ""}, {"2", 1, 20, 201, 0, "", "", ""}});
+    ASSERT_TRUE(written.Ecrit());
+    cProf head;
+    head.Fic = written.Fic;
+    head.Ajoute("old", tpAxe, 0, 0, 1);
+    ASSERT_EQ(head.Lit(LitPartie::Entete), LitResultat::Lu);
+    EXPECT_EQ(head.Count(), 0);
+    EXPECT_EQ(std::tie(head.Nom, head.Proto, head.Libelle, head.Format),
+              std::tie(written.Nom, written.Proto, written.Libelle, written.Format));
+    // Without the "PROFIL :" line the whole file is the header: keys after the rows count.
+    head.Fic = dir.write("sans.P01", "KOR PROFIL 1\r\nP:1|3|10|1|0|||\r\nProto:Autre\r\n");
+    ASSERT_EQ(head.Lit(LitPartie::Entete), LitResultat::Lu);
+    EXPECT_EQ(head.Proto, "Autre");
 }
 
 TEST(ProfileFile, RoundTripGivesTheSameRowsAndHeader) {
@@ -130,13 +167,15 @@ TEST(ProfileFile, ResultCodesAndAnEmptiedProfileOnFailure) {
                  {"binary.P01", "\x01\xff\x13KOR", LitResultat::PasUnProfil},
                  {"magic-only.P01", "KOR PROFIL 1", LitResultat::Lu}};
     for (const auto& c : cases) {
-        cProf prof;
-        prof.Ajoute("old", tpAxe, 0, 0, 1);
-        prof.Noeuds.Nouveau();
-        prof.Fic = c.bytes ? dir.write(c.name, c.bytes) : dir.path(c.name);
-        EXPECT_EQ(prof.Lit(), c.result) << c.name;
-        EXPECT_EQ(prof.Count(), 0) << c.name;
-        EXPECT_EQ(prof.Noeuds.Count(), 0) << c.name;
+        for (const LitPartie part : {LitPartie::Tout, LitPartie::Entete}) {
+            cProf prof;
+            prof.Ajoute("old", tpAxe, 0, 0, 1);
+            prof.Noeuds.Nouveau();
+            prof.Fic = c.bytes ? dir.write(c.name, c.bytes) : dir.path(c.name);
+            EXPECT_EQ(prof.Lit(part), c.result) << c.name;
+            EXPECT_EQ(prof.Count(), 0) << c.name;
+            EXPECT_EQ(prof.Noeuds.Count(), 0) << c.name;
+        }
     }
     cProf folder;
     folder.Fic = dir.path();

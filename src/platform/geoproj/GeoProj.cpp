@@ -60,6 +60,14 @@ QString writeCoordinate(const System& system, double v) {
     return system.geographic ? FormatDms(v) : FormatGeneral(v);
 }
 
+/// Two systems of the library and the transformation between them.
+struct Pair {
+    QString source, destination;
+    const System* from = nullptr;
+    const System* to = nullptr;
+    PJ* op = nullptr;
+};
+
 }  // namespace
 
 struct Library::Impl {
@@ -69,12 +77,13 @@ struct Library::Impl {
     QHash<QString, int> byName;
     QHash<QString, PJ*> operations;  ///< "source\ndestination" -> transformation
     /// The last pair converted: callers convert many points between the same two systems.
-    struct Pair {
-        QString source, destination;
-        const System* from = nullptr;
-        const System* to = nullptr;
-        PJ* op = nullptr;
-    } last;
+    Pair last;
+    /// The systems and transformation of the pair, kept in last for the next call; null
+    /// with message for an unknown name.
+    const Pair* pair(const QString& source, const QString& destination, QString& message);
+    /// (a, b) of pair.from converted to (ra, rb) of pair.to, domains checked on both sides;
+    /// false with message.
+    bool convert(const Pair& pair, double a, double b, double& ra, double& rb, QString& message);
 
     Impl() { proj_context_set_enable_network(context, 0); }
     ~Impl() {
@@ -182,46 +191,73 @@ QString Library::Nom_Projection_Active(int i) const {
     return m_impl->systems[std::size_t(m_impl->projected[std::size_t(i)])].name;
 }
 
+const Pair* Library::Impl::pair(const QString& source, const QString& destination,
+                                QString& message) {
+    Pair& pair = last;
+    if (!pair.from || pair.source != source || pair.destination != destination) {
+        pair = {source, destination, find(source), find(destination), nullptr};
+        if (pair.from && pair.to) pair.op = operation(*pair.from, *pair.to);
+    }
+    if (!pair.from || !pair.to) {
+        message = QStringLiteral("Système inconnu : ") + (pair.from ? destination : source);
+        pair = {};
+        return nullptr;
+    }
+    return &pair;
+}
+
+bool Library::Impl::convert(const Pair& pair, double a, double b, double& ra, double& rb,
+                            QString& message) {
+    if (!domainOf(*pair.from).contains(a, b)) {
+        message = QStringLiteral("Point hors du domaine de ") + pair.source;
+        return false;
+    }
+    const PJ_COORD out =
+        pair.op ? proj_trans(pair.op, PJ_FWD, proj_coord(a, b, 0, 0)) : proj_coord(kNaN, 0, 0, 0);
+    ra = out.xy.x, rb = out.xy.y;
+    if (!std::isfinite(ra) || !std::isfinite(rb) || std::fabs(ra) >= HUGE_VAL / 2) {
+        message = QStringLiteral("Conversion impossible de ") + pair.source +
+                  QStringLiteral(" vers ") + pair.destination;
+        return false;
+    }
+    if (!domainOf(*pair.to).contains(ra, rb)) {
+        message = QStringLiteral("Point hors du domaine de ") + pair.destination;
+        return false;
+    }
+    return true;
+}
+
 bool Library::Conversion(const QString& source, const QString& destination, const QString& first,
                          const QString& second, QString& message, QString& firstResult,
                          QString& secondResult) {
-    Impl::Pair& pair = m_impl->last;
-    if (!pair.from || pair.source != source || pair.destination != destination) {
-        pair = {source, destination, m_impl->find(source), m_impl->find(destination), nullptr};
-        if (pair.from && pair.to) pair.op = m_impl->operation(*pair.from, *pair.to);
-    }
-    const System* from = pair.from;
-    const System* to = pair.to;
-    if (!from || !to) {
-        message = QStringLiteral("Système inconnu : ") + (from ? destination : source);
-        pair = {};
-        return false;
-    }
-    const double a = readCoordinate(*from, first), b = readCoordinate(*from, second);
+    const Pair* p = m_impl->pair(source, destination, message);
+    if (!p) return false;
+    const double a = readCoordinate(*p->from, first), b = readCoordinate(*p->from, second);
     if (!std::isfinite(a) || !std::isfinite(b)) {
         message = QStringLiteral("Coordonnées illisibles : ") + first + u' ' + second;
         return false;
     }
-    if (!m_impl->domainOf(*from).contains(a, b)) {
-        message = QStringLiteral("Point hors du domaine de ") + source;
-        return false;
-    }
-    PJ* op = pair.op;
-    const PJ_COORD out =
-        op ? proj_trans(op, PJ_FWD, proj_coord(a, b, 0, 0)) : proj_coord(kNaN, 0, 0, 0);
-    const double ra = out.xy.x, rb = out.xy.y;
-    if (!std::isfinite(ra) || !std::isfinite(rb) || std::fabs(ra) >= HUGE_VAL / 2) {
-        message = QStringLiteral("Conversion impossible de ") + source + QStringLiteral(" vers ") +
-                  destination;
-        return false;
-    }
-    if (!m_impl->domainOf(*to).contains(ra, rb)) {
-        message = QStringLiteral("Point hors du domaine de ") + destination;
-        return false;
-    }
-    firstResult = writeCoordinate(*to, ra);
-    secondResult = writeCoordinate(*to, rb);
+    double ra = 0, rb = 0;
+    if (!m_impl->convert(*p, a, b, ra, rb, message)) return false;
+    firstResult = writeCoordinate(*p->to, ra);
+    secondResult = writeCoordinate(*p->to, rb);
     return true;
+}
+
+std::size_t Library::Conversion(const QString& source, const QString& destination,
+                                std::span<std::pair<double, double>> points, QString& message) {
+    const Pair* p = m_impl->pair(source, destination, message);
+    if (!p) return 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        auto& [a, b] = points[i];
+        if (!std::isfinite(a) || !std::isfinite(b)) {
+            message = QStringLiteral("Coordonnées illisibles : ") + FormatGeneral(a) + u' ' +
+                      FormatGeneral(b);
+            return i;
+        }
+        if (!m_impl->convert(*p, a, b, a, b, message)) return i;
+    }
+    return points.size();
 }
 
 std::optional<Library::Operation> Library::OperationBetween(const QString& source,

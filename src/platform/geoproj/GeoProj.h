@@ -9,6 +9,8 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <span>
+#include <utility>
 
 namespace geoproj {
 
@@ -40,6 +42,11 @@ public:
     bool Conversion(const QString& source, const QString& destination, const QString& first,
                     const QString& second, QString& message, QString& firstResult,
                     QString& secondResult);
+    /// Converts the points in place, by the same rules on their numbers (geographic ones in
+    /// decimal degrees): how many were converted before the first that fails (message says
+    /// why), all of them when none fails.
+    std::size_t Conversion(const QString& source, const QString& destination,
+                           std::span<std::pair<double, double>> points, QString& message);
 
     /// The operation PROJ uses between two systems near the middle of the source's domain:
     /// its name and accuracy in metres (-1 when PROJ does not know it); none for an unknown
