@@ -3,6 +3,7 @@
 
 #include "commands/Conversion.h"
 #include "drawing/Cvec.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 class cLCmd;
 class cTopo;

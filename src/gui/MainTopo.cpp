@@ -3,6 +3,8 @@
 #include "gui/DocumentWindow.h"
 #include "gui/MainWindow.h"
 #include "gui/TopoWindows.h"
+#include "platform/cadengine/lcCommands.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 #include "topo/PointDisplaySettings.h"
 #include "topo/PointHooks.h"
 
@@ -18,7 +20,7 @@ void MainWindow::AttachTopo(DocumentWindow* document) {
     };
     auto windows = std::make_unique<TopoWindows>(
         *store, this, [run] { run(&lcWndRedraw); },
-        [run] { run([](lcHandle wnd) { return lcWndExeCommand(wnd, 403, 0); }); });
+        [run] { run([](lcHandle wnd) { return lcWndExeCommand(wnd, LC_CMD_ZOOM_EXTENTS, 0); }); });
     TopoWindows* opened = windows.get();
     store->SetWindows(std::move(windows));
     connect(document, &DocumentWindow::closing, this, [opened] { opened->HidePointWindow(); });

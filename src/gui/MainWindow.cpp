@@ -14,6 +14,8 @@
 #include "gui/SymbolObjects.h"
 #include "gui/SymbolWindow.h"
 #include "gui/ToolPanel.h"
+#include "platform/cadengine/lcCommands.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -35,7 +37,6 @@ namespace {
 
 constexpr int kNavigationWidth = 250;
 constexpr int kRecentCount = 8;
-constexpr int kGeometryCommand = 30012;
 constexpr int kLayerHookOwner = 3;  ///< owner key of the layer page's hooks in a document
 const QString kRecentKey = QStringLiteral("Fichiers/recents");
 const QString kOpenFilter = QStringLiteral(
@@ -239,7 +240,7 @@ void MainWindow::Opened(DocumentWindow* document, bool profilCurrent) {
     EnsureLayer(drw, QStringLiteral("PROFIL"), QStringLiteral("6"));
     if (hadProfil && !profilCurrent) lcPropPutHandle(drw, LC_PROP_DRW_LAYER, current);
     lcPropPutBool(drw, LC_PROP_DRW_MODIFIED, false);
-    lcWndExeCommand(document->Window(), 403, 0);
+    lcWndExeCommand(document->Window(), LC_CMD_ZOOM_EXTENTS, 0);
     RememberFile(document->FileName());
     DocumentActivated(m_area->activeSubWindow());
 }
@@ -310,7 +311,8 @@ void MainWindow::EditDossierOfDrawing() {
 }
 
 void MainWindow::Redraw() {
-    if (DocumentWindow* document = ActiveDocument()) lcWndExeCommand(document->Window(), 1003, 0);
+    if (DocumentWindow* document = ActiveDocument())
+        lcWndExeCommand(document->Window(), LC_CMD_REDRAW_ALL, 0);
 }
 
 void MainWindow::RedrawAll() {
@@ -325,7 +327,7 @@ void MainWindow::RunCommand(int command) {
 void MainWindow::RunGeometryEntry(int row) {
     DocumentWindow* document = ActiveDocument();
     if (!document || row < 0) return;
-    if (!lcWndExeCommand(document->Window(), kGeometryCommand, kGeometryEntries[row].second))
+    if (!lcWndExeCommand(document->Window(), kCmdCalculs, kGeometryEntries[row].second))
         ShowNotYet();
 }
 

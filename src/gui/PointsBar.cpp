@@ -6,6 +6,7 @@
 #include "drawing/Cvec.h"
 #include "gui/DocumentWindow.h"
 #include "platform/cadengine/lcApi.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 #include "topo/Ctopo.h"
 
 #include <QCheckBox>

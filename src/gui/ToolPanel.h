@@ -8,6 +8,7 @@
 #include "gui/PopupKeyboard.h"
 #include "gui/StatusPanels.h"
 #include "platform/cadengine/lcApi.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <QObject>
 #include <QPointer>
@@ -85,9 +86,9 @@ public:
     /// colour button while it is the current document.
     void WatchDocument(DocumentWindow& document);
 
-    /// Runs an action's tag on the current drawing window: a tag above 60000 is the document
-    /// operation tag - 60000; an engine command the engine does not know shows the "not yet"
-    /// box. Nothing without a current document.
+    /// Runs an action's tag on the current drawing window: a tag above
+    /// LC_TAG_DOCUMENT_OPERATION is the document operation of that offset; an engine command the
+    /// engine does not know shows the "not yet" box. Nothing without a current document.
     void RunTag(int tag);
     void SetRunner(Runner runner) { m_run = std::move(runner); }
     bool Run(lcHandle wnd, int command, int mode) const { return m_run(wnd, command, mode); }

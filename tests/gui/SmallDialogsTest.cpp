@@ -11,6 +11,7 @@
 #include "gui/SmallDialogs.h"
 #include "gui/StatusPanels.h"
 #include "gui/ToolPanel.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 #include "platform/geoproj/GeoProj.h"
 
 #include <QDialogButtonBox>
