@@ -1,7 +1,7 @@
 // A document window: one drawing document shown in the engine's drawing window.
 #pragma once
 
-#include "commands/Conversion.h"
+#include "conversion/Conversion.h"
 #include "drawing/Cvec.h"
 #include "platform/cadengine/window/lcWindowApi.h"
 

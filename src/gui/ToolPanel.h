@@ -4,7 +4,7 @@
 // window and runs the actions' engine commands on the current drawing window.
 #pragma once
 
-#include "commands/Conversion.h"
+#include "conversion/Conversion.h"
 #include "gui/PopupKeyboard.h"
 #include "gui/StatusPanels.h"
 #include "platform/cadengine/lcApi.h"

@@ -4,7 +4,7 @@
 #include "AppFixture.h"
 
 #include "app/Settings.h"
-#include "commands/Conversion.h"
+#include "conversion/Conversion.h"
 #include "gui/CoordinateMenu.h"
 #include "gui/DossierDialog.h"
 #include "gui/PopupKeyboard.h"
