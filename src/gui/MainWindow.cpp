@@ -74,8 +74,7 @@ QString DroppedDrawing(const QString& path) {
 // like a tabbed view until the user tiles.
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
-      m_global(std::make_unique<TFGlobal>(
-          [this](int code, const QString& text) { return Notified(code, text); })),
+      m_global(std::make_unique<TFGlobal>()),
       m_area(new QMdiArea(this)),
       m_editDossier([this](lcHandle drw, bool n) { return EditDossier(drw, n, this); }) {
     setWindowTitle(QStringLiteral("VOLTRACE "));
@@ -101,19 +100,6 @@ MainWindow::~MainWindow() {
     m_profiles.reset();
     for (QMdiSubWindow* sub : m_area->subWindowList()) delete sub;
     if (App().LTopo == &m_topo) App().LTopo = nullptr;
-}
-
-int MainWindow::Notified(int code, const QString& text) {
-    switch (code) {
-        case 0:
-            AddDocument();
-            return 1;
-        case 2:
-            setWindowTitle(text);
-            return 1;
-        default:
-            return 0;
-    }
 }
 
 void MainWindow::BuildNavigation() {

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kResizeDocument = 16;
 constexpr int kCommandPaneHeight = 100;
 constexpr int kMenuAbove = 300;
 constexpr int kHookOwner = 1;  ///< owner key of the tool panel's hooks in a document
@@ -102,9 +101,8 @@ bool TFGlobal::RunAndWait(lcHandle wnd, int command, int mode) const {
     return true;
 }
 
-TFGlobal::TFGlobal(Notify notify)
-    : m_notify(std::move(notify)),
-      m_run(&lcWndExeCommand),
+TFGlobal::TFGlobal()
+    : m_run(&lcWndExeCommand),
       m_holder(std::make_unique<QWidget>()),
       m_projections(std::make_unique<geoproj::Library>()),
       m_conversion(m_projections.get()),
@@ -314,7 +312,6 @@ void TFGlobal::PanelClicked(int index, Qt::MouseButton button) {
 void TFGlobal::ToggleProperties() {
     m_propDock->setVisible(!m_propDock->isVisibleTo(m_main));
     m_status->Panel(StatusPanels::kProp)->ShowState(m_propDock->isVisibleTo(m_main));
-    m_notify(kResizeDocument, {});
 }
 
 void TFGlobal::ToggleGrid() {

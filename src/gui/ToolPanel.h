@@ -36,8 +36,6 @@ lcHandle CurrentWindow();
 class TFGlobal : public QObject {
     Q_OBJECT
 public:
-    /// The main window's notification: a code and a text, answered with an integer.
-    using Notify = std::function<int(int code, const QString& text)>;
     /// How an engine command runs on a window (lcWndExeCommand unless replaced).
     using Runner = std::function<bool(lcHandle wnd, int command, int mode)>;
 
@@ -53,7 +51,7 @@ public:
         kPoints = 8,
     };
 
-    explicit TFGlobal(Notify notify);
+    TFGlobal();
     ~TFGlobal() override;
 
     /// Moves the panes, the status bar and the tool bars into the main window and docks the
@@ -126,7 +124,6 @@ private:
     void ShowSwitchPanels();
     QToolBar* NewBar(int number, const QString& title, const QString& name);
 
-    Notify m_notify;
     Runner m_run;
     std::unique_ptr<QWidget> m_holder;
     std::unique_ptr<geoproj::Library> m_projections;
