@@ -1,8 +1,8 @@
-// The CAD engine's public operations: drawings, drawing objects, entities, properties by
-// number, files and events, over opaque handles. Failing operations return null, false or 0
-// and leave lcGetErrorCode / lcGetErrorStr set. Drawing windows and commands are the window
-// library's (window/lcWindowApi.h). The engine, like the application context, is
-// used from one thread only (the user-interface thread); nothing in it is locked.
+// The core CAD engine's public operations: drawings, drawing objects, entities, properties by
+// number, files and events, over opaque handles (drawing windows and commands are the window
+// library's: window/lcWindowApi.h). Failing operations return null, false or 0 and leave
+// lcGetErrorCode / lcGetErrorStr set. The engine, like the application context, is used from
+// one thread only (the user-interface thread); nothing in it is locked.
 #pragma once
 
 #include "platform/cadengine/lcConstants.h"

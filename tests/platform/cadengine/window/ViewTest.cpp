@@ -97,7 +97,8 @@ TEST_F(WindowTest, ZoomExtentsShowsTheWholeDrawingAndLayoutsCanBeSelected) {
     const QRectF zoomed = window()->map().worldRect();
     EXPECT_TRUE(zoomed.contains(QRectF(10, 20, 40, 20)));
     EXPECT_NEAR(zoomed.width(), 40, 1e-6);
-    EXPECT_FALSE(lcWndExeCommand(m_wnd, 99999, 0));
+    constexpr int kUnknownCommand = 99999;
+    EXPECT_FALSE(lcWndExeCommand(m_wnd, kUnknownCommand, 0));
 }
 
 TEST_F(WindowTest, TheViewIsDrawnThroughTheRenderer) {
