@@ -1,6 +1,6 @@
 // Coordinate conversion figures: 100,000 points between Lambert 93 and CC46 through the
 // conversion wrapper, one by one (texts in and out, as the library is called) and all at once.
-#include "commands/Conversion.h"
+#include "conversion/Conversion.h"
 #include "platform/geoproj/GeoProj.h"
 
 #include <benchmark/benchmark.h>

@@ -5,6 +5,7 @@
 #include "SurveyFill.h"
 
 #include "platform/cadengine/window/DrawingWindow.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <QApplication>
 #include <QImage>
@@ -27,7 +28,7 @@ struct Fixture {
         window = lcw::DrawingWindow::of(wnd);
         lcDrwNew(drw, {}, wnd);
         FillSurvey(drw, window->block(), 100'000, kWidth, kHeight);
-        lcWndExeCommand(wnd, 403, 0);
+        lcWndExeCommand(wnd, LC_CMD_ZOOM_EXTENTS, 0);
         paint();
     }
     /// One paint of the window, as the screen asks for it.

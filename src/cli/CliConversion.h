@@ -2,7 +2,7 @@
 // program, and systems named by the user.
 #pragma once
 
-#include "commands/Conversion.h"
+#include "conversion/Conversion.h"
 #include "platform/geoproj/GeoProj.h"
 
 /// The library and its wrapper, loaded from the program folder's "france.txt".

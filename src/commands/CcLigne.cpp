@@ -7,6 +7,7 @@
 #include "drawing/Cent.h"
 #include "drawing/Cvec.h"
 #include "drawing/Flayer.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,5 +1,6 @@
 // Measuring a path: the engine keeps the command's points, the text follows the cursor.
 #include "commands/CcMesure.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <QFont>
 #include <QPainter>

@@ -3,6 +3,7 @@
 
 #include "drawing/Flayer.h"
 #include "geometry/Geometrie.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <numbers>
 

@@ -5,6 +5,7 @@
 #include "app/AppContext.h"
 #include "app/Tools.h"
 #include "app/UserInterface.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 #include "topo/Ctopo.h"
 
 #include <QLocale>

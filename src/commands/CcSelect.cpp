@@ -1,5 +1,6 @@
 // The pick of one entity by kind, with the French prompts and messages of each kind.
 #include "commands/CcSelect.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <QList>
 

@@ -10,6 +10,7 @@
 #include "app/AppContext.h"
 #include "app/Tools.h"
 #include "drawing/Cvec.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 #include "topo/Ctopo.h"
 
 #include <QPainter>

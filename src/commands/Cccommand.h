@@ -6,6 +6,7 @@
 #include "drawing/CLPaint.h"
 #include "drawing/CentSelect.h"
 #include "drawing/CvecCommands.h"
+#include "platform/cadengine/lcCommands.h"
 
 #include <QList>
 #include <QPointF>
@@ -18,14 +19,6 @@
 class QPainter;
 class QPen;
 class cTopo;
-
-/// Identifiers of the system's commands.
-inline constexpr int kCmdSelect = 30001;
-inline constexpr int kCmdRotation = 30003;
-inline constexpr int kCmdLigne = 30009;
-inline constexpr int kCmdContour = 30010;
-inline constexpr int kCmdMesure = 30011;
-inline constexpr int kCmdCalculs = 30012;
 
 /// The point store of the current document; null when none.
 cTopo* CurrentDocumentStore();

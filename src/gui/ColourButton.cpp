@@ -4,6 +4,7 @@
 #include "app/AppContext.h"
 #include "drawing/Flayer.h"
 #include "gui/ToolPanel.h"
+#include "platform/cadengine/lcCommands.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int kSquare = 15;
-constexpr int kColourDialog = 503;
 
 QIcon Square(const QColor& colour) {
     QPixmap pixmap(kSquare, kSquare);
@@ -63,7 +63,7 @@ void ColourButton::Refresh() {
 }
 
 void ColourButton::Choose() {
-    if (const lcHandle wnd = CurrentWindow()) App().G->RunAndWait(wnd, kColourDialog, 0);
+    if (const lcHandle wnd = CurrentWindow()) App().G->RunAndWait(wnd, LC_CMD_COLOR_DIALOG, 0);
     Refresh();
     update();
 }
@@ -76,7 +76,7 @@ void PickColour(QLabel* panel) {
     lcPropPutStr(
         drw, LC_PROP_DRW_COLOR,
         QStringLiteral("%1,%2,%3").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
-    App().G->RunAndWait(wnd, kColourDialog, 0);
+    App().G->RunAndWait(wnd, LC_CMD_COLOR_DIALOG, 0);
     const QString name = lcPropGetStr(drw, LC_PROP_DRW_COLOR);
     const int rgb = NamesNoColour(name) ? 0 : lcColorToVal(name);
     panel->setText(name);

@@ -2,7 +2,7 @@
 #include "gui/CoordinateMenu.h"
 
 #include "app/Tools.h"
-#include "commands/Conversion.h"
+#include "conversion/Conversion.h"
 
 #include <QActionGroup>
 

@@ -7,6 +7,7 @@
 #include "commands/Cccommand.h"
 #include "gui/StatusPanels.h"
 #include "gui/ToolPanel.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 #include "topo/Ctopo.h"
 
 #include <QCloseEvent>

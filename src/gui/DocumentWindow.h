@@ -1,8 +1,9 @@
 // A document window: one drawing document shown in the engine's drawing window.
 #pragma once
 
-#include "commands/Conversion.h"
+#include "conversion/Conversion.h"
 #include "drawing/Cvec.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 class cLCmd;
 class cTopo;

@@ -1,11 +1,13 @@
 // An engine drawing window in a widget.
 #include "gui/EngineView.h"
 
+#include "platform/cadengine/lcCommands.h"
+#include "platform/cadengine/window/lcWindowApi.h"
+
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kWindowStyle = 263;
-constexpr int kZoomEtendu = 403;
 }  // namespace
 
 EngineView::EngineView(QWidget* parent)
@@ -22,5 +24,5 @@ EngineView::~EngineView() {
 void EngineView::Montre(lcHandle drawing) {
     if (!drawing) return;
     lcWndSelectView(m_wnd, lcPropGetHandle(drawing, LC_PROP_DRW_VIEW));
-    lcWndExeCommand(m_wnd, kZoomEtendu, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_ZOOM_EXTENTS, 0);
 }

@@ -2,7 +2,7 @@
 // on control points, and the change of coordinate system of the whole import table.
 #pragma once
 
-#include "commands/Conversion.h"
+#include "conversion/Conversion.h"
 #include "platform/geoproj/GeoProj.h"
 #include "topo/ImportCorrections.h"
 

@@ -3,6 +3,7 @@
 // "not yet" box of a window still to be built.
 #include "app/UserInterface.h"
 #include "gui/MainWindow.h"
+#include "platform/cadengine/lcCommands.h"
 
 #include <QMenuBar>
 #include <QToolBar>
@@ -31,16 +32,17 @@ const MenuEntry kEntries[] = {
     {"&Fichier", "&Dossier...", "", "Numéro, libellé, commentaire et position du dossier",
      &M::EditDossierOfDrawing},
     {"&Fichier", "&Quitter", "Ctrl+Q", "Ferme VOLTRACE", &M::Quit},
-    {"&Edition", "Couper", "", "Coupe la sélection", nullptr, 301},
-    {"&Edition", "Copier", "", "Copie la sélection", nullptr, 302},
-    {"&Edition", "Coller", "", "Colle le presse-papiers", nullptr, 303},
-    {"&Zoom", "Zoom Etendu", "Ctrl+E", "Tout le dessin", nullptr, 403},
-    {"&Zoom", "Zoom Fenetre", "", "Zoom sur une fenêtre", nullptr, 421},
-    {"&Zoom", "Zoom -", "Ctrl+-", "Zoom arrière", nullptr, 401},
-    {"&Zoom", "Zoom +", "Ctrl++", "Zoom avant", nullptr, 402},
-    {"&Zoom", "Zoom précédent", "", "Revient au zoom précédent", nullptr, 405},
-    {"&Zoom", "Zoom temps réel", "", "Zoom à la souris", nullptr, 420},
-    {"&Zoom", "Zoom sur Sélection", "", "Zoom sur les objets choisis", nullptr, 406},
+    {"&Edition", "Couper", "", "Coupe la sélection", nullptr, LC_CMD_CLIP_CUT},
+    {"&Edition", "Copier", "", "Copie la sélection", nullptr, LC_CMD_CLIP_COPY},
+    {"&Edition", "Coller", "", "Colle le presse-papiers", nullptr, LC_CMD_CLIP_PASTE},
+    {"&Zoom", "Zoom Etendu", "Ctrl+E", "Tout le dessin", nullptr, LC_CMD_ZOOM_EXTENTS},
+    {"&Zoom", "Zoom Fenetre", "", "Zoom sur une fenêtre", nullptr, LC_CMD_ZOOM_WINDOW},
+    {"&Zoom", "Zoom -", "Ctrl+-", "Zoom arrière", nullptr, LC_CMD_ZOOM_OUT},
+    {"&Zoom", "Zoom +", "Ctrl++", "Zoom avant", nullptr, LC_CMD_ZOOM_IN},
+    {"&Zoom", "Zoom précédent", "", "Revient au zoom précédent", nullptr, LC_CMD_ZOOM_PREVIOUS},
+    {"&Zoom", "Zoom temps réel", "", "Zoom à la souris", nullptr, LC_CMD_ZOOM_REALTIME},
+    {"&Zoom", "Zoom sur Sélection", "", "Zoom sur les objets choisis", nullptr,
+     LC_CMD_ZOOM_SELECTION},
     {"&Zoom", "Redessine", "F5", "Redessine la vue et relit les layers", &M::RedrawAll},
     {"TOPO", "Importer ", "", "Importe des points dans le dessin", &M::ImportPoints},
     {"TOPO", "Gestion des points", "", "Les points du dessin", &M::ManagePoints},

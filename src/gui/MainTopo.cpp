@@ -3,6 +3,8 @@
 #include "gui/DocumentWindow.h"
 #include "gui/MainWindow.h"
 #include "gui/TopoWindows.h"
+#include "platform/cadengine/lcCommands.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 #include "topo/PointDisplaySettings.h"
 #include "topo/PointHooks.h"
 
@@ -20,7 +22,9 @@ void MainWindow::AttachTopo(DocumentWindow* document) {
         m_topoWindows
             .emplace_back(std::make_unique<TopoWindows>(
                 *store, this, [run] { run(&lcWndRedraw); },
-                [run] { run([](lcHandle wnd) { return lcWndExeCommand(wnd, 403, 0); }); }))
+                [run] {
+                    run([](lcHandle wnd) { return lcWndExeCommand(wnd, LC_CMD_ZOOM_EXTENTS, 0); });
+                }))
             .get();
     connect(document, &DocumentWindow::closing, this, [opened] { opened->HidePointWindow(); });
     RegisterPointHooks(*store, {[this](const QString& text) { statusBar()->showMessage(text); },

@@ -15,6 +15,8 @@
 #include "gui/SymbolWindow.h"
 #include "gui/ToolPanel.h"
 #include "gui/TopoWindows.h"
+#include "platform/cadengine/lcCommands.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -36,7 +38,6 @@ namespace {
 
 constexpr int kNavigationWidth = 250;
 constexpr int kRecentCount = 8;
-constexpr int kGeometryCommand = 30012;
 constexpr int kLayerHookOwner = 3;  ///< owner key of the layer page's hooks in a document
 const QString kRecentKey = QStringLiteral("Fichiers/recents");
 const QString kOpenFilter = QStringLiteral(
@@ -74,8 +75,7 @@ QString DroppedDrawing(const QString& path) {
 // like a tabbed view until the user tiles.
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
-      m_global(std::make_unique<TFGlobal>(
-          [this](int code, const QString& text) { return Notified(code, text); })),
+      m_global(std::make_unique<TFGlobal>()),
       m_area(new QMdiArea(this)),
       m_editDossier([this](lcHandle drw, bool n) { return EditDossier(drw, n, this); }) {
     setWindowTitle(QStringLiteral("VOLTRACE "));
@@ -101,19 +101,6 @@ MainWindow::~MainWindow() {
     m_profiles.reset();
     for (QMdiSubWindow* sub : m_area->subWindowList()) delete sub;
     if (App().LTopo == &m_topo) App().LTopo = nullptr;
-}
-
-int MainWindow::Notified(int code, const QString& text) {
-    switch (code) {
-        case 0:
-            AddDocument();
-            return 1;
-        case 2:
-            setWindowTitle(text);
-            return 1;
-        default:
-            return 0;
-    }
 }
 
 void MainWindow::BuildNavigation() {
@@ -240,7 +227,7 @@ void MainWindow::Opened(DocumentWindow* document, bool profilCurrent) {
     EnsureLayer(drw, QStringLiteral("PROFIL"), QStringLiteral("6"));
     if (hadProfil && !profilCurrent) lcPropPutHandle(drw, LC_PROP_DRW_LAYER, current);
     lcPropPutBool(drw, LC_PROP_DRW_MODIFIED, false);
-    lcWndExeCommand(document->Window(), 403, 0);
+    lcWndExeCommand(document->Window(), LC_CMD_ZOOM_EXTENTS, 0);
     RememberFile(document->FileName());
     DocumentActivated(m_area->activeSubWindow());
 }
@@ -311,7 +298,8 @@ void MainWindow::EditDossierOfDrawing() {
 }
 
 void MainWindow::Redraw() {
-    if (DocumentWindow* document = ActiveDocument()) lcWndExeCommand(document->Window(), 1003, 0);
+    if (DocumentWindow* document = ActiveDocument())
+        lcWndExeCommand(document->Window(), LC_CMD_REDRAW_ALL, 0);
 }
 
 void MainWindow::RedrawAll() {
@@ -326,7 +314,7 @@ void MainWindow::RunCommand(int command) {
 void MainWindow::RunGeometryEntry(int row) {
     DocumentWindow* document = ActiveDocument();
     if (!document || row < 0) return;
-    if (!lcWndExeCommand(document->Window(), kGeometryCommand, kGeometryEntries[row].second))
+    if (!lcWndExeCommand(document->Window(), kCmdCalculs, kGeometryEntries[row].second))
         ShowNotYet();
 }
 

@@ -107,8 +107,6 @@ protected:
 private:
     void BuildMenus();
     void BuildNavigation();
-    /// The tool panel's notifications: 0 a new empty document window, 2 the title.
-    int Notified(int code, const QString& text);
     DocumentWindow* AddDocument();
     QMdiSubWindow* SubWindowOf(DocumentWindow* document) const;
     void Discard(DocumentWindow* document);

@@ -2,11 +2,12 @@
 #include "gui/PointsBar.h"
 
 #include "app/AppContext.h"
-#include "app/Settings.h"
 #include "drawing/Cvec.h"
 #include "gui/DocumentWindow.h"
 #include "platform/cadengine/lcApi.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 #include "topo/Ctopo.h"
+#include "topo/PointDisplaySettings.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -22,7 +23,6 @@
 
 namespace {
 
-const char* const kLabelSections[kLabelCount] = {"MAT", "ALT", "CODE1", "CODE2", "CODE3"};
 const char* const kSwitches[] = {"Points",  "Matricules", "Altitudes",
                                  "Codes 1", "Codes 2",    "Codes 3"};
 const char* const kHeights[kLabelCount] = {"Matricules ", "Altitudes ", "Codes 1 ", "Codes 2 ",
@@ -32,24 +32,6 @@ const char* const kColours[] = {"Points ",  "Matricules ", "Altitudes ",
 constexpr int kMinHeight = 8;
 constexpr int kMaxHeight = 50;
 constexpr int kMaxDecimals = 10;
-
-QString Section(int label) {
-    return QString::fromLatin1(kLabelSections[label]);
-}
-
-/// The label heights and the decimals of the altitudes, as whole numbers.
-void SaveHeights(const PointDisplay& display) {
-    for (int i = 0; i < kLabelCount; ++i)
-        EcritEntier(Section(i), QStringLiteral("HautPix"), display.labels[i].pixelHeight);
-    EcritEntier(QStringLiteral("ALT"), QStringLiteral("NbDec"), display.altitudeDecimals);
-}
-
-/// The colours of the points and of the five labels.
-void SaveColours(const PointDisplay& display) {
-    EcritEntier(QStringLiteral("POINT"), QStringLiteral("Couleur"), display.pointColour);
-    for (int i = 0; i < kLabelCount; ++i)
-        EcritEntier(Section(i), QStringLiteral("Couleur"), display.labels[i].colour);
-}
 
 void Redraw(const cTopo& store) {
     if (store.Document) lcWndRedraw(store.Document->Window());
@@ -140,7 +122,7 @@ PointsViewPanel::PointsViewPanel(cTopo& store, QWidget* parent)
     m_decimals->setValue(display.altitudeDecimals);
     connect(m_decimals, &QSpinBox::valueChanged, this, [this](int decimals) {
         m_store.Display.altitudeDecimals = decimals;
-        SaveHeights(m_store.Display);
+        WritePointDisplay(m_store.Display, PointSettingsGroup::kHeights);
         Redraw(m_store);
     });
     form->addRow(QStringLiteral("Nb dec. "), m_decimals);
@@ -196,7 +178,7 @@ PointsOptionsPanel::PointsOptionsPanel(cTopo& store, QWidget* parent)
         height->setValue(store.Display.labels[i].pixelHeight);
         connect(height, &QSpinBox::valueChanged, this, [this, i](int pixels) {
             m_store.Display.labels[i].pixelHeight = pixels;
-            SaveHeights(m_store.Display);
+            WritePointDisplay(m_store.Display, PointSettingsGroup::kHeights);
             Redraw(m_store);
         });
         form->addRow(QString::fromUtf8(kHeights[i]), height);
@@ -223,6 +205,6 @@ void PointsOptionsPanel::ChooseColour(int index) {
     if (!chosen.isValid()) return;
     rgb = lcColorFromQColor(chosen);
     m_colours.at(index)->setIcon(Swatch(rgb));
-    SaveColours(m_store.Display);
+    WritePointDisplay(m_store.Display, PointSettingsGroup::kColours);
     Redraw(m_store);
 }

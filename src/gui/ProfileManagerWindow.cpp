@@ -8,6 +8,7 @@
 #include "gui/ChoiceDelegate.h"
 #include "gui/DocumentWindow.h"
 #include "gui/PrintPreview.h"
+#include "platform/cadengine/lcCommands.h"
 #include "profile/AxeMoteur.h"
 #include "profile/Cprof.h"
 #include "profile/Cproto.h"
@@ -38,7 +39,6 @@
 
 namespace {
 
-constexpr int kRedessine = 1003;
 constexpr int kPickLine = 1;  ///< the kind of entity "Select" asks for: a polyline
 
 /// Edits reach the model once the editor is closed: the tables rebuild themselves after an
@@ -458,7 +458,7 @@ void TGProf::CalculComplet() {
     TacheProfil tache = Tache(*doc);
     tache.Calcule(Axe(), doc->Points() ? *doc->Points() : m_sansPoints, *prototype);
     m_rapport->setPlainText(tache.Rapport().join(u'\n'));
-    lcWndExeCommand(doc->Window(), kRedessine, 0);
+    lcWndExeCommand(doc->Window(), LC_CMD_REDRAW_ALL, 0);
 }
 
 void TGProf::PlanDeComparaison() {
@@ -477,7 +477,7 @@ void TGProf::SelectAxe() {
     doc->Commands().WhenFinished(kCmdSelect, [this, doc](ccCmd& select) {
         if (const lcHandle line = lcPropGetHandle(select.Handle, LC_PROP_CMD_ENT))
             Axe().AxeDepuisPolyligne(line);
-        lcWndExeCommand(doc->Window(), kRedessine, 0);
+        lcWndExeCommand(doc->Window(), LC_CMD_REDRAW_ALL, 0);
         show();
     });
     if (!lcWndExeCommand(doc->Window(), kCmdSelect, kPickLine)) show();
@@ -493,7 +493,7 @@ void TGProf::CalculDessin() {
     DocumentWindow* doc = m_document();
     if (!doc || !LitConducteur()) return;
     LitTable();
-    if (Tache(*doc).Dessine()) lcWndExeCommand(doc->Window(), kRedessine, 0);
+    if (Tache(*doc).Dessine()) lcWndExeCommand(doc->Window(), LC_CMD_REDRAW_ALL, 0);
 }
 
 void TGProf::VoirDessin() {

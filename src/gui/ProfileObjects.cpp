@@ -4,15 +4,12 @@
 #include "app/AppContext.h"
 #include "gui/DocumentWindow.h"
 #include "gui/ProfileManagerWindow.h"
+#include "platform/cadengine/lcCommands.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 #include "profile/AxeMoteur.h"
 #include "profile/Cproto.h"
 
 #include <QFileInfo>
-
-namespace {
-/// "LIGNE": the polyline entry command of a document.
-constexpr int kLineCommand = 30009;
-}  // namespace
 
 /// The active drawing as the profile sees it.
 class ProfileObjects::Dessin : public ProfileDrawing {
@@ -68,7 +65,7 @@ void ProfileObjects::SaisieAxe() {
     const lcHandle drw = doc->Drawing();
     for (lcHandle v = lcDrwGetFirstObject(drw, LC_OBJ_VIEW); v; v = lcDrwGetNextObject(drw, v))
         if (lcPropGetBool(v, LC_PROP_VIEW_MODEL)) lcWndSelectView(doc->Window(), v);
-    if (lcWndExeCommand(doc->Window(), kLineCommand, 0)) return;
+    if (lcWndExeCommand(doc->Window(), kCmdLigne, 0)) return;
     // Without the document's commands the axis is entered in the profile's table.
     if (m_prof.Fic.isEmpty() && !m_prof.Choisit(false)) return;
     m_fenetre->Montre(ProfileWindow::Tab::CalculProfil);

@@ -2,7 +2,7 @@
 // and Cancel.
 #pragma once
 
-#include "app/QtUserInterface.h"
+#include "gui/QtUserInterface.h"
 
 #include <QDialog>
 

@@ -5,6 +5,8 @@
 #include "gui/MainWindow.h"
 #include "gui/ToolIcons.h"
 #include "gui/ToolPanel.h"
+#include "platform/cadengine/lcCommands.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <span>
 
@@ -17,16 +19,16 @@ struct SnapMode {
 };
 
 const SnapMode kModes[] = {
-    {"Noeud", 1101, 1},
-    {"Extrémité", 1102, 2},
-    {"Milieu", 1103, 4},
-    {"Centre", 1104, 8},
-    {"Proche", 1106, 16},
-    {"Intersection", 1107, 32},
-    {"Perpendiculaire", 1108, 64},
-    {"Tangent", 1109, 128},
-    {"Quadrant", 1105, 256},
-    {"Insertion", 1110, 512},
+    {"Noeud", LC_CMD_SNAP_NODE, 1},
+    {"Extrémité", LC_CMD_SNAP_END, 2},
+    {"Milieu", LC_CMD_SNAP_MIDDLE, 4},
+    {"Centre", LC_CMD_SNAP_CENTER, 8},
+    {"Proche", LC_CMD_SNAP_NEAREST, 16},
+    {"Intersection", LC_CMD_SNAP_INTERSECTION, 32},
+    {"Perpendiculaire", LC_CMD_SNAP_PERPENDICULAR, 64},
+    {"Tangent", LC_CMD_SNAP_TANGENT, 128},
+    {"Quadrant", LC_CMD_SNAP_QUADRANT, 256},
+    {"Insertion", LC_CMD_SNAP_INSERTION, 512},
 };
 
 struct Aid {
@@ -36,10 +38,10 @@ struct Aid {
 };
 
 const Aid kAids[] = {
-    {"Accrochage sur la grille", 1012, LC_PROP_VIEW_GRIDSNAP},
-    {"Mode Polaire", 1015, LC_PROP_VIEW_POLAR},
-    {"Mode Orthogonal", 1016, LC_PROP_VIEW_ORTHO},
-    {"Grille active", 1011, LC_PROP_VIEW_GRID},
+    {"Accrochage sur la grille", LC_CMD_GRID_SNAP, LC_PROP_VIEW_GRIDSNAP},
+    {"Mode Polaire", LC_CMD_POLAR, LC_PROP_VIEW_POLAR},
+    {"Mode Orthogonal", LC_CMD_ORTHO, LC_PROP_VIEW_ORTHO},
+    {"Grille active", LC_CMD_GRID, LC_PROP_VIEW_GRID},
 };
 
 QAction* Checkable(QToolBar& bar, const char* caption, int tag) {
@@ -62,12 +64,12 @@ SnapBar::SnapBar(QWidget* parent) : QToolBar(QStringLiteral("Accrochages"), pare
     }
     addSeparator();
     m_aids << std::pair{Checkable(*this, kAids[0].caption, kAids[0].tag), kAids[0].value};
-    m_active = Checkable(*this, "Active les accrochages", kActiveTag);
+    m_active = Checkable(*this, "Active les accrochages", LC_CMD_SNAP_ENABLED);
     m_active->setChecked(true);
     for (const Aid& aid : std::span(kAids).subspan(1))
         m_aids << std::pair{Checkable(*this, aid.caption, aid.tag), aid.value};
-    QAction* settings = addAction(SnapIcon(kSettingsTag), QStringLiteral("Accrochages"));
-    settings->setData(kSettingsTag);
+    QAction* settings = addAction(SnapIcon(LC_CMD_SNAP_SETTINGS), QStringLiteral("Accrochages"));
+    settings->setData(LC_CMD_SNAP_SETTINGS);
 
     for (QAction* mode : m_modes)
         connect(mode, &QAction::triggered, this, [this, mode] { SnapClicked(mode); });
@@ -120,7 +122,7 @@ void SnapBar::SetSnapping(bool on) {
 void SnapBar::RunSettings() {
     const lcHandle wnd = CurrentWindow();
     if (!wnd) return;
-    if (!App().G->RunAndWait(wnd, kSettingsTag, 0)) {
+    if (!App().G->RunAndWait(wnd, LC_CMD_SNAP_SETTINGS, 0)) {
         ShowNotYet();
         return;
     }

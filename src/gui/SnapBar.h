@@ -9,9 +9,6 @@
 class SnapBar : public QToolBar {
     Q_OBJECT
 public:
-    static constexpr int kActiveTag = 1014;
-    static constexpr int kSettingsTag = 1111;
-
     explicit SnapBar(QWidget* parent = nullptr);
 
     /// The action of a tag, null when the bar has none.

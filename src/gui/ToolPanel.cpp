@@ -12,7 +12,8 @@
 #include "gui/PopupKeyboard.h"
 #include "gui/SnapBar.h"
 #include "gui/StatusPanels.h"
-#include "platform/cadengine/HostObject.h"
+#include "platform/cadengine/lcCommands.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 #include "platform/geoproj/GeoProj.h"
 
 #include <QApplication>
@@ -26,8 +27,6 @@
 
 namespace {
 
-constexpr int kDocumentOperations = 60000;
-constexpr int kResizeDocument = 16;
 constexpr int kCommandPaneHeight = 100;
 constexpr int kMenuAbove = 300;
 constexpr int kHookOwner = 1;  ///< owner key of the tool panel's hooks in a document
@@ -38,28 +37,32 @@ struct ToolAction {
     const char* buttonText = nullptr;  ///< shorter text on the button, when the caption is long
 };
 
-const ToolAction kLayerBar[] = {{"Layer", 501}, {"Type de ligne", 505}};
-const ToolAction kLayerBarEnd[] = {{"Style de textes", 507}};
+const ToolAction kLayerBar[] = {{"Layer", LC_CMD_LAYERS}, {"Type de ligne", LC_CMD_LINETYPES}};
+const ToolAction kLayerBarEnd[] = {{"Style de textes", LC_CMD_TEXTSTYLES}};
 const ToolAction kZoomBar[] = {
-    {"Zoom Etendu", 403, "Etendu"},
-    {"Zoom Fenetre", 421, "Fenêtre"},
-    {"Zoom -", 401, "−"},
-    {"Zoom +", 402, "+"},
-    {"Zoom précédent", 405, "Précédent"},
-    {"Zoom temps réel", 420, "Temps réel"},
-    {"Zoom sur Sélection", 406, "Sélection"},
+    {"Zoom Etendu", LC_CMD_ZOOM_EXTENTS, "Etendu"},
+    {"Zoom Fenetre", LC_CMD_ZOOM_WINDOW, "Fenêtre"},
+    {"Zoom -", LC_CMD_ZOOM_OUT, "−"},
+    {"Zoom +", LC_CMD_ZOOM_IN, "+"},
+    {"Zoom précédent", LC_CMD_ZOOM_PREVIOUS, "Précédent"},
+    {"Zoom temps réel", LC_CMD_ZOOM_REALTIME, "Temps réel"},
+    {"Zoom sur Sélection", LC_CMD_ZOOM_SELECTION, "Sélection"},
 };
-const ToolAction kMeasuresBar[] = {{"Surfaces", 125}, {"Distance", 124}};
+const ToolAction kMeasuresBar[] = {{"Surfaces", LC_CMD_AREA}, {"Distance", LC_CMD_DISTANCE}};
 const ToolAction kDrawingBar[] = {
-    {"Polyligne", 205},     {"Multiligne", 240},   {"Cercle", 208}, {"Arc", 209},
-    {"Hachure", 218},       {"Rectangle", 207},    {"Leader", 237}, {"Insérer un bloc", 214},
-    {"Texte normal", 211},  {"Text Windows", 220}, {"dImage", 510}, {"&Point", 201},
-    {"Contour fermé", 219},
+    {"Polyligne", LC_CMD_POLYLINE},    {"Multiligne", LC_CMD_MLINE},
+    {"Cercle", LC_CMD_CIRCLE},         {"Arc", LC_CMD_ARC},
+    {"Hachure", LC_CMD_HATCH},         {"Rectangle", LC_CMD_RECT},
+    {"Leader", LC_CMD_LEADER},         {"Insérer un bloc", LC_CMD_BLOCK_INSERT},
+    {"Texte normal", LC_CMD_TEXT},     {"Text Windows", LC_CMD_TEXT_WIN},
+    {"dImage", LC_CMD_IMAGE},          {"&Point", LC_CMD_POINT},
+    {"Contour fermé", LC_CMD_CONTOUR},
 };
 const ToolAction kModifyBar[] = {
-    {"Copier", 306},  {"Effacer", 307}, {"Décompose", 312}, {"Etend", 319},
-    {"Joindre", 314}, {"Mirroir", 311}, {"Déplacer", 308},  {"Décalage", 320},
-    {"Arret", 321},   {"Tourner", 309}, {"Echelle", 310},   {"Découpe", 318},
+    {"Copier", LC_CMD_COPY},    {"Effacer", LC_CMD_ERASE},   {"Décompose", LC_CMD_EXPLODE},
+    {"Etend", LC_CMD_EXTEND},   {"Joindre", LC_CMD_JOIN},    {"Mirroir", LC_CMD_MIRROR},
+    {"Déplacer", LC_CMD_MOVE},  {"Décalage", LC_CMD_OFFSET}, {"Arret", LC_CMD_BREAK},
+    {"Tourner", LC_CMD_ROTATE}, {"Echelle", LC_CMD_SCALE},   {"Découpe", LC_CMD_TRIM},
 };
 
 Qt::ToolBarArea AreaOf(int panel) {
@@ -98,9 +101,8 @@ bool TFGlobal::RunAndWait(lcHandle wnd, int command, int mode) const {
     return true;
 }
 
-TFGlobal::TFGlobal(Notify notify)
-    : m_notify(std::move(notify)),
-      m_run(&lcWndExeCommand),
+TFGlobal::TFGlobal()
+    : m_run(&lcWndExeCommand),
       m_holder(std::make_unique<QWidget>()),
       m_projections(std::make_unique<geoproj::Library>()),
       m_conversion(m_projections.get()),
@@ -165,7 +167,7 @@ void TFGlobal::BuildPanes() {
         auto* dock = new QDockWidget(title, m_holder.get());
         dock->setObjectName(title);
         handle = create(dock, 0, 0, 300, kCommandPaneHeight);
-        dock->setWidget(lc::HostOf<QWidget>(handle, lc::Kind::Cmdwin));
+        dock->setWidget(lcPaneGetWidget(handle));
         return dock;
     };
     m_cmdDock = pane(QStringLiteral("Commandes"), &lcCreateCmdwin, m_cmdwin);
@@ -252,8 +254,8 @@ void TFGlobal::WatchDocument(DocumentWindow& document) {
 
 void TFGlobal::RunTag(int tag) {
     if (!App().V) return;
-    if (tag > kDocumentOperations) {
-        App().V->FileOperation(tag - kDocumentOperations);
+    if (tag > LC_TAG_DOCUMENT_OPERATION) {
+        App().V->FileOperation(tag - LC_TAG_DOCUMENT_OPERATION);
         return;
     }
     if (!m_run(App().V->Window(), tag, 0)) ShowNotYet();
@@ -287,7 +289,7 @@ void TFGlobal::PanelClicked(int index, Qt::MouseButton button) {
         case StatusPanels::kAccr:
             if (m_documentCount == 0) break;
             if (left)
-                m_snaps->SetSnapping(!m_snaps->Action(SnapBar::kActiveTag)->isChecked());
+                m_snaps->SetSnapping(!m_snaps->Action(LC_CMD_SNAP_ENABLED)->isChecked());
             else if (button == Qt::RightButton)
                 m_snaps->RunSettings();
             break;
@@ -310,7 +312,6 @@ void TFGlobal::PanelClicked(int index, Qt::MouseButton button) {
 void TFGlobal::ToggleProperties() {
     m_propDock->setVisible(!m_propDock->isVisibleTo(m_main));
     m_status->Panel(StatusPanels::kProp)->ShowState(m_propDock->isVisibleTo(m_main));
-    m_notify(kResizeDocument, {});
 }
 
 void TFGlobal::ToggleGrid() {

@@ -4,10 +4,11 @@
 // window and runs the actions' engine commands on the current drawing window.
 #pragma once
 
-#include "commands/Conversion.h"
+#include "conversion/Conversion.h"
 #include "gui/PopupKeyboard.h"
 #include "gui/StatusPanels.h"
 #include "platform/cadengine/lcApi.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <QObject>
 #include <QPointer>
@@ -35,8 +36,6 @@ lcHandle CurrentWindow();
 class TFGlobal : public QObject {
     Q_OBJECT
 public:
-    /// The main window's notification: a code and a text, answered with an integer.
-    using Notify = std::function<int(int code, const QString& text)>;
     /// How an engine command runs on a window (lcWndExeCommand unless replaced).
     using Runner = std::function<bool(lcHandle wnd, int command, int mode)>;
 
@@ -52,7 +51,7 @@ public:
         kPoints = 8,
     };
 
-    explicit TFGlobal(Notify notify);
+    TFGlobal();
     ~TFGlobal() override;
 
     /// Moves the panes, the status bar and the tool bars into the main window and docks the
@@ -85,9 +84,9 @@ public:
     /// colour button while it is the current document.
     void WatchDocument(DocumentWindow& document);
 
-    /// Runs an action's tag on the current drawing window: a tag above 60000 is the document
-    /// operation tag - 60000; an engine command the engine does not know shows the "not yet"
-    /// box. Nothing without a current document.
+    /// Runs an action's tag on the current drawing window: a tag above
+    /// LC_TAG_DOCUMENT_OPERATION is the document operation of that offset; an engine command the
+    /// engine does not know shows the "not yet" box. Nothing without a current document.
     void RunTag(int tag);
     void SetRunner(Runner runner) { m_run = std::move(runner); }
     bool Run(lcHandle wnd, int command, int mode) const { return m_run(wnd, command, mode); }
@@ -125,7 +124,6 @@ private:
     void ShowSwitchPanels();
     QToolBar* NewBar(int number, const QString& title, const QString& name);
 
-    Notify m_notify;
     Runner m_run;
     std::unique_ptr<QWidget> m_holder;
     std::unique_ptr<geoproj::Library> m_projections;

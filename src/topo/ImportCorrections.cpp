@@ -4,7 +4,7 @@
 #include "ImportTable.h"
 #include "app/Tools.h"
 #include "app/UserInterface.h"
-#include "commands/Conversion.h"
+#include "conversion/Conversion.h"
 
 #include <cmath>
 

@@ -1,8 +1,12 @@
-// Reading the point display settings.
+// The point display settings: one table of the whole-number keys, walked both ways.
 #include "PointDisplaySettings.h"
 
 #include "app/Settings.h"
 #include "platform/cadengine/lcApi.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -20,13 +24,46 @@ const LabelKeys kLabelKeys[kLabelCount] = {
 
 const char* const kTagKeys[kLabelCount] = {"ATTMat", "ATTz", "ATTCode1", "ATTCode2", "ATTCode3"};
 
+/// A whole number of the file: where it is, its default, the field it fills and the group
+/// that writes it back (none: read only).
+struct NumberField {
+    QString section;
+    QString key;
+    int fallback;
+    std::optional<PointSettingsGroup> writtenWith;
+    std::function<int&(PointDisplay&)> field;
+};
+
+std::vector<NumberField> NumberFields() {
+    using G = PointSettingsGroup;
+    const QString colour = QStringLiteral("Couleur");
+    const QString pixels = QStringLiteral("HautPix");
+    const QString point = QStringLiteral("POINT");
+    std::vector<NumberField> fields = {
+        {point, colour, lcColorGetPalette(7), G::kColours,
+         [](PointDisplay& d) -> int& { return d.pointColour; }},
+        {point, pixels, 15, std::nullopt,
+         [](PointDisplay& d) -> int& { return d.pointPixelHeight; }},
+        {QStringLiteral("ALT"), QStringLiteral("NbDec"), 2, G::kHeights,
+         [](PointDisplay& d) -> int& { return d.altitudeDecimals; }},
+    };
+    for (int i = 0; i < kLabelCount; ++i) {
+        const QString section = QString::fromLatin1(kLabelKeys[i].section);
+        fields.push_back({section, colour, lcColorGetPalette(kLabelKeys[i].palette), G::kColours,
+                          [i](PointDisplay& d) -> int& { return d.labels[i].colour; }});
+        fields.push_back({section, pixels, 15, G::kHeights,
+                          [i](PointDisplay& d) -> int& { return d.labels[i].pixelHeight; }});
+    }
+    return fields;
+}
+
 }  // namespace
 
 void ReadPointDisplay(PointDisplay& display) {
+    for (const NumberField& f : NumberFields())
+        f.field(display) = LitEntier(f.section, f.key, f.fallback);
     const QString point = QStringLiteral("POINT");
     display.pointLayer = LitTexte(point, QStringLiteral("Layer"), QStringLiteral("PT-"));
-    display.pointColour = LitEntier(point, QStringLiteral("Couleur"), lcColorGetPalette(7));
-    display.pointPixelHeight = LitEntier(point, QStringLiteral("HautPix"), 15);
     for (int i = 0; i < kLabelCount; ++i) {
         const LabelKeys& keys = kLabelKeys[i];
         const QString section = QString::fromLatin1(keys.section);
@@ -36,13 +73,15 @@ void ReadPointDisplay(PointDisplay& display) {
         style.height = i >= kLabelCode1
                            ? LitEntier(section, QStringLiteral("Hauteur"), int(keys.height))
                            : LitReel(section, QStringLiteral("Hauteur"), keys.height);
-        style.colour =
-            LitEntier(section, QStringLiteral("Couleur"), lcColorGetPalette(keys.palette));
-        style.pixelHeight = LitEntier(section, QStringLiteral("HautPix"), 15);
         display.tags[i] =
             LitTexte(QStringLiteral("PBLOC"), QString::fromLatin1(kTagKeys[i]), display.tags[i]);
     }
-    display.altitudeDecimals = LitEntier(QStringLiteral("ALT"), QStringLiteral("NbDec"), 2);
     display.blockName =
         LitTexte(QStringLiteral("PBLOC"), QStringLiteral("Nom"), QStringLiteral("TCPOINT"));
+}
+
+void WritePointDisplay(const PointDisplay& display, PointSettingsGroup group) {
+    PointDisplay values = display;
+    for (const NumberField& f : NumberFields())
+        if (f.writtenWith == group) EcritEntier(f.section, f.key, f.field(values));
 }

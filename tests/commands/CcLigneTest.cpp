@@ -5,6 +5,7 @@
 
 #include "CommandWindow.h"
 #include "platform/cadengine/OwnedDrawing.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 #include "topo/Ctopo.h"
 
 #include <QList>

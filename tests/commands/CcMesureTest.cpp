@@ -2,6 +2,7 @@
 #include "commands/CcMesure.h"
 
 #include "CommandWindow.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "commands/CcRotation.h"
 
 #include "CommandWindow.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <QLineF>
 #include <QList>

@@ -3,6 +3,7 @@
 #include "commands/CcSegment.h"
 
 #include "CommandWindow.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 #include "topo/Ctopo.h"
 
 #include <QLocale>

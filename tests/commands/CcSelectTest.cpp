@@ -2,6 +2,7 @@
 // events routed through the document to the command they name, and "Select" picking one
 // entity of a kind with real clicks.
 #include "CommandWindow.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 using SelectTest = CommandWindow;
 

@@ -9,6 +9,7 @@
 #include "drawing/Cvec.h"
 #include "platform/cadengine/window/CommandLine.h"
 #include "platform/cadengine/window/DrawingWindow.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <gtest/gtest.h>
 #include <QLineEdit>

@@ -7,6 +7,7 @@
 #include "gui/ProfileObjects.h"
 #include "gui/SymbolWindow.h"
 #include "platform/cadengine/window/CommandLine.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 #include "profile/CprofDessin.h"
 #include "profile/ParametresProfil.h"
 #include "profile/TableCalcul.h"
@@ -402,7 +403,7 @@ TEST_F(ProfileWindowTest, TheAxisIsTakenFromAPolylineClearedAndTheProfileSavedUn
     // a pick ended by the right button leaves it.
     QTest::mouseClick(Button(profile, QStringLiteral("Select")), Qt::LeftButton);
     EXPECT_FALSE(profile->isVisible());
-    lcWndExeCommand(doc->Window(), 403, 0);
+    lcWndExeCommand(doc->Window(), LC_CMD_ZOOM_EXTENTS, 0);
     ClickInDrawing((vertices[0]->X() + vertices[1]->X()) / 2,
                    (vertices[0]->Y() + vertices[1]->Y()) / 2);
     EXPECT_TRUE(profile->isVisible());

@@ -4,13 +4,14 @@
 #include "AppFixture.h"
 
 #include "app/Settings.h"
-#include "commands/Conversion.h"
+#include "conversion/Conversion.h"
 #include "gui/CoordinateMenu.h"
 #include "gui/DossierDialog.h"
 #include "gui/PopupKeyboard.h"
 #include "gui/SmallDialogs.h"
 #include "gui/StatusPanels.h"
 #include "gui/ToolPanel.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 #include "platform/geoproj/GeoProj.h"
 
 #include <QDialogButtonBox>

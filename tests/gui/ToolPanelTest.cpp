@@ -7,6 +7,7 @@
 #include "gui/SnapBar.h"
 #include "gui/StatusPanels.h"
 #include "gui/ToolPanel.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <QColorDialog>
 #include <QDockWidget>
@@ -56,7 +57,10 @@ protected:
     static int Mask(lcHandle wnd) { return lcPropGetInt(wnd, LC_PROP_VIEW_OSNAPMASK); }
     QList<int> CheckedModes() const {
         QList<int> tags;
-        for (const int tag : {1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110})
+        for (const int tag :
+             {LC_CMD_SNAP_NODE, LC_CMD_SNAP_END, LC_CMD_SNAP_MIDDLE, LC_CMD_SNAP_CENTER,
+              LC_CMD_SNAP_QUADRANT, LC_CMD_SNAP_NEAREST, LC_CMD_SNAP_INTERSECTION,
+              LC_CMD_SNAP_PERPENDICULAR, LC_CMD_SNAP_TANGENT, LC_CMD_SNAP_INSERTION})
             if (Snap(tag)->isChecked()) tags << tag;
         return tags;
     }
@@ -134,25 +138,43 @@ TEST_F(ToolPanelTest, EachToolBarActionRunsItsTagOnTheCurrentWindow) {
         const char* caption;
         int tag;
     } cases[] = {
-        {TFGlobal::kLayer, "Layer", 501},           {TFGlobal::kLayer, "Type de ligne", 505},
-        {TFGlobal::kLayer, "Style de textes", 507}, {TFGlobal::kZoom, "Zoom Etendu", 403},
-        {TFGlobal::kZoom, "Zoom Fenetre", 421},     {TFGlobal::kZoom, "Zoom -", 401},
-        {TFGlobal::kZoom, "Zoom +", 402},           {TFGlobal::kZoom, "Zoom précédent", 405},
-        {TFGlobal::kZoom, "Zoom temps réel", 420},  {TFGlobal::kZoom, "Zoom sur Sélection", 406},
-        {TFGlobal::kMeasures, "Surfaces", 125},     {TFGlobal::kMeasures, "Distance", 124},
-        {TFGlobal::kDrawing, "Polyligne", 205},     {TFGlobal::kDrawing, "Multiligne", 240},
-        {TFGlobal::kDrawing, "Cercle", 208},        {TFGlobal::kDrawing, "Arc", 209},
-        {TFGlobal::kDrawing, "Hachure", 218},       {TFGlobal::kDrawing, "Rectangle", 207},
-        {TFGlobal::kDrawing, "Leader", 237},        {TFGlobal::kDrawing, "Insérer un bloc", 214},
-        {TFGlobal::kDrawing, "Texte normal", 211},  {TFGlobal::kDrawing, "Text Windows", 220},
-        {TFGlobal::kDrawing, "dImage", 510},        {TFGlobal::kDrawing, "&Point", 201},
-        {TFGlobal::kDrawing, "Contour fermé", 219}, {TFGlobal::kModify, "Copier", 306},
-        {TFGlobal::kModify, "Effacer", 307},        {TFGlobal::kModify, "Décompose", 312},
-        {TFGlobal::kModify, "Etend", 319},          {TFGlobal::kModify, "Joindre", 314},
-        {TFGlobal::kModify, "Mirroir", 311},        {TFGlobal::kModify, "Déplacer", 308},
-        {TFGlobal::kModify, "Décalage", 320},       {TFGlobal::kModify, "Arret", 321},
-        {TFGlobal::kModify, "Tourner", 309},        {TFGlobal::kModify, "Echelle", 310},
-        {TFGlobal::kModify, "Découpe", 318},
+        {TFGlobal::kLayer, "Layer", LC_CMD_LAYERS},
+        {TFGlobal::kLayer, "Type de ligne", LC_CMD_LINETYPES},
+        {TFGlobal::kLayer, "Style de textes", LC_CMD_TEXTSTYLES},
+        {TFGlobal::kZoom, "Zoom Etendu", LC_CMD_ZOOM_EXTENTS},
+        {TFGlobal::kZoom, "Zoom Fenetre", LC_CMD_ZOOM_WINDOW},
+        {TFGlobal::kZoom, "Zoom -", LC_CMD_ZOOM_OUT},
+        {TFGlobal::kZoom, "Zoom +", LC_CMD_ZOOM_IN},
+        {TFGlobal::kZoom, "Zoom précédent", LC_CMD_ZOOM_PREVIOUS},
+        {TFGlobal::kZoom, "Zoom temps réel", LC_CMD_ZOOM_REALTIME},
+        {TFGlobal::kZoom, "Zoom sur Sélection", LC_CMD_ZOOM_SELECTION},
+        {TFGlobal::kMeasures, "Surfaces", LC_CMD_AREA},
+        {TFGlobal::kMeasures, "Distance", LC_CMD_DISTANCE},
+        {TFGlobal::kDrawing, "Polyligne", LC_CMD_POLYLINE},
+        {TFGlobal::kDrawing, "Multiligne", LC_CMD_MLINE},
+        {TFGlobal::kDrawing, "Cercle", LC_CMD_CIRCLE},
+        {TFGlobal::kDrawing, "Arc", LC_CMD_ARC},
+        {TFGlobal::kDrawing, "Hachure", LC_CMD_HATCH},
+        {TFGlobal::kDrawing, "Rectangle", LC_CMD_RECT},
+        {TFGlobal::kDrawing, "Leader", LC_CMD_LEADER},
+        {TFGlobal::kDrawing, "Insérer un bloc", LC_CMD_BLOCK_INSERT},
+        {TFGlobal::kDrawing, "Texte normal", LC_CMD_TEXT},
+        {TFGlobal::kDrawing, "Text Windows", LC_CMD_TEXT_WIN},
+        {TFGlobal::kDrawing, "dImage", LC_CMD_IMAGE},
+        {TFGlobal::kDrawing, "&Point", LC_CMD_POINT},
+        {TFGlobal::kDrawing, "Contour fermé", LC_CMD_CONTOUR},
+        {TFGlobal::kModify, "Copier", LC_CMD_COPY},
+        {TFGlobal::kModify, "Effacer", LC_CMD_ERASE},
+        {TFGlobal::kModify, "Décompose", LC_CMD_EXPLODE},
+        {TFGlobal::kModify, "Etend", LC_CMD_EXTEND},
+        {TFGlobal::kModify, "Joindre", LC_CMD_JOIN},
+        {TFGlobal::kModify, "Mirroir", LC_CMD_MIRROR},
+        {TFGlobal::kModify, "Déplacer", LC_CMD_MOVE},
+        {TFGlobal::kModify, "Décalage", LC_CMD_OFFSET},
+        {TFGlobal::kModify, "Arret", LC_CMD_BREAK},
+        {TFGlobal::kModify, "Tourner", LC_CMD_ROTATE},
+        {TFGlobal::kModify, "Echelle", LC_CMD_SCALE},
+        {TFGlobal::kModify, "Découpe", LC_CMD_TRIM},
     };
     // Without a document nothing runs.
     Click(G().ToolBar(TFGlobal::kZoom), ActionOf(G().ToolBar(TFGlobal::kZoom), "Zoom +"));
@@ -192,12 +214,12 @@ TEST_F(ToolPanelTest, ZoomOutRunsOnTheRealWindow) {
 TEST_F(ToolPanelTest, NodeAndMiddleGiveTheMaskFive) {
     const lcHandle wnd = Open()->Window();
     // A new window snaps to nodes.
-    EXPECT_EQ(CheckedModes(), QList<int>{1101});
+    EXPECT_EQ(CheckedModes(), QList<int>{LC_CMD_SNAP_NODE});
     EXPECT_EQ(Mask(wnd), 1);
-    ClickSnap(1101);
+    ClickSnap(LC_CMD_SNAP_NODE);
     EXPECT_EQ(Mask(wnd), 0);
-    ClickSnap(1101);
-    ClickSnap(1103);
+    ClickSnap(LC_CMD_SNAP_NODE);
+    ClickSnap(LC_CMD_SNAP_MIDDLE);
     EXPECT_EQ(Mask(wnd), 5);
     EXPECT_EQ(G().Snaps()->SavedMask(), 5);
     EXPECT_TRUE(lcPropGetBool(wnd, LC_PROP_VIEW_OSNAP));
@@ -206,24 +228,25 @@ TEST_F(ToolPanelTest, NodeAndMiddleGiveTheMaskFive) {
 
 TEST_F(ToolPanelTest, SnappingOffUnchecksTheModesAndTheSavedMaskComesBack) {
     const lcHandle wnd = Open()->Window();
-    ClickSnap(1103);
-    ClickSnap(1107);
+    ClickSnap(LC_CMD_SNAP_MIDDLE);
+    ClickSnap(LC_CMD_SNAP_INTERSECTION);
     ASSERT_EQ(Mask(wnd), 1 + 4 + 32);
 
-    ClickSnap(SnapBar::kActiveTag);
+    ClickSnap(LC_CMD_SNAP_ENABLED);
     EXPECT_FALSE(lcPropGetBool(wnd, LC_PROP_VIEW_OSNAP));
     EXPECT_TRUE(G().Snaps()->Suppressed());
     EXPECT_TRUE(CheckedModes().isEmpty());
     EXPECT_FALSE(G().StatusBar()->Panel(StatusPanels::kAccr)->State());
 
     // A mode clicked while snapping is off runs its engine command with its state.
-    ClickSnap(1104);
-    EXPECT_EQ(runs, (std::vector<EngineRun>{{wnd, 1104, 1}}));
+    ClickSnap(LC_CMD_SNAP_CENTER);
+    EXPECT_EQ(runs, (std::vector<EngineRun>{{wnd, LC_CMD_SNAP_CENTER, 1}}));
     EXPECT_EQ(Mask(wnd), 0);
 
-    ClickSnap(SnapBar::kActiveTag);
+    ClickSnap(LC_CMD_SNAP_ENABLED);
     EXPECT_EQ(Mask(wnd), 1 + 4 + 32);
-    EXPECT_EQ(CheckedModes(), (QList<int>{1101, 1103, 1107}));
+    EXPECT_EQ(CheckedModes(),
+              (QList<int>{LC_CMD_SNAP_NODE, LC_CMD_SNAP_MIDDLE, LC_CMD_SNAP_INTERSECTION}));
     EXPECT_TRUE(G().StatusBar()->Panel(StatusPanels::kAccr)->State());
 }
 
@@ -231,10 +254,10 @@ TEST_F(ToolPanelTest, SwitchButtonsSetTheWindowsDrawingAidsAndFollowTheCurrentWi
     const struct {
         int tag;
         int value;
-    } cases[] = {{1011, LC_PROP_VIEW_GRID},
-                 {1012, LC_PROP_VIEW_GRIDSNAP},
-                 {1015, LC_PROP_VIEW_POLAR},
-                 {1016, LC_PROP_VIEW_ORTHO}};
+    } cases[] = {{LC_CMD_GRID, LC_PROP_VIEW_GRID},
+                 {LC_CMD_GRID_SNAP, LC_PROP_VIEW_GRIDSNAP},
+                 {LC_CMD_POLAR, LC_PROP_VIEW_POLAR},
+                 {LC_CMD_ORTHO, LC_PROP_VIEW_ORTHO}};
     DocumentWindow* first = Open(QStringLiteral("A.LCD"));
     DocumentWindow* second = Open(QStringLiteral("B.LCD"));
     for (const auto& c : cases) {
@@ -254,17 +277,17 @@ TEST_F(ToolPanelTest, SwitchButtonsSetTheWindowsDrawingAidsAndFollowTheCurrentWi
 TEST_F(ToolPanelTest, SnapSettingsKeepTheMaskTheEngineLeaves) {
     const lcHandle wnd = Open()->Window();
     onRun = [](lcHandle w, int command) {
-        if (command == SnapBar::kSettingsTag) lcPropPutInt(w, LC_PROP_VIEW_OSNAPMASK, 8 + 256);
+        if (command == LC_CMD_SNAP_SETTINGS) lcPropPutInt(w, LC_PROP_VIEW_OSNAPMASK, 8 + 256);
     };
-    ClickSnap(SnapBar::kSettingsTag);
+    ClickSnap(LC_CMD_SNAP_SETTINGS);
     EXPECT_EQ(G().Snaps()->SavedMask(), 8 + 256);
-    EXPECT_EQ(CheckedModes(), (QList<int>{1104, 1105}));
+    EXPECT_EQ(CheckedModes(), (QList<int>{LC_CMD_SNAP_CENTER, LC_CMD_SNAP_QUADRANT}));
     // The right click on "ACCR" does the same.
     lcPropPutInt(wnd, LC_PROP_VIEW_OSNAPMASK, 2);
     onRun = [](lcHandle w, int) { lcPropPutInt(w, LC_PROP_VIEW_OSNAPMASK, 2); };
     ClickPanel(StatusPanels::kAccr, Qt::RightButton);
-    EXPECT_EQ(CheckedModes(), QList<int>{1102});
-    EXPECT_EQ(runs.back().command, SnapBar::kSettingsTag);
+    EXPECT_EQ(CheckedModes(), QList<int>{LC_CMD_SNAP_END});
+    EXPECT_EQ(runs.back().command, LC_CMD_SNAP_SETTINGS);
 }
 
 TEST_F(ToolPanelTest, StatusPanelsToggleThePaneGridAndSnappingOnlyWithADocument) {
@@ -272,7 +295,7 @@ TEST_F(ToolPanelTest, StatusPanelsToggleThePaneGridAndSnappingOnlyWithADocument)
     for (const int panel : {StatusPanels::kProp, StatusPanels::kGrille, StatusPanels::kAccr})
         ClickPanel(panel);
     EXPECT_FALSE(G().PropertiesPane()->isVisible());
-    EXPECT_TRUE(Snap(SnapBar::kActiveTag)->isChecked());
+    EXPECT_TRUE(Snap(LC_CMD_SNAP_ENABLED)->isChecked());
     EXPECT_FALSE(status->Panel(StatusPanels::kProp)->State());
     EXPECT_TRUE(status->Panel(StatusPanels::kAccr)->State());
 
@@ -287,12 +310,12 @@ TEST_F(ToolPanelTest, StatusPanelsToggleThePaneGridAndSnappingOnlyWithADocument)
     ClickPanel(StatusPanels::kGrille);
     EXPECT_TRUE(lcPropGetBool(wnd, LC_PROP_VIEW_GRID));
     EXPECT_TRUE(status->Panel(StatusPanels::kGrille)->State());
-    EXPECT_TRUE(Snap(1011)->isChecked());
+    EXPECT_TRUE(Snap(LC_CMD_GRID)->isChecked());
     ClickPanel(StatusPanels::kGrille);
     EXPECT_FALSE(lcPropGetBool(wnd, LC_PROP_VIEW_GRID));
 
     ClickPanel(StatusPanels::kAccr);
-    EXPECT_FALSE(Snap(SnapBar::kActiveTag)->isChecked());
+    EXPECT_FALSE(Snap(LC_CMD_SNAP_ENABLED)->isChecked());
     EXPECT_FALSE(lcPropGetBool(wnd, LC_PROP_VIEW_OSNAP));
     ClickPanel(StatusPanels::kOrtho);
     EXPECT_TRUE(runs.empty());
@@ -302,7 +325,7 @@ TEST_F(ToolPanelTest, StatusPanelsToggleThePaneGridAndSnappingOnlyWithADocument)
     QCoreApplication::processEvents();
     ASSERT_TRUE(window->Documents().isEmpty());
     ClickPanel(StatusPanels::kAccr);
-    EXPECT_FALSE(Snap(SnapBar::kActiveTag)->isChecked());
+    EXPECT_FALSE(Snap(LC_CMD_SNAP_ENABLED)->isChecked());
 }
 
 TEST_F(ToolPanelTest, LoadsSavesAndRegenerationsOfADocumentShowInTheStatusBar) {
@@ -357,7 +380,7 @@ TEST_F(ToolPanelTest, TheColourButtonShowsTheCurrentColourAndRunsTheColourDialog
         // The click runs the colour dialog, then the button shows what the drawing has.
         runs.clear();
         QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_EQ(runs, (std::vector<EngineRun>{{doc->Window(), 503, 0}}));
+        EXPECT_EQ(runs, (std::vector<EngineRun>{{doc->Window(), LC_CMD_COLOR_DIALOG, 0}}));
         EXPECT_EQ(button->Shown(), c.shown) << c.colour;
         EXPECT_EQ(button->text(), QStringLiteral("    ") + QString::fromUtf8(c.colour));
         EXPECT_EQ(button->icon().pixmap(15, 15).toImage().pixelColor(7, 7), c.shown) << c.colour;

@@ -11,6 +11,7 @@
 #include "gui/ImportCorrectionPages.h"
 #include "gui/ImportWindow.h"
 #include "gui/PointWindow.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 #include "topo/Ctopo.h"
 
 #include <QComboBox>

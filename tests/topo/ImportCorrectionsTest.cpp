@@ -2,7 +2,7 @@
 // points, and the change of coordinate system, all or nothing.
 #include "ImportFixture.h"
 #include "TopoFixture.h"
-#include "commands/Conversion.h"
+#include "conversion/Conversion.h"
 #include "platform/geoproj/GeoProj.h"
 #include "topo/ImportCorrections.h"
 

@@ -248,3 +248,37 @@ TEST_F(PointView, DisplaySettingsComeFromTheSettingsFileOrTheirDefaults) {
     EXPECT_EQ(display.tags[kLabelAltitude], "Z");
     EXPECT_TRUE(display.showLabel[kLabelAltitude]);  // switches stay as they were
 }
+
+// Each group written by the points bar reads back as written, and leaves the other group alone.
+TEST_F(PointView, DisplayGroupsWrittenReadBackAlone) {
+    PointDisplay defaults;
+    ReadPointDisplay(defaults);
+    PointDisplay changed = defaults;
+    changed.pointColour = 0x102030;
+    changed.altitudeDecimals = 4;
+    for (int i = 0; i < kLabelCount; ++i) {
+        changed.labels[i].colour = 0x010101 * (i + 1);
+        changed.labels[i].pixelHeight = 20 + i;
+    }
+    const auto colours = [](const PointDisplay& d) {
+        QList<int> all{d.pointColour};
+        for (const PointLabelStyle& label : d.labels) all << label.colour;
+        return all;
+    };
+    const auto heights = [](const PointDisplay& d) {
+        QList<int> all{d.altitudeDecimals};
+        for (const PointLabelStyle& label : d.labels) all << label.pixelHeight;
+        return all;
+    };
+
+    PointDisplay read;
+    WritePointDisplay(changed, PointSettingsGroup::kHeights);
+    ReadPointDisplay(read);
+    EXPECT_EQ(heights(read), heights(changed));
+    EXPECT_EQ(colours(read), colours(defaults));
+
+    WritePointDisplay(changed, PointSettingsGroup::kColours);
+    ReadPointDisplay(read);
+    EXPECT_EQ(colours(read), colours(changed));
+    EXPECT_EQ(read.pointPixelHeight, defaults.pointPixelHeight);
+}

@@ -1,7 +1,7 @@
 // The coordinate-system library against PROJ's own command-line tool: every system of
 // "france.txt" at a place of its domain, both ways, to 1 mm and 1e-8 degree; the
 // description file's faults and points outside a domain.
-#include "commands/Conversion.h"
+#include "conversion/Conversion.h"
 #include "platform/geoproj/GeoProj.h"
 #include "support/TempDir.h"
 

@@ -1,5 +1,6 @@
 // The grid and the orthogonal and polar constraints.
 #include "platform/cadengine/window/Aids.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <QLineF>
 #include <QPainter>

@@ -2,8 +2,8 @@
 // small native drawing, so that it can be pasted into any drawing with the layers, line
 // types, styles and blocks it uses.
 #include "platform/cadengine/OwnedDrawing.h"
+#include "platform/cadengine/lcCommands.h"
 #include "platform/cadengine/window/Builtins.h"
-#include "platform/cadengine/window/CommandIds.h"
 #include "platform/cadengine/window/DrawingWindow.h"
 
 #include <QClipboard>
@@ -63,11 +63,11 @@ void Paste(DrawingWindow& w) {
 
 bool ClipboardCommand(DrawingWindow& w, int command) {
     switch (command) {
-        case kCmdClipCut:
-        case kCmdClipCopy:
-            Copy(w, command == kCmdClipCut);
+        case LC_CMD_CLIP_CUT:
+        case LC_CMD_CLIP_COPY:
+            Copy(w, command == LC_CMD_CLIP_CUT);
             return true;
-        case kCmdClipPaste:
+        case LC_CMD_CLIP_PASTE:
             Paste(w);
             return true;
         default:

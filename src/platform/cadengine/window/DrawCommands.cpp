@@ -2,7 +2,7 @@
 // window, with their French prompts.
 #include "platform/cadengine/window/Builtins.h"
 
-#include "platform/cadengine/window/CommandIds.h"
+#include "platform/cadengine/lcCommands.h"
 #include "platform/cadengine/window/DrawingWindow.h"
 #include "platform/cadengine/window/PointInput.h"
 
@@ -49,7 +49,7 @@ public:
     }
     void commit() override {
         if (m_points.size() < 2) return;
-        step([&] { make(m_closed || id() == kCmdContour); });
+        step([&] { make(m_closed || id() == LC_CMD_CONTOUR); });
     }
     void preview(QPainter& p, QPointF cursor) override {
         if (m_points.isEmpty()) return;
@@ -61,14 +61,14 @@ public:
 private:
     /// The polyline (a closed contour), the leader or the multiline through the points.
     void make(bool closed) {
-        if (id() == kCmdLeader) {
+        if (id() == LC_CMD_LEADER) {
             lcBlockAddLeader(block(), m_points);
             return;
         }
-        const lcHandle e = id() == kCmdMline ? lcBlockAddMline(block(), kMlineWidth, closed)
-                                             : lcBlockAddPolyline(block(), 0, closed, 0);
+        const lcHandle e = id() == LC_CMD_MLINE ? lcBlockAddMline(block(), kMlineWidth, closed)
+                                                : lcBlockAddPolyline(block(), 0, closed, 0);
         for (const QPointF& p : m_points) {
-            if (id() == kCmdMline)
+            if (id() == LC_CMD_MLINE)
                 lcMlineAddVer(e, p.x(), p.y());
             else
                 lcPlineAddVer(e, nullptr, p.x(), p.y());
@@ -222,7 +222,7 @@ public:
         const double height = kTextWinPixels / m_window.map().scale;
         if (!line.isEmpty())
             step([&] {
-                if (id() == kCmdTextWin)
+                if (id() == LC_CMD_TEXT_WIN)
                     lcBlockAddTextWin2(block(), line, at.x(), at.y(), 0, height, 1, 0);
                 else
                     lcBlockAddText(block(), line, at.x(), at.y());
@@ -285,20 +285,20 @@ private:
 
 std::span<const RunEntry> DrawCommands() {
     static const RunEntry kCommands[] = {
-        {kCmdPoint, &MakeRun<PointCmd>},
-        {kCmdPolyline, &MakeRun<PolylineCmd>},
-        {kCmdContour, &MakeRun<PolylineCmd>},
-        {kCmdLeader, &MakeRun<PolylineCmd>},
-        {kCmdMline, &MakeRun<PolylineCmd>},
-        {kCmdTextWin, &MakeRun<TextCmd>},
-        {kCmdBlockInsert, &MakeRun<BlockInsertCmd>},
-        {kCmdImage, &MakeRun<ImageCmd>},
-        {kCmdRect, &MakeRun<RectCmd>},
-        {kCmdCircle, &MakeRun<CircleCmd>},
-        {kCmdArc, &MakeRun<ArcCmd>},
-        {kCmdText, &MakeRun<TextCmd>},
-        {kCmdZoomWindow, &MakeRun<ZoomWindowCmd>},
-        {kCmdZoomRealTime, &MakeRun<ZoomRealTimeCmd>},
+        {LC_CMD_POINT, &MakeRun<PointCmd>},
+        {LC_CMD_POLYLINE, &MakeRun<PolylineCmd>},
+        {LC_CMD_CONTOUR, &MakeRun<PolylineCmd>},
+        {LC_CMD_LEADER, &MakeRun<PolylineCmd>},
+        {LC_CMD_MLINE, &MakeRun<PolylineCmd>},
+        {LC_CMD_TEXT_WIN, &MakeRun<TextCmd>},
+        {LC_CMD_BLOCK_INSERT, &MakeRun<BlockInsertCmd>},
+        {LC_CMD_IMAGE, &MakeRun<ImageCmd>},
+        {LC_CMD_RECT, &MakeRun<RectCmd>},
+        {LC_CMD_CIRCLE, &MakeRun<CircleCmd>},
+        {LC_CMD_ARC, &MakeRun<ArcCmd>},
+        {LC_CMD_TEXT, &MakeRun<TextCmd>},
+        {LC_CMD_ZOOM_WINDOW, &MakeRun<ZoomWindowCmd>},
+        {LC_CMD_ZOOM_REALTIME, &MakeRun<ZoomRealTimeCmd>},
     };
     return kCommands;
 }

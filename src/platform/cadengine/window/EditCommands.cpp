@@ -1,7 +1,7 @@
 // The built-in editing commands: erase, move, copy, rotate, scale and mirror the selection,
 // with their French prompts. Each takes the selection made before it, or asks for one.
+#include "platform/cadengine/lcCommands.h"
 #include "platform/cadengine/window/Builtins.h"
-#include "platform/cadengine/window/CommandIds.h"
 #include "platform/cadengine/window/DrawingWindow.h"
 #include "platform/cadengine/window/SelectionInput.h"
 
@@ -20,7 +20,7 @@ public:
     using SelectionInput::SelectionInput;
     void point(QPointF) override {}
     void selected() override {
-        if (id() == kCmdExplode)
+        if (id() == LC_CMD_EXPLODE)
             eachSelected([](lcHandle e) { lcEntExplode(e, false); });
         else
             eachSelected([](lcHandle e) { lcEntErase(e, true); });
@@ -36,7 +36,7 @@ public:
     void point(QPointF) override {
         if (m_points.size() == 1) return ask(QStringLiteral("Point de destination :"));
         const QPointF d = m_points[1] - m_points[0];
-        const bool copy = id() == kCmdCopy;
+        const bool copy = id() == LC_CMD_COPY;
         eachSelected(
             [&](lcHandle e) { lcEntMove(copy ? lcBlockAddClone(block(), e) : e, d.x(), d.y()); });
         if (!copy) return done();
@@ -133,10 +133,10 @@ public:
 
 std::span<const RunEntry> EditCommands() {
     static const RunEntry kCommands[] = {
-        {kCmdErase, &MakeRun<EraseCmd>}, {kCmdMove, &MakeRun<MoveCmd>},
-        {kCmdCopy, &MakeRun<MoveCmd>},   {kCmdRotate, &MakeRun<RotateCmd>},
-        {kCmdScale, &MakeRun<ScaleCmd>}, {kCmdMirror, &MakeRun<MirrorCmd>},
-        {kCmdHatch, &MakeRun<HatchCmd>}, {kCmdExplode, &MakeRun<EraseCmd>},
+        {LC_CMD_ERASE, &MakeRun<EraseCmd>}, {LC_CMD_MOVE, &MakeRun<MoveCmd>},
+        {LC_CMD_COPY, &MakeRun<MoveCmd>},   {LC_CMD_ROTATE, &MakeRun<RotateCmd>},
+        {LC_CMD_SCALE, &MakeRun<ScaleCmd>}, {LC_CMD_MIRROR, &MakeRun<MirrorCmd>},
+        {LC_CMD_HATCH, &MakeRun<HatchCmd>}, {LC_CMD_EXPLODE, &MakeRun<EraseCmd>},
     };
     return kCommands;
 }

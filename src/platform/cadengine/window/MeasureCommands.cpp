@@ -1,7 +1,7 @@
 // The measuring commands: the distance between two points and the area of a contour of
 // points or of a closed entity, written to the command line.
+#include "platform/cadengine/lcCommands.h"
 #include "platform/cadengine/window/Builtins.h"
-#include "platform/cadengine/window/CommandIds.h"
 #include "platform/cadengine/window/DrawingWindow.h"
 #include "platform/cadengine/window/Path.h"
 #include "platform/cadengine/window/PointInput.h"
@@ -87,8 +87,8 @@ private:
 
 std::span<const RunEntry> MeasureCommands() {
     static const RunEntry kCommands[] = {
-        {kCmdDistance, &MakeRun<DistanceCmd>},
-        {kCmdArea, &MakeRun<AreaCmd>},
+        {LC_CMD_DISTANCE, &MakeRun<DistanceCmd>},
+        {LC_CMD_AREA, &MakeRun<AreaCmd>},
     };
     return kCommands;
 }

@@ -1,7 +1,7 @@
 // The commands that reshape entities: join, trim, extend, offset and break, with their
 // French prompts. Each run is one undo step, however many entities it changes.
+#include "platform/cadengine/lcCommands.h"
 #include "platform/cadengine/window/Builtins.h"
-#include "platform/cadengine/window/CommandIds.h"
 #include "platform/cadengine/window/Path.h"
 #include "platform/cadengine/window/SelectionInput.h"
 
@@ -47,20 +47,20 @@ public:
 protected:
     /// Trim and extend: the edges (Enter alone: every entity), then the entities to change.
     QString selectionPrompt() const override {
-        return id() == kCmdTrim ? QStringLiteral(
-                                      "Choisissez les arêtes de coupe puis Entrée "
-                                      "(Entrée seule : tous les objets) :")
-                                : QStringLiteral(
-                                      "Choisissez les limites puis Entrée "
-                                      "(Entrée seule : tous les objets) :");
+        return id() == LC_CMD_TRIM ? QStringLiteral(
+                                         "Choisissez les arêtes de coupe puis Entrée "
+                                         "(Entrée seule : tous les objets) :")
+                                   : QStringLiteral(
+                                         "Choisissez les limites puis Entrée "
+                                         "(Entrée seule : tous les objets) :");
     }
     void nothingSelected() override {
         m_everything = true;
         selected();
     }
     void selected() override {
-        ask(id() == kCmdTrim ? QStringLiteral("Choisissez l'objet à découper :")
-                             : QStringLiteral("Choisissez l'objet à prolonger :"));
+        ask(id() == LC_CMD_TRIM ? QStringLiteral("Choisissez l'objet à découper :")
+                                : QStringLiteral("Choisissez l'objet à prolonger :"));
     }
     virtual void edit(QPointF, lcHandle, const Path&) {}
     /// The outlines of the edges (the selected entities, or every entity) but one.
@@ -243,9 +243,9 @@ private:
 
 std::span<const RunEntry> ModifyCommands() {
     static const RunEntry kCommands[] = {
-        {kCmdJoin, &MakeRun<JoinCmd>},     {kCmdTrim, &MakeRun<TrimCmd>},
-        {kCmdExtend, &MakeRun<ExtendCmd>}, {kCmdOffset, &MakeRun<OffsetCmd>},
-        {kCmdBreak, &MakeRun<BreakCmd>},
+        {LC_CMD_JOIN, &MakeRun<JoinCmd>},     {LC_CMD_TRIM, &MakeRun<TrimCmd>},
+        {LC_CMD_EXTEND, &MakeRun<ExtendCmd>}, {LC_CMD_OFFSET, &MakeRun<OffsetCmd>},
+        {LC_CMD_BREAK, &MakeRun<BreakCmd>},
     };
     return kCommands;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/cadengine/HostObject.h"
 #include "platform/cadengine/window/CommandRun.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <QList>
 #include <QPointF>

@@ -3,8 +3,9 @@
 // --screenshot PNG [--layout NAME] saves the window once it is shown, then quits.
 #include "platform/cadengine/OwnedDrawing.h"
 #include "platform/cadengine/dxf/DxfFormat.h"
-#include "platform/cadengine/window/CommandIds.h"
+#include "platform/cadengine/lcCommands.h"
 #include "platform/cadengine/window/DrawingWindow.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
         lcWndSelectView(wnd, lcDrwGetObjectByName(drw, LC_OBJ_VIEW, args.value(layout)));
     main.setWindowTitle(QStringLiteral("%1 — voltrace-view").arg(file));
     main.show();
-    lcWndExeCommand(wnd, lcw::kCmdZoomExtents, 0);
+    lcWndExeCommand(wnd, LC_CMD_ZOOM_EXTENTS, 0);
     window->setFocus();
     if (args.isSet(shot)) {
         QTimer::singleShot(300, &main, [&] {

@@ -1,9 +1,11 @@
 // The lc* operations of drawing windows, their panes and the caller's commands.
 #include "platform/cadengine/Engine.h"
+#include "platform/cadengine/HostObject.h"
 #include "platform/cadengine/window/CommandLine.h"
 #include "platform/cadengine/window/DrawingWindow.h"
 #include "platform/cadengine/window/PropertyPane.h"
 #include "platform/cadengine/window/SystemCommand.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <QLineEdit>
 
@@ -156,6 +158,10 @@ bool lcPropwinUpdate(lcHandle hPropwin) {
     PropertyPane* p = PropertyPane::of(hPropwin);
     if (p) p->refresh();
     return p != nullptr;
+}
+
+QWidget* lcPaneGetWidget(lcHandle hPane) {
+    return lc::HostOf<QWidget>(hPane, lc::Kind::Cmdwin);
 }
 
 lcHandle lcCreateCommand(lcHandle hWnd, int id, const QString& name, bool selectsFirst) {

@@ -2,8 +2,8 @@
 // and editing commands, the caller's system commands, and the prompts of the command line.
 #include "platform/cadengine/window/DrawingWindow.h"
 
+#include "platform/cadengine/lcCommands.h"
 #include "platform/cadengine/window/Builtins.h"
-#include "platform/cadengine/window/CommandIds.h"
 #include "platform/cadengine/window/CommandLine.h"
 #include "platform/cadengine/window/PropertyPane.h"
 #include "platform/cadengine/window/SnapChoice.h"
@@ -22,29 +22,29 @@ constexpr double kZoomStep = 2;
 bool ViewCommand(DrawingWindow& w, int command) {
     const QPointF centre(w.width() / 2.0, w.height() / 2.0);
     switch (command) {
-        case kCmdZoomExtents:
+        case LC_CMD_ZOOM_EXTENTS:
             w.zoomExtents();
             return true;
-        case kCmdZoomPrevious:
+        case LC_CMD_ZOOM_PREVIOUS:
             w.zoomPrevious();
             return true;
-        case kCmdZoomSelection:
+        case LC_CMD_ZOOM_SELECTION:
             w.zoomSelection();
             return true;
-        case kCmdZoomIn:
+        case LC_CMD_ZOOM_IN:
             w.zoomAbout(centre, kZoomStep);
             return true;
-        case kCmdZoomOut:
+        case LC_CMD_ZOOM_OUT:
             w.zoomAbout(centre, 1 / kZoomStep);
             return true;
-        case kCmdRegen:
+        case LC_CMD_REGEN:
             w.regenerate();
             return true;
-        case kCmdRedraw:
-        case kCmdRedrawAll:
+        case LC_CMD_REDRAW:
+        case LC_CMD_REDRAW_ALL:
             w.update();
             return true;
-        case kCmdColorDialog:
+        case LC_CMD_COLOR_DIALOG:
             w.chooseColour();
             return true;
         default:
@@ -55,17 +55,17 @@ bool ViewCommand(DrawingWindow& w, int command) {
 /// The drawing aids: grid, grid snap, polar and ortho modes take the argument as their state,
 /// a snap mode applies to the next point, the snap settings open their dialog.
 bool AidCommand(DrawingWindow& w, int command, int mode) {
-    const std::pair<int, int> kAids[] = {{kCmdGrid, LC_PROP_VIEW_GRID},
-                                         {kCmdGridSnap, LC_PROP_VIEW_GRIDSNAP},
-                                         {kCmdPolar, LC_PROP_VIEW_POLAR},
-                                         {kCmdOrtho, LC_PROP_VIEW_ORTHO}};
+    const std::pair<int, int> kAids[] = {{LC_CMD_GRID, LC_PROP_VIEW_GRID},
+                                         {LC_CMD_GRID_SNAP, LC_PROP_VIEW_GRIDSNAP},
+                                         {LC_CMD_POLAR, LC_PROP_VIEW_POLAR},
+                                         {LC_CMD_ORTHO, LC_PROP_VIEW_ORTHO}};
     for (const auto& [id, prop] : kAids)
         if (id == command) return w.putProp(prop, mode != 0);
     if (const int bit = SnapBitOf(command)) {
         w.snapOnce(bit, mode != 0);
         return true;
     }
-    if (command != kCmdSnapSettings || !w.view()) return false;
+    if (command != LC_CMD_SNAP_SETTINGS || !w.view()) return false;
     if (EditSnapSettings(&w, w.view())) w.update();
     return true;
 }
@@ -77,12 +77,12 @@ bool DrawingWindow::execute(int command, int mode) {
     if (ViewCommand(*this, command) || AidCommand(*this, command, mode) ||
         ClipboardCommand(*this, command))
         return true;
-    if (command == kCmdUndo || command == kCmdRedo) {
+    if (command == LC_CMD_UNDO || command == LC_CMD_REDO) {
         if (m_run) endCommand(false);
         // Nothing to undo is said in the command line; the command itself ran.
-        const bool ok = command == kCmdUndo ? lcDrwUndo(drawing()) : lcDrwRedo(drawing());
+        const bool ok = command == LC_CMD_UNDO ? lcDrwUndo(drawing()) : lcDrwRedo(drawing());
         echo(ok ? QString()
-                : QStringLiteral("Rien à %1").arg(command == kCmdUndo ? "annuler" : "rétablir"));
+                : QStringLiteral("Rien à %1").arg(command == LC_CMD_UNDO ? "annuler" : "rétablir"));
         selectionChanged();
         return true;
     }

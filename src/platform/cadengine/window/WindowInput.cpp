@@ -3,8 +3,8 @@
 // feeds the running command (Shift + right click: the snap menu for its next point).
 #include "platform/cadengine/window/DrawingWindow.h"
 
+#include "platform/cadengine/lcCommands.h"
 #include "platform/cadengine/window/Aids.h"
-#include "platform/cadengine/window/CommandIds.h"
 #include "platform/cadengine/window/CommandLine.h"
 #include "platform/cadengine/window/SnapChoice.h"
 
@@ -224,10 +224,10 @@ bool DrawingWindow::viewKey(QKeyEvent* e) {
 
 /// Escape, Enter, Delete, undo and redo; other printable keys go to the command line.
 bool DrawingWindow::commandKey(QKeyEvent* e) {
-    if (e->matches(QKeySequence::Undo)) return execute(kCmdUndo, 0);
+    if (e->matches(QKeySequence::Undo)) return execute(LC_CMD_UNDO, 0);
     if (e->matches(QKeySequence::Redo) ||
         (e->key() == Qt::Key_Y && e->modifiers() == Qt::ControlModifier))
-        return execute(kCmdRedo, 0);
+        return execute(LC_CMD_REDO, 0);
     if (e->matches(QKeySequence::SelectAll)) return selectAll(), true;
     switch (e->key()) {
         case Qt::Key_Escape:

@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "platform/cadengine/window/Grips.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -54,8 +55,9 @@ TEST_F(WindowTest, AidCommandsTakeTheirArgumentAsTheirState) {
     struct Case {
         int command, prop;
     };
-    for (const Case c : {Case{1011, LC_PROP_VIEW_GRID}, Case{1012, LC_PROP_VIEW_GRIDSNAP},
-                         Case{1015, LC_PROP_VIEW_POLAR}, Case{1016, LC_PROP_VIEW_ORTHO}}) {
+    for (const Case c :
+         {Case{LC_CMD_GRID, LC_PROP_VIEW_GRID}, Case{LC_CMD_GRID_SNAP, LC_PROP_VIEW_GRIDSNAP},
+          Case{LC_CMD_POLAR, LC_PROP_VIEW_POLAR}, Case{LC_CMD_ORTHO, LC_PROP_VIEW_ORTHO}}) {
         SCOPED_TRACE(c.command);
         ASSERT_TRUE(lcWndExeCommand(m_wnd, c.command, 1));
         EXPECT_TRUE(lcPropGetBool(m_wnd, c.prop));
@@ -63,16 +65,16 @@ TEST_F(WindowTest, AidCommandsTakeTheirArgumentAsTheirState) {
         EXPECT_FALSE(lcPropGetBool(m_wnd, c.prop));
     }
     // A snap mode applies to the next point; 0 withdraws it.
-    lcWndExeCommand(m_wnd, 1103, 1);
-    lcWndExeCommand(m_wnd, 1105, 1);
+    lcWndExeCommand(m_wnd, LC_CMD_SNAP_MIDDLE, 1);
+    lcWndExeCommand(m_wnd, LC_CMD_SNAP_QUADRANT, 1);
     EXPECT_EQ(window()->snapOnceMask(), 4 | 256);
-    lcWndExeCommand(m_wnd, 1103, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_SNAP_MIDDLE, 0);
     EXPECT_EQ(window()->snapOnceMask(), 256);
 }
 
 TEST_F(WindowTest, OrthoConstrainsClickedAndTypedPointsFromTheLastOne) {
-    lcWndExeCommand(m_wnd, 1016, 1);
-    lcWndExeCommand(m_wnd, 205, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_ORTHO, 1);
+    lcWndExeCommand(m_wnd, LC_CMD_POLYLINE, 0);
     click(7, 3);  // the first point is free
     click(100, 10);
     move(px(95, 60));
@@ -83,8 +85,8 @@ TEST_F(WindowTest, OrthoConstrainsClickedAndTypedPointsFromTheLastOne) {
 }
 
 TEST_F(WindowTest, PolarLocksOnlyNearItsSteps) {
-    lcWndExeCommand(m_wnd, 1015, 1);
-    lcWndExeCommand(m_wnd, 205, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_POLAR, 1);
+    lcWndExeCommand(m_wnd, LC_CMD_POLYLINE, 0);
     type("0,0");
     click(100, 95);   // 48 grads: onto 50
     click(200, 130);  // 20 grads from there: free
@@ -93,8 +95,8 @@ TEST_F(WindowTest, PolarLocksOnlyNearItsSteps) {
 }
 
 TEST_F(WindowTest, GridSnapRoundsToTheGridOfTheScaleShown) {
-    lcWndExeCommand(m_wnd, 1012, 1);
-    lcWndExeCommand(m_wnd, 205, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_GRID_SNAP, 1);
+    lcWndExeCommand(m_wnd, LC_CMD_POLYLINE, 0);
     click(23, 37);  // one unit a pixel: a grid of 20
     lcViewSetRect(lcPropGetHandle(m_wnd, LC_PROP_WND_VIEW), 0, 0, 200, 150);
     click(23, 37);  // four pixels a unit: a grid of 5
@@ -108,17 +110,17 @@ TEST_F(WindowTest, TheGridIsDrawnUnderTheEntities) {
         return qGray(window()->grab().toImage().pixel(px(x, y)));
     };
     EXPECT_EQ(grey(20, 20), 255);
-    lcWndExeCommand(m_wnd, 1011, 1);
+    lcWndExeCommand(m_wnd, LC_CMD_GRID, 1);
     EXPECT_LT(grey(20, 20), 200);  // a grid dot
     EXPECT_EQ(grey(30, 10), 255);  // between dots
     EXPECT_LT(grey(40, 40), 60);   // the dot under the filled rectangle is hidden
-    lcWndExeCommand(m_wnd, 1011, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_GRID, 0);
     EXPECT_EQ(grey(20, 20), 255);
 }
 
 TEST_F(WindowTest, TheSnapMenuChoosesAModeForTheNextPointOnly) {
     lcBlockAddLine(ms(), 0, 0, 100, 0);
-    lcWndExeCommand(m_wnd, 205, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_POLYLINE, 0);
     type("50,50");
     OnNextModal([](QWidget* w) {
         auto* menu = qobject_cast<QMenu*>(w);
@@ -139,8 +141,8 @@ TEST_F(WindowTest, TheSnapMenuChoosesAModeForTheNextPointOnly) {
     type("");
     ExpectVertices(LastVertices(ms()), {{50, 50}, {50, 0}, {48, 2}});
     // The same through the snap mode command.
-    lcWndExeCommand(m_wnd, 205, 0);
-    lcWndExeCommand(m_wnd, 1102, 1);
+    lcWndExeCommand(m_wnd, LC_CMD_POLYLINE, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_SNAP_END, 1);
     click(97, 1);
     type("0,-50");
     type("");
@@ -159,10 +161,10 @@ TEST_F(WindowTest, TheSnapSettingsDialogWritesTheMask) {
         EXPECT_EQ(w->windowTitle(), "Accrochages");
         check(w, {"Active les accrochages", "Noeud", "Milieu"}, "OK");
     });
-    ASSERT_TRUE(lcWndExeCommand(m_wnd, 1111, 0));
+    ASSERT_TRUE(lcWndExeCommand(m_wnd, LC_CMD_SNAP_SETTINGS, 0));
     EXPECT_TRUE(lcPropGetBool(m_wnd, LC_PROP_VIEW_OSNAP));
     EXPECT_EQ(lcPropGetInt(m_wnd, LC_PROP_VIEW_OSNAPMASK), 5);
     OnNextModal([&](QWidget* w) { check(w, {"Noeud"}, "Annuler"); });
-    ASSERT_TRUE(lcWndExeCommand(m_wnd, 1111, 0));
+    ASSERT_TRUE(lcWndExeCommand(m_wnd, LC_CMD_SNAP_SETTINGS, 0));
     EXPECT_EQ(lcPropGetInt(m_wnd, LC_PROP_VIEW_OSNAPMASK), 5);
 }

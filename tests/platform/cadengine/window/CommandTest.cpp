@@ -3,6 +3,7 @@
 
 #include "platform/cadengine/window/CommandLine.h"
 #include "platform/cadengine/window/Grips.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 #include "support/TempDir.h"
 
 #include <QColorDialog>
@@ -20,7 +21,7 @@ int Count(lcHandle block) {
 }  // namespace
 
 TEST_F(WindowTest, APolylineIsDrawnByClicksAndTypedPoints) {
-    ASSERT_TRUE(lcWndExeCommand(m_wnd, 205, 0));
+    ASSERT_TRUE(lcWndExeCommand(m_wnd, LC_CMD_POLYLINE, 0));
     EXPECT_EQ(prompt(), "Premier point :");
     click(0, 0);
     EXPECT_EQ(prompt(), "Point suivant ou [(C)lore (U)ndo] :");
@@ -51,12 +52,12 @@ TEST_F(WindowTest, APolylineIsDrawnByClicksAndTypedPoints) {
 }
 
 TEST_F(WindowTest, EscapeDropsTheWorkAndTheRightButtonKeepsIt) {
-    ASSERT_TRUE(lcWndExeCommand(m_wnd, 205, 0));
+    ASSERT_TRUE(lcWndExeCommand(m_wnd, LC_CMD_POLYLINE, 0));
     click(0, 0);
     click(50, 0);
     QTest::keyClick(window(), Qt::Key_Escape);
     EXPECT_EQ(Count(ms()), 0);
-    ASSERT_TRUE(lcWndExeCommand(m_wnd, 205, 0));
+    ASSERT_TRUE(lcWndExeCommand(m_wnd, LC_CMD_POLYLINE, 0));
     click(0, 0);
     click(50, 0);
     click(50, 50, Qt::RightButton);
@@ -65,17 +66,17 @@ TEST_F(WindowTest, EscapeDropsTheWorkAndTheRightButtonKeepsIt) {
 }
 
 TEST_F(WindowTest, ShapesAndTextsAreDrawn) {
-    lcWndExeCommand(m_wnd, 208, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_CIRCLE, 0);
     click(10, 10);
     type("25");
-    lcWndExeCommand(m_wnd, 207, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_RECT, 0);
     click(0, 0);
     type("40,30");
-    lcWndExeCommand(m_wnd, 209, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_ARC, 0);
     type("100,0");
     type("0,100");
     type("-100,0");
-    lcWndExeCommand(m_wnd, 211, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_TEXT, 0);
     click(5, 5);
     lcw::CommandLine::of(m_cmdwin)->input()->setText("Pylône 12");  // keys are ASCII only
     QTest::keyClick(lcw::CommandLine::of(m_cmdwin)->input(), Qt::Key_Return);
@@ -98,7 +99,7 @@ TEST_F(WindowTest, EraseMoveAndCopyWorkOnTheSelection) {
     const lcHandle a = lcBlockAddLine(ms(), 0, 0, 100, 0);
     const lcHandle b = lcBlockAddCircle(ms(), 0, 100, 10);
     // Move with nothing selected asks for the objects first.
-    lcWndExeCommand(m_wnd, 308, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_MOVE, 0);
     EXPECT_EQ(prompt(), "Choisissez les objets puis Entrée :");
     click(50, 0);
     type("");
@@ -109,14 +110,14 @@ TEST_F(WindowTest, EraseMoveAndCopyWorkOnTheSelection) {
     EXPECT_DOUBLE_EQ(lcPropGetFloat(a, LC_PROP_LINE_Y1), 5);
     EXPECT_DOUBLE_EQ(lcPropGetFloat(b, LC_PROP_CIRCLE_X), 0);
     // Copy keeps asking for destinations until Enter.
-    lcWndExeCommand(m_wnd, 306, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_COPY, 0);
     type("0,0");
     type("0,-100");
     type("0,-200");
     type("");
     EXPECT_EQ(Count(ms()), 4);
     // Erase takes the selection (the line; copies are not selected) at once.
-    lcWndExeCommand(m_wnd, 307, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_ERASE, 0);
     EXPECT_EQ(Count(ms()), 3);
     EXPECT_TRUE(lcPropGetBool(a, LC_PROP_ENT_ERASED));
     EXPECT_FALSE(lcPropGetBool(b, LC_PROP_ENT_ERASED));
@@ -125,7 +126,7 @@ TEST_F(WindowTest, EraseMoveAndCopyWorkOnTheSelection) {
 }
 
 TEST_F(WindowTest, ACommandIsTypedByNumberOrName) {
-    const lcHandle cmd = lcCreateCommand(m_wnd, 30009, "Ligne", false);
+    const lcHandle cmd = lcCreateCommand(m_wnd, kCmdLigne, "Ligne", false);
     int started = 0;
     lcOnEvent(LC_EVENT_CMDSTART, [&](lcEvent& ev) { started += ev.hCmd == cmd; });
     type("ligne");
@@ -134,7 +135,7 @@ TEST_F(WindowTest, ACommandIsTypedByNumberOrName) {
     type("cercle");
     EXPECT_EQ(prompt(), "Centre :");
     QTest::keyClick(window(), Qt::Key_Escape);
-    type("205");
+    type(QString::number(LC_CMD_POLYLINE));
     EXPECT_EQ(prompt(), "Premier point :");
     QTest::keyClick(window(), Qt::Key_Escape);
     type("xyz");
@@ -154,17 +155,17 @@ TEST_F(WindowTest, RotateScaleAndMirrorTheSelection) {
         const std::vector<double> got = ends();
         for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(got[i], expected[i], 1e-9) << i;
     };
-    lcWndExeCommand(m_wnd, 309, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_ROTATE, 0);
     EXPECT_EQ(prompt(), "Point de base :");
     type("0,0");
     EXPECT_EQ(prompt(), "Angle de rotation (grades) ou point :");
     type("100");  // a quarter turn
     expectEnds({0, 10, 0, 20});
-    lcWndExeCommand(m_wnd, 310, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_SCALE, 0);
     type("0,0");
     type("2");
     expectEnds({0, 20, 0, 40});
-    lcWndExeCommand(m_wnd, 311, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_MIRROR, 0);
     type("0,0");
     type("10,10");  // the first diagonal: the copy lies along the X axis
     ASSERT_EQ(Count(ms()), 2);
@@ -180,20 +181,20 @@ TEST_F(WindowTest, CutCopyAndPasteGoThroughTheClipboardBetweenDrawings) {
     const lcHandle layer = lcDrwAddLayer(drw(), "PYLONES", "1");
     const lcHandle line = lcBlockAddLine(ms(), 0, 0, 100, 0);
     lcPropPutHandle(line, LC_PROP_ENT_LAYER, layer);
-    lcWndExeCommand(m_wnd, 302, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_CLIP_COPY, 0);
     EXPECT_TRUE(lcw::CommandLine::of(m_cmdwin)->history().contains("Aucun objet sélectionné"));
     click(50, 0);
-    lcWndExeCommand(m_wnd, 302, 0);
-    lcWndExeCommand(m_wnd, 303, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_CLIP_COPY, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_CLIP_PASTE, 0);
     ASSERT_EQ(Count(ms()), 2);
     const lcHandle pasted = lcBlockGetNextEnt(ms(), line);
     EXPECT_TRUE(lcPropGetBool(pasted, LC_PROP_ENT_SELECTED));  // ready to be moved
     EXPECT_FALSE(lcPropGetBool(line, LC_PROP_ENT_SELECTED));
-    lcWndExeCommand(m_wnd, 301, 0);  // cut what was pasted
+    lcWndExeCommand(m_wnd, LC_CMD_CLIP_CUT, 0);  // cut what was pasted
     EXPECT_EQ(Count(ms()), 1);
     OwnedDrawing other;
     ASSERT_TRUE(lcDrwNew(other, {}, m_wnd));  // the window now shows the other drawing
-    lcWndExeCommand(m_wnd, 303, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_CLIP_PASTE, 0);
     const lcHandle otherMs = lcDrwGetFirstObject(other, LC_OBJ_BLOCK);
     ASSERT_EQ(Count(otherMs), 1);
     const lcHandle there = lcBlockGetFirstEnt(otherMs);
@@ -206,8 +207,8 @@ TEST_F(WindowTest, ContoursLeadersMultilinesWindowTextsBlocksAndHatches) {
         int command;
         int type;
     };
-    for (const Case c :
-         {Case{219, LC_ENT_POLYLINE}, Case{237, LC_ENT_LEADER}, Case{240, LC_ENT_MLINE}}) {
+    for (const Case c : {Case{LC_CMD_CONTOUR, LC_ENT_POLYLINE}, Case{LC_CMD_LEADER, LC_ENT_LEADER},
+                         Case{LC_CMD_MLINE, LC_ENT_MLINE}}) {
         SCOPED_TRACE(c.command);
         ASSERT_TRUE(lcWndExeCommand(m_wnd, c.command, 0));
         type("0,0");
@@ -221,12 +222,12 @@ TEST_F(WindowTest, ContoursLeadersMultilinesWindowTextsBlocksAndHatches) {
     }
     EXPECT_TRUE(lcPropGetBool(lcBlockGetFirstEnt(ms()), LC_PROP_PLINE_CLOSED));  // the contour
 
-    lcWndExeCommand(m_wnd, 220, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_TEXT_WIN, 0);
     type("-100,-100");
     type("Poste");
     const lcHandle block = lcDrwAddBlock(drw(), "PYLONE", 0, 0);
     lcBlockAddCircle(block, 0, 0, 1);
-    lcWndExeCommand(m_wnd, 214, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_BLOCK_INSERT, 0);
     type("INCONNU");
     EXPECT_TRUE(lcw::CommandLine::of(m_cmdwin)->history().contains("Bloc inconnu : INCONNU"));
     type("pylone");
@@ -234,7 +235,7 @@ TEST_F(WindowTest, ContoursLeadersMultilinesWindowTextsBlocksAndHatches) {
     type("-50,-50");
     // A solid hatch over the closed contour, picked first on its closing side.
     click(50, 25);
-    lcWndExeCommand(m_wnd, 218, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_HATCH, 0);
     EXPECT_EQ(prompt(), "Motif de hachure <SOLID> :");
     type("");
     std::vector<int> types;
@@ -245,7 +246,7 @@ TEST_F(WindowTest, ContoursLeadersMultilinesWindowTextsBlocksAndHatches) {
 }
 
 TEST_F(WindowTest, TheColourDialogSetsTheCurrentColour) {
-    ASSERT_TRUE(lcWndExeCommand(m_wnd, 503, 0));
+    ASSERT_TRUE(lcWndExeCommand(m_wnd, LC_CMD_COLOR_DIALOG, 0));
     auto* dialog = window()->findChild<QColorDialog*>();
     ASSERT_TRUE(dialog);
     dialog->setCurrentColor(QColor(10, 20, 30));
@@ -260,7 +261,7 @@ TEST_F(WindowTest, AnImageIsPlacedBetweenTwoCorners) {
     QImage picture(8, 4, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
     ASSERT_TRUE(picture.save(dir.path("fond.png")));
-    lcWndExeCommand(m_wnd, 510, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_IMAGE, 0);
     EXPECT_EQ(prompt(), "Fichier image :");
     click(5, 5);  // no corner before the file
     type(dir.path("absent.png"));
@@ -282,7 +283,7 @@ TEST_F(WindowTest, ExplodeReplacesAReferenceByItsPieces) {
     lcBlockAddLine(block, 0, -10, 0, 10);
     lcBlockAddBlockRef(ms(), block, 100, 100, 2, 0);
     click(110, 100);
-    lcWndExeCommand(m_wnd, 312, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_EXPLODE, 0);
     std::vector<int> types;
     for (lcHandle e = lcBlockGetFirstEnt(ms()); e; e = lcBlockGetNextEnt(ms(), e))
         types.push_back(lcPropGetInt(e, LC_PROP_ENT_TYPE));

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/ScriptedUserInterface.h"
 #include "drawing/Cvec.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

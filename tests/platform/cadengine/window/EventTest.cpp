@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "drawing/CLPaint.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <QPainter>
 
@@ -30,7 +31,7 @@ TEST_F(WindowTest, MouseEventsComeInOrderAndAHandlerCanTakeTheClick) {
         lcEventReturnCode(1);
     });
     lcOnEvent(LC_EVENT_MOUSEDOWN, {});
-    lcWndExeCommand(m_wnd, 201, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_POINT, 0);
     click(-100, -100);
     const lcHandle point = lcBlockGetNextEnt(ms(), lcBlockGetFirstEnt(ms()));
     ASSERT_TRUE(point);
@@ -46,7 +47,7 @@ TEST_F(WindowTest, ACallersCommandReceivesItsEvents) {
         double x;
     };
     std::vector<Seen> seen;
-    const lcHandle cmd = lcCreateCommand(m_wnd, 30009, "LIGNE", false);
+    const lcHandle cmd = lcCreateCommand(m_wnd, kCmdLigne, "LIGNE", false);
     ASSERT_TRUE(cmd);
     for (int id : {LC_EVENT_CMDSTART, LC_EVENT_CMDFINISH, LC_EVENT_CMDMOUSEDOWN,
                    LC_EVENT_CMDMOUSEUP, LC_EVENT_CMDSTRING})
@@ -60,7 +61,7 @@ TEST_F(WindowTest, ACallersCommandReceivesItsEvents) {
         });
     bool drew = false;
     lcOnEvent(LC_EVENT_CMDMOUSEMOVE, [&](lcEvent& ev) { drew = ev.painter != nullptr; });
-    ASSERT_TRUE(lcWndExeCommand(m_wnd, 30009, 3));
+    ASSERT_TRUE(lcWndExeCommand(m_wnd, kCmdLigne, 3));
     EXPECT_EQ(prompt(), "Saisissez le premier point");
     click(20, 30);
     type(":12");
@@ -91,8 +92,8 @@ TEST_F(WindowTest, ACallersCommandReceivesItsEvents) {
 
 TEST_F(WindowTest, EntitiesArePickedUnderACommandsCursor) {
     const lcHandle line = lcBlockAddLine(ms(), 0, 0, 100, 0);
-    const lcHandle cmd = lcCreateCommand(m_wnd, 30001, "Select", true);
-    lcWndExeCommand(m_wnd, 30001, 0);
+    const lcHandle cmd = lcCreateCommand(m_wnd, kCmdSelect, "Select", true);
+    lcWndExeCommand(m_wnd, kCmdSelect, 0);
     move(px(50, 1));
     EXPECT_EQ(lcCmdGetEntByPoint(cmd, -1, -1), line);
     const QPoint away = px(50, 40);

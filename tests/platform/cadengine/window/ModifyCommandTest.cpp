@@ -3,6 +3,7 @@
 
 #include "platform/cadengine/window/CommandLine.h"
 #include "platform/cadengine/window/Path.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <QImage>
 
@@ -119,13 +120,13 @@ TEST_F(ModifyTest, TrimRemovesThePiecePickedUpToTheCuttingEdges) {
          {{LC_ENT_LINE}, {100}},
          "Aucune intersection avec les arêtes de coupe"},
     };
-    for (const EdgeCase& c : cases) runEdgeCase(318, c);
+    for (const EdgeCase& c : cases) runEdgeCase(LC_CMD_TRIM, c);
     // Enter with nothing selected: every entity is a cutting edge.
     for (lcHandle e : Entities(ms())) lcEntErase(e, true);
     lcBlockAddLine(ms(), 0, 0, 100, 0);
     lcBlockAddLine(ms(), 30, -10, 30, 10);
     lcBlockAddLine(ms(), 70, -10, 70, 10);
-    ASSERT_TRUE(lcWndExeCommand(m_wnd, 318, 0));
+    ASSERT_TRUE(lcWndExeCommand(m_wnd, LC_CMD_TRIM, 0));
     EXPECT_EQ(prompt(),
               "Choisissez les arêtes de coupe puis Entrée (Entrée seule : tous les objets) :");
     type("");
@@ -160,7 +161,7 @@ TEST_F(ModifyTest, ExtendProlongsThePickedEndToTheFirstBoundary) {
          {{LC_ENT_LINE}, {50}},
          "Aucune limite atteinte"},
     };
-    for (const EdgeCase& c : cases) runEdgeCase(319, c);
+    for (const EdgeCase& c : cases) runEdgeCase(LC_CMD_EXTEND, c);
 }
 
 TEST_F(ModifyTest, OffsetCopiesAtADistanceOrThroughAPoint) {
@@ -170,7 +171,7 @@ TEST_F(ModifyTest, OffsetCopiesAtADistanceOrThroughAPoint) {
         lcPlineAddVer(pline, nullptr, p.x(), p.y());
     lcEntUpdate(pline);
     const lcHandle circle = lcBlockAddCircle(ms(), 0, 200, 10);
-    ASSERT_TRUE(lcWndExeCommand(m_wnd, 320, 0));
+    ASSERT_TRUE(lcWndExeCommand(m_wnd, LC_CMD_OFFSET, 0));
     EXPECT_EQ(prompt(), "Distance de décalage ou (P)ar un point :");
     type("10");
     EXPECT_EQ(prompt(), "Choisissez l'objet à décaler :");
@@ -197,7 +198,7 @@ TEST_F(ModifyTest, OffsetCopiesAtADistanceOrThroughAPoint) {
     EXPECT_EQ(inner.pieces[0].b, QPointF(90, -90));  // the corner meets, mitred
     EXPECT_EQ(inner.pieces[1].b, QPointF(90, 0));
     // Through a point: a circle grows to pass there.
-    lcWndExeCommand(m_wnd, 320, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_OFFSET, 0);
     type("P");
     click(10, 200);
     EXPECT_EQ(prompt(), "Point de passage :");
@@ -213,7 +214,7 @@ TEST_F(ModifyTest, OffsetCopiesAtADistanceOrThroughAPoint) {
     QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);  // both offsets of the first run
     EXPECT_EQ(Entities(ms()).size(), 3u);
     // Inside a circle by more than its radius: nothing to draw.
-    lcWndExeCommand(m_wnd, 320, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_OFFSET, 0);
     type("20");
     click(10, 200);
     click(0, 200);
@@ -224,7 +225,7 @@ TEST_F(ModifyTest, OffsetCopiesAtADistanceOrThroughAPoint) {
 TEST_F(ModifyTest, BreakTakesOutThePartBetweenTwoPoints) {
     const lcHandle line = lcBlockAddLine(ms(), 0, 0, 100, 0);
     const lcHandle circle = lcBlockAddCircle(ms(), 0, 100, 10);
-    ASSERT_TRUE(lcWndExeCommand(m_wnd, 321, 0));
+    ASSERT_TRUE(lcWndExeCommand(m_wnd, LC_CMD_BREAK, 0));
     EXPECT_EQ(prompt(), "Choisissez l'objet à couper :");
     click(50, 0);
     EXPECT_EQ(prompt(), "Premier point de coupure :");
@@ -233,7 +234,7 @@ TEST_F(ModifyTest, BreakTakesOutThePartBetweenTwoPoints) {
     type("30,1");  // projected onto the line
     ExpectResult(Describe(ms(), {circle}), {{LC_ENT_LINE, LC_ENT_LINE}, {30, 40}});
     // On a circle the part taken out runs counter-clockwise from the first point.
-    lcWndExeCommand(m_wnd, 321, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_BREAK, 0);
     click(10, 100);
     type("10,100");
     type("0,110");
@@ -260,7 +261,7 @@ TEST_F(ModifyTest, JoinChainsEntitiesThatShareEndPoints) {
     lcPropPutInt(lcBlockGetFirstEnt(ms()), LC_PROP_ENT_KEY, 77);
     lcPropPutStr(lcBlockGetFirstEnt(ms()), LC_PROP_ENT_XDATA, xdata);
     drag(px(70, 70), px(-5, -5));  // a crossing window over everything
-    ASSERT_TRUE(lcWndExeCommand(m_wnd, 314, 0));
+    ASSERT_TRUE(lcWndExeCommand(m_wnd, LC_CMD_JOIN, 0));
     const std::vector<lcHandle> all = Entities(ms());
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0], apart);
@@ -286,14 +287,14 @@ TEST_F(ModifyTest, DistanceAndAreaAreWrittenInTheCommandLine) {
                           Case{"-30,-40",
                                "Distance = 50.000  dX = -30.000  dY = -40.000  "
                                "Gisement = 240.9666 gr"}}) {
-        ASSERT_TRUE(lcWndExeCommand(m_wnd, 124, 0));
+        ASSERT_TRUE(lcWndExeCommand(m_wnd, LC_CMD_DISTANCE, 0));
         EXPECT_EQ(prompt(), "Premier point :");
         type("0,0");
         EXPECT_EQ(prompt(), "Second point :");
         type(c.to);
         EXPECT_TRUE(history().contains(c.expected)) << history().toStdString();
     }
-    ASSERT_TRUE(lcWndExeCommand(m_wnd, 125, 0));
+    ASSERT_TRUE(lcWndExeCommand(m_wnd, LC_CMD_AREA, 0));
     EXPECT_EQ(prompt(), "Premier point ou (O)bjet :");
     type("0,0");
     type("100,0");
@@ -303,7 +304,7 @@ TEST_F(ModifyTest, DistanceAndAreaAreWrittenInTheCommandLine) {
     EXPECT_TRUE(history().contains("Surface = 5000.000  Périmètre = 300.000"));
     lcBlockAddCircle(ms(), 0, 200, 10);
     lcBlockAddLine(ms(), 0, 300, 10, 300);
-    lcWndExeCommand(m_wnd, 125, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_AREA, 0);
     type("O");
     EXPECT_EQ(prompt(), "Choisissez un objet fermé :");
     click(5, 300);
@@ -315,7 +316,7 @@ TEST_F(ModifyTest, DistanceAndAreaAreWrittenInTheCommandLine) {
 
 TEST_F(ModifyTest, RealTimeZoomFollowsTheDrag) {
     const double scale = window()->map().scale;
-    ASSERT_TRUE(lcWndExeCommand(m_wnd, 420, 0));
+    ASSERT_TRUE(lcWndExeCommand(m_wnd, LC_CMD_ZOOM_REALTIME, 0));
     const QPoint from(400, 400), up(400, 200);
     move(from);
     QTest::mousePress(window(), Qt::LeftButton, {}, from);

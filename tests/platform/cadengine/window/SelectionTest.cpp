@@ -2,6 +2,7 @@
 #include "WindowFixture.h"
 
 #include "platform/cadengine/window/Grips.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -91,7 +92,7 @@ TEST_F(WindowTest, SnapsFollowTheMask) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mask);
         lcPropPutInt(m_wnd, LC_PROP_VIEW_OSNAPMASK, c.mask);
-        ASSERT_TRUE(lcWndExeCommand(m_wnd, 201, 0));
+        ASSERT_TRUE(lcWndExeCommand(m_wnd, LC_CMD_POINT, 0));
         const lcHandle last = LastEntity(ms());
         click(c.cursor.x(), c.cursor.y());
         const lcHandle point = LastEntity(ms());
@@ -230,7 +231,7 @@ TEST_F(WindowTest, PerpendicularAndTangentSnapsStartFromThePreviousPoint) {
     lcBlockAddCircle(ms(), 200, 0, 50);
     lcPropPutBool(m_wnd, LC_PROP_VIEW_OSNAP, true);
     lcPropPutInt(m_wnd, LC_PROP_VIEW_OSNAPMASK, 64 | 128);
-    lcWndExeCommand(m_wnd, 205, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_POLYLINE, 0);
     type("0,10");
     click(52, 13);  // the foot of the perpendicular on the vertical line
     type("100,0");

@@ -1,6 +1,7 @@
 // The view of a drawing window: zoom about the cursor, pans, zoom to the extents, the
 // partial redraw of a pan, layouts.
 #include "WindowFixture.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <QWheelEvent>
 
@@ -77,7 +78,7 @@ TEST_F(WindowTest, APanRedrawsOnlyTheStripThatCameIntoSight) {
 
 TEST_F(WindowTest, ZoomExtentsShowsTheWholeDrawingAndLayoutsCanBeSelected) {
     lcBlockAddLine(ms(), 1000, 2000, 5000, 3000);
-    ASSERT_TRUE(lcWndExeCommand(m_wnd, 403, 0));
+    ASSERT_TRUE(lcWndExeCommand(m_wnd, LC_CMD_ZOOM_EXTENTS, 0));
     const QRectF shown = window()->map().worldRect();
     EXPECT_TRUE(shown.contains(QRectF(1000, 2000, 4000, 1000)));
     EXPECT_LT(shown.width(), 4000 * 1.2);
@@ -85,17 +86,19 @@ TEST_F(WindowTest, ZoomExtentsShowsTheWholeDrawingAndLayoutsCanBeSelected) {
     ASSERT_TRUE(lcWndSelectView(m_wnd, layout));
     EXPECT_EQ(lcPropGetHandle(m_wnd, LC_PROP_WND_VIEW), layout);
     EXPECT_EQ(window()->block(), lcPropGetHandle(layout, LC_PROP_VIEW_BLOCK));
-    ASSERT_TRUE(lcWndExeCommand(m_wnd, 403, 0));
+    ASSERT_TRUE(lcWndExeCommand(m_wnd, LC_CMD_ZOOM_EXTENTS, 0));
     EXPECT_TRUE(window()->map().worldRect().contains(QRectF(0, 0, 297, 210)));
-    for (int cmd : {120, 129, 1003}) EXPECT_TRUE(lcWndExeCommand(m_wnd, cmd, 0)) << cmd;
+    for (int cmd : {LC_CMD_REGEN, LC_CMD_REDRAW, LC_CMD_REDRAW_ALL})
+        EXPECT_TRUE(lcWndExeCommand(m_wnd, cmd, 0)) << cmd;
     // Zoom window: the rectangle between two corners fills the window.
-    ASSERT_TRUE(lcWndExeCommand(m_wnd, 421, 0));
+    ASSERT_TRUE(lcWndExeCommand(m_wnd, LC_CMD_ZOOM_WINDOW, 0));
     type("10,20");
     type("50,40");
     const QRectF zoomed = window()->map().worldRect();
     EXPECT_TRUE(zoomed.contains(QRectF(10, 20, 40, 20)));
     EXPECT_NEAR(zoomed.width(), 40, 1e-6);
-    EXPECT_FALSE(lcWndExeCommand(m_wnd, 99999, 0));
+    constexpr int kUnknownCommand = 99999;
+    EXPECT_FALSE(lcWndExeCommand(m_wnd, kUnknownCommand, 0));
 }
 
 TEST_F(WindowTest, TheViewIsDrawnThroughTheRenderer) {
@@ -120,13 +123,13 @@ TEST_F(WindowTest, ZoomToTheSelectionAndBack) {
     const QRectF first = window()->map().worldRect();
     click(120, 110);
     ASSERT_TRUE(lcPropGetBool(line, LC_PROP_ENT_SELECTED));
-    lcWndExeCommand(m_wnd, 406, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_ZOOM_SELECTION, 0);
     const QRectF shown = window()->map().worldRect();
     EXPECT_TRUE(shown.contains(QRectF(100, 100, 40, 20)));
     EXPECT_LT(shown.width(), 50);
     QTest::keyClick(window(), Qt::Key_Left);
-    lcWndExeCommand(m_wnd, 405, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_ZOOM_PREVIOUS, 0);
     EXPECT_EQ(window()->map().worldRect(), shown);
-    lcWndExeCommand(m_wnd, 405, 0);
+    lcWndExeCommand(m_wnd, LC_CMD_ZOOM_PREVIOUS, 0);
     EXPECT_EQ(window()->map().worldRect(), first);
 }

@@ -2,6 +2,7 @@
 #include "WindowFixture.h"
 
 #include "platform/cadengine/window/CommandLine.h"
+#include "platform/cadengine/window/lcWindowApi.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
 // Qt implementation of the user-interface service.
-#include "QtUserInterface.h"
+#include "gui/QtUserInterface.h"
 
 #include <QApplication>
 #include <QDialog>

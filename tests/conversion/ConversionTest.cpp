@@ -1,7 +1,7 @@
 // The conversion wrapper: the list of systems with their descriptions, choosing systems
 // by entry text, the result codes and the degrees-minutes-seconds reading.
-#include "commands/Conversion.h"
-#include "commands/CursorReadout.h"
+#include "conversion/Conversion.h"
+#include "conversion/CursorReadout.h"
 #include "platform/geoproj/GeoProj.h"
 
 #include <gtest/gtest.h>

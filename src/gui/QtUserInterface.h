@@ -1,7 +1,7 @@
 // The application's user interface: Qt message boxes, dialogs and a status/progress sink.
 #pragma once
 
-#include "UserInterface.h"
+#include "app/UserInterface.h"
 
 #include <functional>
 

@@ -1,5 +1,5 @@
 // The application's dialogs read the system's "Label|*.x" filters.
-#include "app/QtUserInterface.h"
+#include "gui/QtUserInterface.h"
 
 #include <gtest/gtest.h>
 

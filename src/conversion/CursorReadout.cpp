@@ -1,7 +1,7 @@
 // The cursor read-out text.
-#include "commands/CursorReadout.h"
+#include "conversion/CursorReadout.h"
 
-#include "commands/Conversion.h"
+#include "conversion/Conversion.h"
 
 namespace GeoConversion {
 
