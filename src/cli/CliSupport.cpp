@@ -2,6 +2,7 @@
 #include "CliVerbs.h"
 
 #include "app/FileAccess.h"
+#include "app/SafetySettings.h"
 #include "app/UserInterface.h"
 
 #include "app/Tools.h"
@@ -27,6 +28,11 @@ void PrintLine(const QString& text) {
 int FailWith(const QString& message) {
     ShowInformation(message);
     return kExitFailure;
+}
+
+bool ReportSafetySettings(const SafetySettings& settings) {
+    for (const QString& line : settings.Refusals() + settings.Warnings()) ShowInformation(line);
+    return settings.Refusals().isEmpty();
 }
 
 int CheckOutputAtExit(int code) {

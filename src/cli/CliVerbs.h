@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <span>
 
+class SafetySettings;
+
 /// Exit codes of the command line.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;  ///< the work failed; the system's message was printed
@@ -22,6 +24,9 @@ std::span<const CliVerb> CliVerbs();
 void PrintLine(const QString& text);
 /// Tells the user message (standard error in batch) and returns kExitFailure.
 int FailWith(const QString& message);
+/// Tells the user each refusal and warning of settings read for a safety figure; false when
+/// a value was refused (the figure is not to be given).
+bool ReportSafetySettings(const SafetySettings& settings);
 /// Flushes standard output: code when all of it was written, else kExitFailure after saying
 /// why on standard error (a full disk, for one).
 int CheckOutputAtExit(int code);

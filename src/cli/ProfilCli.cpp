@@ -1,6 +1,7 @@
 // The computation and the sheet of a profile as the verbs run them.
 #include "ProfilCli.h"
 
+#include "app/SafetySettings.h"
 #include "app/Tools.h"
 #include "app/UserInterface.h"
 #include "profile/AxeMoteur.h"
@@ -241,7 +242,12 @@ int DessineProfil(lcHandle drw, const QString& path, int n, const OptionsSorties
     codes.LoadCorrespondence();
     const GenresCorrespondance genres(codes);
     sheet.MetGenres(&genres);
-    sheet.MetConducteurs(conducteur, GardesRequises::Lit());
+    // The clearances are read, and refused settings stop the sheet, only for conductors drawn.
+    if (conducteur.Donne() || ConducteurReleve(prof)) {
+        SafetySettings settings(GardesRequises::Section());
+        sheet.MetConducteurs(conducteur, GardesRequises::Lit(settings));
+        if (!ReportSafetySettings(settings)) return kExitFailure;
+    }
     if (!sheet.Dessine() || !Sorties(drw, path, sheet.Layout(), o)) return kExitFailure;
     if (json) PrintJson(Summary(sheet));
     return kExitOk;

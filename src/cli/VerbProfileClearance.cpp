@@ -3,6 +3,7 @@
 // the required clearance of its kind.
 #include "ProfilCli.h"
 
+#include "app/SafetySettings.h"
 #include "app/Tools.h"
 
 #include <QJsonArray>
@@ -105,7 +106,10 @@ int RunProfileClearance(const QStringList& args) {
 
     cProf prof;
     if (!LitProfilConducteur(prof, path, n, given)) return kExitFailure;
-    const std::vector<Portee> spans = CalculePortees(prof, given, GardesRequises::Lit());
+    SafetySettings settings(GardesRequises::Section());
+    const GardesRequises requises = GardesRequises::Lit(settings);
+    if (!ReportSafetySettings(settings)) return kExitFailure;
+    const std::vector<Portee> spans = CalculePortees(prof, given, requises);
     if (!json) {
         PrintText(prof, spans);
         return kExitOk;
