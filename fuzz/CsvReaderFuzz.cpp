@@ -1,8 +1,9 @@
 // libFuzzer harness of the text and spreadsheet readers: the first byte picks the cutting
 // (automatic, ";", blank, fixed widths, or the bytes as an ".XLSX" workbook); any input ends
-// in a table whose points are built or refused with a reason.
+// in a table whose points come from filled cells or are refused with a reason.
+#include "ImportInvariant.h"
+
 #include "app/TextCodec.h"
-#include "topo/ImportTable.h"
 #include "topo/SpreadsheetImport.h"
 #include "topo/TextImport.h"
 
@@ -27,8 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ImportTable table;
     table.SetTable(std::move(read));
     table.TitleFirstColumns();
-    PointList pending;
-    QString problem;
-    if (!table.BuildImportList(pending, &problem) && problem.isEmpty()) __builtin_trap();
+    CheckImport(table);
     return 0;
 }

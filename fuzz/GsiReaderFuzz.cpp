@@ -1,7 +1,8 @@
 // libFuzzer harness of the GSI reader: any bytes end in rows and notes that account for
-// every line, and the table built from them gives points or a reason.
+// every line, and the table built from them gives points from filled cells or a reason.
+#include "ImportInvariant.h"
+
 #include "app/TextCodec.h"
-#include "topo/ImportTable.h"
 #include "topo/SurveyImport.h"
 
 #include <cstddef>
@@ -19,8 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         __builtin_trap();
     ImportTable table;
     table.SetTable(std::move(read));
-    PointList pending;
-    QString problem;
-    if (!table.BuildImportList(pending, &problem) && problem.isEmpty()) __builtin_trap();
+    CheckImport(table);
     return 0;
 }
