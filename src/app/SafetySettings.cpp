@@ -33,7 +33,7 @@ SafetySettings::SafetySettings(QString section)
 
 SafetySettings::~SafetySettings() = default;
 
-double SafetySettings::Length(const QString& key, double def) {
+double SafetySettings::NonNegative(const QString& key, double def) {
     const std::optional<QString> present = m_ini->value(m_section, key);
     if (!present) return def;
     const QString text = present->trimmed();

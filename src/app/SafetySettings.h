@@ -26,7 +26,7 @@ public:
 
     /// The value of key, a finite number ≥ 0; def when absent, not a number (warning) or
     /// refused (not finite or negative).
-    double Length(const QString& key, double def);
+    double NonNegative(const QString& key, double def);
 
     /// French lines, one per refused key; a figure computed with a refusal is not to be given.
     const QStringList& Refusals() const { return m_refusals; }

@@ -33,8 +33,8 @@ QString GardesRequises::Section() {
 
 GardesRequises GardesRequises::Lit(SafetySettings& settings) {
     GardesRequises g;
-    g.Sol = settings.Length(CleGarde(GenreGarde::Sol), g.Sol);
-    g.Survol = settings.Length(CleGarde(GenreGarde::Survol), g.Survol);
-    g.Route = settings.Length(CleGarde(GenreGarde::Route), g.Route);
+    g.Sol = settings.NonNegative(CleGarde(GenreGarde::Sol), g.Sol);
+    g.Survol = settings.NonNegative(CleGarde(GenreGarde::Survol), g.Survol);
+    g.Route = settings.NonNegative(CleGarde(GenreGarde::Route), g.Route);
     return g;
 }

@@ -87,7 +87,7 @@ TEST_F(SettingsFixture, AFileThatCouldNotBeReadIsNeverWrittenBack) {
     EXPECT_TRUE(dir.read("Tarvenis.ini").startsWith(head));
 
     SafetySettings garde(QStringLiteral("GARDE"));
-    EXPECT_EQ(garde.Length(QStringLiteral("Sol"), 6), 6);
+    EXPECT_EQ(garde.NonNegative(QStringLiteral("Sol"), 6), 6);
     ASSERT_EQ(garde.Refusals().size(), 1);
     EXPECT_TRUE(garde.Refusals()[0].contains(QStringLiteral("illisible")));
 }
@@ -119,7 +119,7 @@ TEST_F(SettingsFixture, SafetyValuesAreRefusedOrWarnedWithTheirKeyNamed) {
         context.context().locale = QLocale(language);
         SafetySettings garde(QStringLiteral("GARDE"));
         for (const auto& v : values)
-            EXPECT_EQ(garde.Length(QString::fromUtf8(v.key), 6), v.want) << v.key;
+            EXPECT_EQ(garde.NonNegative(QString::fromUtf8(v.key), 6), v.want) << v.key;
         EXPECT_EQ(garde.Refusals(),
                   (QStringList{"Réglage [GARDE] C = « nan » refusé : valeur non finie",
                                "Réglage [GARDE] D = « -5 » refusé : valeur négative",
