@@ -4,7 +4,6 @@
 // told as skipped.
 #include "ImportInvariant.h"
 #include "app/TextCodec.h"
-#include "topo/ImportTable.h"
 #include "topo/SpreadsheetImport.h"
 #include "topo/TextImport.h"
 

@@ -3,7 +3,6 @@
 // non-empty cells or a row told as skipped.
 #include "ImportInvariant.h"
 #include "app/TextCodec.h"
-#include "topo/ImportTable.h"
 #include "topo/SurveyImport.h"
 
 #include <cstddef>

@@ -1,11 +1,17 @@
-// The invariant of the import harnesses: a table with X and Y columns gives, for each row,
-// either a point whose X and Y were read from non-empty number cells, or a skipped row.
+// What every import harness checks: a table with X and Y columns gives, for each row, either
+// a point whose X and Y were read from non-empty number cells, or a skipped row; and the small
+// workbook the sheet harness wraps its bytes in.
 #pragma once
 
 #include "topo/ImportData.h"
 #include "topo/ImportTable.h"
 
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
 #include <cstddef>
+#include <utility>
 
 inline void CheckImportPoints(ImportTable& table) {
     PointList pending;
@@ -24,3 +30,6 @@ inline void CheckImportPoints(ImportTable& table) {
         ++next;
     }
 }
+
+/// A zip archive of the parts, stored without compression, with their right checksums.
+QByteArray StoredZip(const QList<std::pair<QString, QByteArray>>& parts);

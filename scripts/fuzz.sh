@@ -22,6 +22,8 @@ declare -A seeds=(
     [fuzz_render]="tests/data/lcd/*.LCD tests/data/dxf/*.dxf"
     [fuzz_gsi_reader]="tests/data/topo/import/*.gsi"
     [fuzz_csv_reader]="tests/data/topo/import/*.csv"
+    [fuzz_xlsx_reader]="fuzz/seeds/*.xlsx"
+    [fuzz_xlsx_sheet]="fuzz/seeds/sheet.xml"
 )
 harnesses=("$@")
 [ ${#harnesses[@]} -gt 0 ] || mapfile -t harnesses < <(printf '%s\n' "${!seeds[@]}" | sort)
@@ -46,7 +48,9 @@ for h in "${harnesses[@]}"; do
     echo "== $h: $seconds s"
     log="$build/findings/$h.log"
     status=0
-    "$build/bin/$h" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=30 \
+    # Below libFuzzer's 2 GB, so that a blow-up shows as a finding, not as the machine
+    # swapping.
+    "$build/bin/$h" -max_total_time="$seconds" -rss_limit_mb=1536 -malloc_limit_mb=1024 -timeout=30 \
         -print_final_stats=1 -artifact_prefix="$build/findings/$h-" "$corpus" >"$log" 2>&1 ||
         status=$?
     grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)' "$log" || true

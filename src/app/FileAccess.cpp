@@ -103,14 +103,18 @@ bool OpenRegularFile(QFile& file, const QString& path, QString& reason) {
     return true;
 }
 
+QString TooLargeText(qint64 size, qint64 maxBytes) {
+    return QStringLiteral("fichier trop gros (%1 Mo, %2 Mo au plus)")
+        .arg((size + (1 << 20) - 1) >> 20)
+        .arg(maxBytes >> 20);
+}
+
 bool ReadWholeFile(const QString& path, QByteArray& bytes, QString& reason, qint64 maxBytes) {
     QFile file;
     if (!OpenRegularFile(file, path, reason)) return false;
     const qint64 size = file.size();
     if (size > maxBytes) {
-        reason = QStringLiteral("fichier trop gros (%1 Mo, %2 Mo au plus)")
-                     .arg((size + (1 << 20) - 1) >> 20)
-                     .arg(maxBytes >> 20);
+        reason = TooLargeText(size, maxBytes);
         return false;
     }
     try {

@@ -22,6 +22,9 @@ QString MemoryShortText();
 /// without ever blocking on a pipe. False with reason (French) otherwise.
 bool OpenRegularFile(QFile& file, const QString& path, QString& reason);
 
+/// The French reason for a file of size bytes refused above maxBytes.
+QString TooLargeText(qint64 size, qint64 maxBytes);
+
 /// Reads the whole regular file at path when it holds at most maxBytes. False with reason
 /// (French) when it cannot be opened, is too large, fails to read, or memory runs out.
 bool ReadWholeFile(const QString& path, QByteArray& bytes, QString& reason,

@@ -3,6 +3,8 @@
 
 #include "TextFile.h"
 
+#include <QFileInfo>
+
 #define SI_CONVERT_ICU
 #include <SimpleIni.h>
 
@@ -13,9 +15,15 @@ struct IniFile::Impl {
 IniFile::IniFile(QString path) : m_path(std::move(path)), m_impl(std::make_unique<Impl>()) {
     m_impl->ini.SetSpaces(false);
     QString text;
-    if (ReadTextFile(m_path, text)) {
-        const QByteArray utf8 = text.toUtf8();
-        m_impl->ini.LoadData(utf8.constData(), size_t(utf8.size()));
+    QString reason;
+    if (!ReadTextFile(m_path, text, &reason)) {
+        if (QFileInfo(m_path).exists() || QFileInfo(m_path).isSymLink()) m_readError = reason;
+        return;
+    }
+    const QByteArray utf8 = text.toUtf8();
+    if (m_impl->ini.LoadData(utf8.constData(), size_t(utf8.size())) < 0) {
+        m_impl->ini.Reset();
+        m_readError = QStringLiteral("contenu illisible");
     }
 }
 
@@ -34,6 +42,12 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
 }
 
 bool IniFile::save(QString* error) const {
+    if (!m_readError.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("le fichier n'a pas pu être lu (%1) : il n'est pas réécrit")
+                         .arg(m_readError);
+        return false;
+    }
     std::string out;
     if (m_impl->ini.Save(out, false) < 0) {
         if (error) *error = QStringLiteral("format");

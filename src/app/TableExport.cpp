@@ -4,11 +4,19 @@
 #include "TextFile.h"
 #include "Tools.h"
 
+#include "FileAccess.h"
+#include "ZipReader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -61,19 +69,94 @@ QString htmlText(const QString& text) {
     return text.toHtmlEscaped();
 }
 
-}  // namespace
+/// Largest sheet read back to check a built workbook (bytes).
+constexpr qint64 kMaxSheetBytes = qint64(1) << 31;
 
-bool WriteXlsxTable(const QString& path, const TextTable& table, QString* error) {
-    // The library writes to a path only: build the workbook aside, then replace atomically.
-    QTemporaryDir scratch;
-    const QByteArray scratchPath = (scratch.path() + QStringLiteral("/table.xlsx")).toUtf8();
-    lxw_workbook* book = workbook_new(scratchPath.constData());
+/// A scratch file without a name in a folder, reached by the library through its descriptor's
+/// path: it vanishes with the process, however the process ends. Where the file system has no
+/// unnamed files, a hidden named one, removed when the object goes.
+class ScratchFile {
+public:
+    explicit ScratchFile(const QString& folder) {
+        const QByteArray dir = QFile::encodeName(folder);
+        m_fd = ::open(dir.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (m_fd < 0) {
+            QByteArray name = dir + "/.classeur-XXXXXX";
+            m_fd = ::mkstemp(name.data());
+            m_path = m_named = name;
+        } else {
+            m_path = "/proc/self/fd/" + QByteArray::number(m_fd);
+        }
+        m_error = m_fd < 0 ? errno : 0;
+    }
+    ~ScratchFile() {
+        if (m_fd < 0) return;
+        ::close(m_fd);
+        if (!m_named.isEmpty()) ::unlink(m_named.constData());
+    }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    bool ok() const { return m_fd >= 0; }
+    int error() const { return m_error; }
+    const QByteArray& path() const { return m_path; }
+    /// The bytes the library wrote; false with the French reason when they cannot be read.
+    bool readAll(QByteArray& bytes, QString& reason) const {
+        return ReadWholeFile(QFile::decodeName(m_path), bytes, reason, kMaxSheetBytes);
+    }
+
+private:
+    int m_fd = -1;
+    int m_error = 0;
+    QByteArray m_path, m_named;
+};
+
+/// Keeps standard error closed to the library while the object lives: it prints its failures
+/// there in English, and the user is told ours instead.
+class LibraryMuted {
+public:
+    LibraryMuted() : m_saved(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0) {
+            ::dup2(null, STDERR_FILENO);
+            ::close(null);
+        }
+    }
+    ~LibraryMuted() {
+        if (m_saved < 0) return;
+        const int error = errno;
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        errno = error;
+    }
+    LibraryMuted(const LibraryMuted&) = delete;
+    LibraryMuted& operator=(const LibraryMuted&) = delete;
+
+private:
+    int m_saved;
+};
+
+/// The French reason of a failed build of the library: the system's error when it left one.
+QString LibraryFailure(lxw_error status, int systemError) {
+    if (systemError != 0) return SystemErrorText(systemError);
+    if (status == LXW_ERROR_MEMORY_MALLOC_FAILED) return MemoryShortText();
+    return QStringLiteral("classeur impossible à construire (erreur %1)").arg(int(status));
+}
+
+/// Writes the table into a workbook at file (the library writes to a path only).
+QString WriteWorkbook(const QByteArray& file, const QByteArray& scratchFolder,
+                      const TextTable& table) {
+    lxw_workbook_options options{};
+    options.tmpdir = const_cast<char*>(scratchFolder.constData());
+    const LibraryMuted muted;
+    errno = 0;
+    lxw_workbook* book = workbook_new_opt(file.constData(), &options);
     lxw_worksheet* sheet =
         book ? workbook_add_worksheet(book, sheetName(table.title).constData()) : nullptr;
     if (!sheet) {
+        const int systemError = errno;
         if (book) workbook_close(book);
-        if (error) *error = QStringLiteral("classeur impossible à créer");
-        return false;
+        return LibraryFailure(LXW_ERROR_MEMORY_MALLOC_FAILED, systemError);
     }
     lxw_format* bold = workbook_add_format(book);
     format_set_bold(bold);
@@ -89,17 +172,57 @@ bool WriteXlsxTable(const QString& path, const TextTable& table, QString* error)
     };
     writeRow(0, table.header, bold);
     for (int r = 0; r < table.rows.size(); ++r) writeRow(r + 1, table.rows[r], nullptr);
+    errno = 0;
     const lxw_error status = workbook_close(book);
-    if (status != LXW_NO_ERROR) {
-        if (error) *error = QString::fromUtf8(lxw_strerror(status));
+    return status == LXW_NO_ERROR ? QString() : LibraryFailure(status, errno);
+}
+
+/// The rows the library writes: it leaves out a row without any text (an empty cell
+/// without a format is no cell); the header is bold.
+qsizetype RowsWritten(const TextTable& table) {
+    qsizetype rows = table.header.isEmpty() ? 0 : 1;
+    for (const QStringList& row : table.rows)
+        if (std::any_of(row.cbegin(), row.cend(), [](const QString& c) { return !c.isEmpty(); }))
+            ++rows;
+    return rows;
+}
+
+/// Whether the workbook's bytes hold the whole table: the library does not check its own
+/// writes, so a full disk can leave a well-formed archive of a truncated sheet.
+bool WholeWorkbook(const QByteArray& bytes, const TextTable& table) {
+    const ZipReader zip(bytes);
+    QByteArray sheet, strings;
+    if (!zip.Ok() || !zip.Read(QStringLiteral("xl/worksheets/sheet1.xml"), sheet, kMaxSheetBytes))
         return false;
-    }
-    QFile built(QString::fromUtf8(scratchPath));
-    if (!built.open(QIODevice::ReadOnly)) {
-        if (error) *error = built.errorString();
+    const QString stringsPart = QStringLiteral("xl/sharedStrings.xml");
+    if (zip.Contains(stringsPart) &&
+        (!zip.Read(stringsPart, strings, kMaxSheetBytes) || !strings.trimmed().endsWith("</sst>")))
         return false;
-    }
-    return WriteFileAtomically(path, built.readAll(), error);
+    return sheet.trimmed().endsWith("</worksheet>") && sheet.count("<row ") == RowsWritten(table);
+}
+
+/// Builds the workbook beside path, so that its scratch files take room on the target's disk,
+/// checks it and replaces path with it; empty, or the French reason of the failure.
+QString BuildWorkbook(const QString& path, const TextTable& table) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const ScratchFile built(QFile::decodeName(folder));
+    if (!built.ok()) return SystemErrorText(built.error());
+    QString reason = WriteWorkbook(built.path(), folder, table);
+    if (!reason.isEmpty()) return reason;
+    QByteArray bytes;
+    if (!built.readAll(bytes, reason)) return reason;
+    if (!WholeWorkbook(bytes, table))
+        return QStringLiteral("classeur incomplet : fichiers de travail tronqués (disque plein ?)");
+    if (WriteFileAtomically(path, bytes, &reason)) return {};
+    return reason;
+}
+
+}  // namespace
+
+bool WriteXlsxTable(const QString& path, const TextTable& table, QString* error) {
+    const QString reason = BuildWorkbook(path, table);
+    if (!reason.isEmpty() && error) *error = reason;
+    return reason.isEmpty();
 }
 
 bool WriteRtfTable(const QString& path, const TextTable& table, QString* error) {

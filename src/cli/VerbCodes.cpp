@@ -22,22 +22,26 @@ int Label(const CorrespondenceTable& table, const QString& code, bool json) {
     return kExitOk;
 }
 
-/// The check needs the symbol lists of the library: the engine runs for it.
-int Check(CorrespondenceTable& table, bool json) {
+/// The check needs the symbol lists of the library: the engine runs for it. A table whose
+/// file did not load whole (loaded false, already told) is not without error.
+int Check(CorrespondenceTable& table, bool loaded, bool json) {
     const CliEngine engine;
     if (!engine.started()) return kExitFailure;
     SymbolLibrary library;
     library.LoadSymbols(SymbolLibrary::FileName());
     table.SetSymbolLists(library);
     const CorrespondenceTable::CheckResult result = table.CheckRows();
+    const bool clean = loaded && result.count == 0;
     if (json)
         PrintJson({{"file", CorrespondenceTable::FileName()},
                    {"errors", result.count},
+                   {"conforme", loaded},
                    {"text", result.text}});
-    else
-        PrintLine(result.count == 0 ? QStringLiteral("Table de correspondance sans erreur")
-                                    : result.text.trimmed());
-    return result.count == 0 ? kExitOk : kExitFailure;
+    else if (clean)
+        PrintLine(QStringLiteral("Table de correspondance sans erreur"));
+    else if (result.count != 0)
+        PrintLine(result.text.trimmed());
+    return clean ? kExitOk : kExitFailure;
 }
 }  // namespace
 
@@ -49,6 +53,6 @@ int RunCodes(const QStringList& args) {
     const bool check = rest.size() == 1 && rest[0] == u"check";
     if (cli.bad() || !(label || check)) return UsageError();
     CorrespondenceTable table;
-    table.LoadCorrespondence();
-    return label ? Label(table, rest[1], json) : Check(table, json);
+    const bool loaded = table.LoadCorrespondence();
+    return label ? Label(table, rest[1], json) : Check(table, loaded, json);
 }

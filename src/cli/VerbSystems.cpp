@@ -18,12 +18,12 @@ int RunSystems(const QStringList& args) {
     c.conversion.ListSystems(entries);
     QJsonArray systems;
     for (const GeoConversion::SystemEntry& e : entries) {
-        const QString name = c.conversion.SystemName(e.id);
-        const auto op = c.library.OperationBetween(name, QStringLiteral("Lambert93"));
         if (!json) {
             PrintLine(QString::number(e.id) + u'\t' + e.text);
             continue;
         }
+        const QString name = c.conversion.SystemName(e.id);
+        const auto op = c.library.OperationBetween(name, QStringLiteral("Lambert93"));
         QJsonObject o{{"id", e.id}, {"nom", name}, {"texte", e.text}};
         if (op && name != QStringLiteral("Lambert93"))
             o[QStringLiteral("versLambert93")] =

@@ -23,7 +23,10 @@ int CConversion::LoadSystemFile(const QString& path) {
     return m_library->LitFichier(path);
 }
 
-QString CConversion::description(const QString& name) const {
+QString CConversion::description(const QString& name,
+                                 const QHash<QString, qsizetype>& lineOfName) const {
+    if (const auto it = lineOfName.constFind(name); it != lineOfName.cend())
+        return GetField(Lines[*it].left(500), 3, u'"');
     for (const QString& line : Lines) {
         const qsizetype at = line.indexOf(name);
         if (at >= 0) return GetField(line.mid(at, 500), 3, u'"');
@@ -36,10 +39,14 @@ int CConversion::ListSystems(QList<SystemEntry>& list) {
     ReadTextLines(FileName, Lines);
     list.clear();
     list.append({QStringLiteral("WGS84 _ Longitude Latitude"), kWgs84});
+    // Each system's line found once by the name that starts it, not by a search per system.
+    QHash<QString, qsizetype> lineOfName;
+    for (qsizetype i = Lines.size() - 1; i >= 0; --i)
+        lineOfName.insert(GetField(Lines[i], 1, u' '), i);
     const int n = m_library ? m_library->Nb_Projection_Active() : 0;
     for (int i = 0; i < n; ++i) {
         const QString name = SystemName(i);
-        list.append({name + QStringLiteral("  _ ") + description(name), i});
+        list.append({name + QStringLiteral("  _ ") + description(name, lineOfName), i});
     }
     return n;
 }

@@ -3,6 +3,7 @@
 // from one to the other.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -70,7 +71,9 @@ public:
 
 private:
     int select(const QString& text, QString& name) const;
-    QString description(const QString& name) const;
+    /// The description of a system: its line by lineOfName (the line its name starts), else
+    /// the first line that holds the name.
+    QString description(const QString& name, const QHash<QString, qsizetype>& lineOfName) const;
 
     geoproj::Library* m_library;
     QString m_message;

@@ -1,7 +1,7 @@
 // The "GARDE" keys of the settings file.
 #include "GardesRequises.h"
 
-#include "app/Settings.h"
+#include "app/SafetySettings.h"
 
 QString CleGarde(GenreGarde genre) {
     switch (genre) {
@@ -27,11 +27,14 @@ double GardesRequises::Requise(GenreGarde genre) const {
     return Sol;
 }
 
-GardesRequises GardesRequises::Lit() {
-    const QString section = QStringLiteral("GARDE");
+QString GardesRequises::Section() {
+    return QStringLiteral("GARDE");
+}
+
+GardesRequises GardesRequises::Lit(SafetySettings& settings) {
     GardesRequises g;
-    g.Sol = LitReel(section, CleGarde(GenreGarde::Sol), g.Sol);
-    g.Survol = LitReel(section, CleGarde(GenreGarde::Survol), g.Survol);
-    g.Route = LitReel(section, CleGarde(GenreGarde::Route), g.Route);
+    g.Sol = settings.NonNegative(CleGarde(GenreGarde::Sol), g.Sol);
+    g.Survol = settings.NonNegative(CleGarde(GenreGarde::Survol), g.Survol);
+    g.Route = settings.NonNegative(CleGarde(GenreGarde::Route), g.Route);
     return g;
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class SafetySettings;
+
 /// What a clearance is measured to.
 enum class GenreGarde : int {
     Sol = 0,     ///< the ground line
@@ -22,6 +24,9 @@ struct GardesRequises {
 
     /// The required clearance of that kind, m.
     double Requise(GenreGarde genre) const;
-    /// Reads every key of section "GARDE"; a missing or unreadable key keeps its default.
-    static GardesRequises Lit();
+    /// The section of the settings file that holds them.
+    static QString Section();
+    /// Reads every key of the section; a missing, unreadable or refused key keeps its
+    /// default, and settings tells which (a refusal forbids a verdict).
+    static GardesRequises Lit(SafetySettings& settings);
 };

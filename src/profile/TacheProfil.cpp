@@ -5,6 +5,7 @@
 #include "Cproto.h"
 #include "PrototypeOLV.h"
 #include "TableCalcul.h"
+#include "app/SafetySettings.h"
 #include "app/Tools.h"
 #include "app/UserInterface.h"
 
@@ -108,12 +109,19 @@ CalculProfil::Fin TacheProfil::PlanDeComparaison(TableCalcul& table, gNodes& poi
     return Calcul(table, points, prototype, false);
 }
 
-std::optional<std::vector<Portee>> TacheProfil::Portees() const {
+bool TacheProfil::LitGardes() {
+    SafetySettings settings(GardesRequises::Section());
+    m_gardes = GardesRequises::Lit(settings);
+    return settings.Report();
+}
+
+std::optional<std::vector<Portee>> TacheProfil::Portees() {
     if (const QString error = ErreurParametres(m_prof, conducteur); !error.isEmpty()) {
         ShowInformation(error);
         return std::nullopt;
     }
-    return CalculePortees(m_prof, conducteur, gardes);
+    if (!LitGardes()) return std::nullopt;
+    return CalculePortees(m_prof, conducteur, m_gardes);
 }
 
 bool TacheProfil::Dessine() {
@@ -121,10 +129,11 @@ bool TacheProfil::Dessine() {
         ShowInformation(error);
         return false;
     }
+    if ((conducteur.Donne() || ConducteurReleve(m_prof)) && !LitGardes()) return false;
     if (!m_prof.Axe) RetrouveAxe();
     m_feuille = std::make_unique<cProfDessin>(m_prof, m_drw, CheminProto());
     m_feuille->MetGenres(genres);
-    m_feuille->MetConducteurs(conducteur, gardes);
+    m_feuille->MetConducteurs(conducteur, m_gardes);
     return m_feuille->Dessine();
 }
 

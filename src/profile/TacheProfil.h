@@ -39,8 +39,7 @@ public:
     TacheProfil(cProf& prof, lcHandle drw);
 
     ParametresProfil parametres = ParametresProfil::Lit({});  ///< section "PROFIL"
-    ParametresConducteur conducteur;                ///< none given: conductors only where surveyed
-    GardesRequises gardes = GardesRequises::Lit();  ///< section "GARDE"
+    ParametresConducteur conducteur;        ///< none given: conductors only where surveyed
     const GenresSupport* genres = nullptr;  ///< support kinds; without them every one is "A"
 
     /// Opens profile n of the drawing file drawingPath: its file read when there is one (a
@@ -63,9 +62,11 @@ public:
     const std::vector<PlanComparaison>& Plans() const { return m_plans; }
 
     /// The spans with their conductors and clearances, without drawing; none, after telling
-    /// the user, when the conductor's parameters do not suit the profile.
-    std::optional<std::vector<Portee>> Portees() const;
-    /// Draws the sheet with its conductors and clearances; false after telling the user.
+    /// the user, when the conductor's parameters do not suit the profile or a required
+    /// clearance is refused.
+    std::optional<std::vector<Portee>> Portees();
+    /// Draws the sheet with its conductors and clearances (the required clearances read, and
+    /// checked, only when conductors are drawn); false after telling the user.
     bool Dessine();
     /// The sheet of the last Dessine, null before.
     const cProfDessin* Feuille() const { return m_feuille.get(); }
@@ -78,9 +79,13 @@ private:
     /// Fills table with the vertices of axe; false after telling the user.
     bool PrendAxe(TableCalcul& table, const AxeDonne& axe) const;
     void RetrouveAxe();
+    /// The required clearances of section "GARDE", every refused or doubtful value told;
+    /// false when one is refused: no verdict may then be given.
+    bool LitGardes();
 
     cProf& m_prof;
     lcHandle m_drw;
+    GardesRequises m_gardes;
     QStringList m_rapport;
     std::vector<PlanComparaison> m_plans;
     std::unique_ptr<cProfDessin> m_feuille;

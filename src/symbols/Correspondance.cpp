@@ -148,6 +148,12 @@ void CorrespondenceTable::rebuildIndex() {
     }
 }
 
+bool CorrespondenceTable::hasCodes() const {
+    for (int r = kFirstDataRow; r <= kLastDataRow; ++r)
+        if (!TrimBlanks(m_cells[r][ColAlpha]).isEmpty()) return true;
+    return false;
+}
+
 QStringList CorrespondenceTable::EditorChoices(int column) const {
     if (const int list = SymbolListIndex(column); list >= 0) return m_symbolLists[list];
     switch (column) {

@@ -77,8 +77,9 @@ public:
     /// "ElvanCorrespondance.Txt" of the general folder.
     static QString FileName();
     /// Loads the file when it exists, then clears every symbol cell holding "0" with its N/Z
-    /// cell. A missing file leaves the grid as it is; lines that are not of the table are told.
-    void LoadCorrespondence();
+    /// cell. A missing file leaves the grid as it is; a file that cannot be read, lines that
+    /// are not of the table and a table without any code are told, and answer false.
+    bool LoadCorrespondence();
     /// Saves the grid, then the code files 2 and 3; false (told to the user) when a write
     /// failed, the files on disk being left as they were.
     bool SaveCorrespondence();
@@ -113,6 +114,8 @@ public:
 private:
     QString checkRow(int gridRow, const QList<QHash<QString, QString>>& known);
     void rebuildIndex();
+    /// Whether a data row has an Alpha code.
+    bool hasCodes() const;
     void setDefaults();
     bool acceptsValue(int column, int gridRow, const QString& text) const;
 

@@ -30,13 +30,18 @@ public:
     void extraLines(qsizetype count) {
         if (count > 0) m_text += QStringLiteral("\n%1 ligne(s) en trop ignorée(s)").arg(count);
     }
-    void tell(const QString& path) {
+    void noCode() {
+        m_text += QStringLiteral("\naucune ligne de code : aucun code n'a de symbole");
+    }
+    /// Tells what was found; false when there was anything to tell.
+    bool tell(const QString& path) {
         if (m_bad > kToldLines)
             m_text += QStringLiteral("\n... %1 ligne(s) incorrecte(s) en tout").arg(m_bad);
-        if (!m_text.isEmpty())
-            ShowInformation(QStringLiteral("Table de correspondance '%1' : lignes non conformes, "
-                                           "cellules manquantes laissées vides%2")
-                                .arg(path, m_text));
+        if (m_text.isEmpty()) return true;
+        ShowInformation(QStringLiteral("Table de correspondance '%1' : lignes non conformes, "
+                                       "cellules manquantes laissées vides%2")
+                            .arg(path, m_text));
+        return false;
     }
 
 private:
@@ -49,13 +54,13 @@ QString CorrespondenceTable::FileName() {
     return GeneralFolder() + QStringLiteral("/ElvanCorrespondance.Txt");
 }
 
-void CorrespondenceTable::LoadCorrespondence() {
+bool CorrespondenceTable::LoadCorrespondence() {
     const QString path = FileName();
-    if (!QFileInfo::exists(path)) return;
+    if (!QFileInfo::exists(path)) return true;
     QStringList lines;
     if (!ReadTextLines(path, lines)) {
         ShowInformation(ReadFailureMessage(path));
-        return;
+        return false;
     }
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     beginResetModel();
@@ -74,7 +79,8 @@ void CorrespondenceTable::LoadCorrespondence() {
             if (TrimBlanks(m_cells[r][c]) == u"0") m_cells[r][c].clear(), m_cells[r][c + 1].clear();
     rebuildIndex();
     endResetModel();
-    report.tell(path);
+    if (!hasCodes()) report.noCode();
+    return report.tell(path);
 }
 
 bool CorrespondenceTable::SaveCorrespondence() {

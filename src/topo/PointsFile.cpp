@@ -125,6 +125,9 @@ PointList ParsePointsBytes(const QByteArray& bytes) {
 
 namespace {
 
+/// Largest points file read, as for a drawing (bytes).
+constexpr qint64 kMaxPointsFileSize = qint64(512) << 20;
+
 bool ReadOpenPointsFile(QFile& file, PointList& points, QString& error) {
     const QByteArray head = file.peek(3);
     if (startsWithUtf16Mark(head)) {
@@ -153,11 +156,14 @@ bool ReadOpenPointsFile(QFile& file, PointList& points, QString& error) {
             return false;
         }
         if (got == 0) break;
+        // Only the new bytes are searched for the last line end: a long run without one
+        // costs its length once.
+        const qsizetype cut = QByteArrayView(block.constData(), got).lastIndexOf('\n');
         pending.append(block.constData(), got);
-        const qsizetype cut = pending.lastIndexOf('\n');
         if (cut < 0) continue;
-        parser.parseBlock(pending.constData(), pending.constData() + cut + 1);
-        pending.remove(0, cut + 1);
+        const qsizetype end = pending.size() - got + cut + 1;
+        parser.parseBlock(pending.constData(), pending.constData() + end);
+        pending.remove(0, end);
     }
     parser.parseBlock(pending.constData(), pending.constData() + pending.size());
     return true;
@@ -168,6 +174,10 @@ bool ReadOpenPointsFile(QFile& file, PointList& points, QString& error) {
 bool ReadPointsFile(const QString& path, PointList& points, QString& error) {
     QFile file;
     if (!OpenRegularFile(file, path, error)) return false;
+    if (file.size() > kMaxPointsFileSize) {
+        error = TooLargeText(file.size(), kMaxPointsFileSize);
+        return false;
+    }
     try {
         return ReadOpenPointsFile(file, points, error);
     } catch (const std::bad_alloc&) {

@@ -1,7 +1,7 @@
 // Reading one sheet of ".XLS" and ".XLSX" workbooks into rows.
 #include "SpreadsheetImport.h"
 
-#include "ZipReader.h"
+#include "app/ZipReader.h"
 
 #include "app/Tools.h"
 

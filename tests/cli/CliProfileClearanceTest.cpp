@@ -142,3 +142,37 @@ TEST_F(CliClearanceTest, TheSheetHangsConductorsOnlyWhenAsked) {
         EXPECT_EQ(hung["entitiesByStep"].toObject()[step], plain["entitiesByStep"].toObject()[step])
             << step;
 }
+
+TEST_F(CliClearanceTest, GarbageRequiredClearancesAreRefusedOrWarnedNeverTakenSilently) {
+    const struct {
+        const char* setting;
+        int exit;
+        const char* message;
+        double required;  // ground clearance of the first span when the run succeeds
+    } cases[] = {
+        {"Sol=10,5", 0, "", 10.5},
+        {"Sol=10.5", 0, "", 10.5},
+        {"Sol=nan", 1, "Réglage [GARDE] Sol = « nan » refusé : valeur non finie", 0},
+        {"Sol=-5", 1, "Réglage [GARDE] Sol = « -5 » refusé : valeur négative", 0},
+        {"Route=-inf", 1, "Réglage [GARDE] Route = « -inf » refusé : valeur non finie", 0},
+        {"Sol=1e309", 1, "Réglage [GARDE] Sol = « 1e309 » refusé : valeur non finie", 0},
+        {"Sol=10.5 m", 0, "Réglage [GARDE] Sol = « 10.5 m » illisible : valeur par défaut 6", 6},
+    };
+    for (const auto& c : cases) {
+        Gardes(QByteArray(c.setting) + "\r\n");
+        const CliResult r = Run({"--parametre", "1500", "--json"});
+        EXPECT_EQ(r.exitCode, c.exit) << c.setting;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+        if (c.exit != 0) {
+            EXPECT_TRUE(r.out.isEmpty()) << c.setting;
+            const CliResult sheet = cli.run(
+                {"profile", "draw", "--drawing", drawing, "--profile", "1", "--parametre", "1500"});
+            EXPECT_EQ(sheet.exitCode, 1) << c.setting;
+            EXPECT_TRUE(sheet.err.contains(QString::fromUtf8(c.message))) << c.setting;
+            continue;
+        }
+        const QJsonObject first = Json(r)["portees"].toArray()[0].toObject();
+        EXPECT_EQ(first["gardes"].toArray().first().toObject()["requise"].toDouble(), c.required)
+            << c.setting;
+    }
+}

@@ -65,3 +65,31 @@ TEST(CliSymbols, LabelsCodesAndChecksTheTable) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out.trimmed(), QStringLiteral("1  Code Symbole Bande Plani inconnu"));
 }
+
+TEST(CliSymbols, AnEmptyOrGarbageTableIsNoTableWithoutError) {
+    CliRunner cli;
+    ASSERT_EQ(cli.run({"workspace"}).exitCode, 0);  // the general folder made first
+    const QByteArray header =
+        ";;;BANDE PLANI;;PROFIL;;CONTRE PROFIL;;;SAG;;;;;;\r\n"
+        ";Alpha;Libell\xE9;Symb;N/Z;Symb;N/Z;Symb;N/Z;DZ;Symb;Classe;Haut;"
+        "Ponct;G/P;J/N;P\r\n";
+    const struct {
+        const char* name;
+        QByteArray file;
+        const char* told;
+    } cases[] = {
+        {"empty", "", "aucune ligne de code"},
+        {"header only", header, "aucune ligne de code"},
+        {"garbage", "\x89PNG\r\n\x1A\nIHDR garbage\r\n", "champ(s) au lieu de 17"},
+    };
+    for (const auto& c : cases) {
+        cli.home().write("Documents/VOLTRACE/general/ElvanCorrespondance.Txt", c.file);
+        const CliResult r = cli.run({"codes", "check"});
+        EXPECT_EQ(r.exitCode, 1) << c.name;
+        EXPECT_FALSE(r.out.contains(QStringLiteral("sans erreur"))) << c.name;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.told))) << c.name << r.err.toStdString();
+        // Every command that uses the table says so.
+        const CliResult label = cli.run({"codes", "label", "AR"});
+        EXPECT_TRUE(label.err.contains(QString::fromUtf8(c.told))) << c.name;
+    }
+}

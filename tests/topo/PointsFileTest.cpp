@@ -113,8 +113,11 @@ TEST(PointsFile, ReadingByBlocksGivesWhatTheWholeBytesGive) {
     ASSERT_EQ(crlf[kBlock - 1], '\r');
     QByteArray cr = crlf;
     cr.replace("\r\n", "\r");
+    // A line of 3 blocks without a line end between whole lines.
+    const QByteArray longLine =
+        "A|1|2|3\r\n" + QByteArray(3 * (1 << 20), 'n') + "|7|8|9\r\nB|4|5|6\r\nLAST|4|5|6";
     TempDir dir;
-    for (const QByteArray& bytes : {crlf, cr, "\xEF\xBB\xBF" + crlf}) {
+    for (const QByteArray& bytes : {crlf, cr, "\xEF\xBB\xBF" + crlf, longLine}) {
         const QString path = dir.write("big.PTS", bytes);
         PointList fromFile;
         QString error;
@@ -134,6 +137,11 @@ TEST(PointsFile, ReportsAFileThatCannotBeRead) {
     EXPECT_FALSE(ReadPointsFile(dir.path(), points, error));  // a folder
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(ReadPointsFile(dir.path("missing.PTS"), points, error));
+    // Larger than any survey: refused before reading, as a drawing is.
+    QFile huge(dir.write("huge.PTS", "P|1|2|3\r\n"));
+    ASSERT_TRUE(huge.resize((qint64(512) << 20) + 1));
+    EXPECT_FALSE(ReadPointsFile(huge.fileName(), points, error));
+    EXPECT_EQ(error, QStringLiteral("fichier trop gros (513 Mo, 512 Mo au plus)"));
     EXPECT_TRUE(points.empty());
 }
 

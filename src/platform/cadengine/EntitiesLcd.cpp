@@ -84,6 +84,11 @@ void BlockRef::writeExtra(JsonOut& out) const {
 }
 
 bool BlockRef::readExtra(const JObject& o, LoadContext& ctx) {
+    if (static_cast<long long>(g.cols) * g.rows > LC_MAX_ARRAY_COPIES)
+        return ctx.fail(QStringLiteral("réseau de %1 x %2 copies d'un bloc (%3 au plus)")
+                            .arg(g.cols)
+                            .arg(g.rows)
+                            .arg(LC_MAX_ARRAY_COPIES));
     JArray list;
     if (!ctx.array(o, "atts", list)) return false;
     for (const JValue& item : list) {

@@ -426,6 +426,8 @@ inline constexpr int LC_PROP_BLKREF_NATT = 3541;   ///< int, read only: attribut
 /// each, spaced in drawing units (a DXF MINSERT).
 inline constexpr int LC_PROP_BLKREF_NCOLS = 3543;
 inline constexpr int LC_PROP_BLKREF_NROWS = 3544;
+/// Most copies of an array of block references (columns × rows) a drawing file may hold.
+inline constexpr long long LC_MAX_ARRAY_COPIES = 1'000'000;
 inline constexpr int LC_PROP_BLKREF_COLSTEP = 3545;  ///< float
 inline constexpr int LC_PROP_BLKREF_ROWSTEP = 3546;  ///< float
 

@@ -281,6 +281,32 @@ TEST(Lcd, ABlockThatContainsItselfIsRefused) {
     EXPECT_TRUE(lcGetErrorStr().contains("lui-même")) << lcGetErrorStr().toStdString();
 }
 
+TEST(Lcd, AnArrayOfTooManyCopiesIsRefused) {
+    EngineDrawing d;
+    const lcHandle b = lcDrwAddBlock(d.drw(), "B", 0, 0);
+    ASSERT_TRUE(lcBlockAddBlockRef(d.model(), b, 0, 0, 1, 0));
+    const QJsonObject saved = QJsonDocument::fromJson(lcDrwSaveMem(d.drw())).object();
+    const auto withArray = [&](int cols, int rows) {
+        QJsonObject root = saved;
+        QJsonArray blocks = root["blocks"].toArray();
+        QJsonObject model = blocks[0].toObject();
+        QJsonArray ents = model["ents"].toArray();
+        QJsonObject ref = ents[0].toObject();
+        ref["cols"] = cols;
+        ref["rows"] = rows;
+        ents[0] = ref;
+        model["ents"] = ents;
+        blocks[0] = model;
+        root["blocks"] = blocks;
+        return QJsonDocument(root).toJson();
+    };
+    EngineDrawing e;
+    EXPECT_FALSE(lcDrwLoadMem(e.drw(), withArray(30000, 30000)));
+    EXPECT_TRUE(lcGetErrorStr().contains("réseau de 30000 x 30000 copies"))
+        << lcGetErrorStr().toStdString();
+    EXPECT_TRUE(lcDrwLoadMem(e.drw(), withArray(1000, 1000))) << lcGetErrorStr().toStdString();
+}
+
 TEST(Lcd, DeeplyNestedReferencesLoadAndMeasureWithoutBlowingUp) {
     // Twelve levels of twenty references: 20^12 entities once expanded.
     EngineDrawing d;

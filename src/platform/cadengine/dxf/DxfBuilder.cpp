@@ -2,6 +2,8 @@
 // repeats a group code the last value counts, and a group it lacks takes the usual default.
 #include "platform/cadengine/dxf/DxfBuilder.h"
 
+#include "platform/cadengine/lcConstants.h"
+
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -29,9 +31,12 @@ int LastInt(const Record& r, int code, int def = 0) {
     return int(r.lastInt(code, def));
 }
 
-/// Whether the extrusion turns the entity over (it is then seen from below).
-bool Mirrored(const Record& r) {
-    return r.real(230, 1) < 0;
+/// The plane of a 2D entity when it is not the drawing's (groups 210, 220, 230).
+std::optional<ObjectAxes> PlaneOf(const Record& r) {
+    const std::optional<ObjectAxes> axes =
+        AxesOf({r.lastReal(210), r.lastReal(220), r.lastReal(230, 1)});
+    if (axes && axes->drawingPlane()) return std::nullopt;
+    return axes;
 }
 
 /// What TEXT and ATTRIB share.
@@ -78,8 +83,6 @@ void LightVertices(const Record& r, Polyline& p) {
         if (g.code == 40) v.w0 = LeadingReal(g.value);
         if (g.code == 41) v.w1 = LeadingReal(g.value);
     }
-    if (Mirrored(r))
-        for (Vertex& v : p.vertices) v.x = -v.x, v.bulge = -v.bulge;
 }
 
 /// The name (group 2, its last value) decoded; nothing when the record gives none or an empty one.
@@ -201,6 +204,7 @@ void Builder::block(const Record& r) {
 
 void Builder::add(const Record& r, Geometry g) {
     flushPolyline();
+    placeFlat(g, PlaneOf(r));
     Entity e{r.common(), std::move(g)};
     noteDropped(r, e);
     addTo(target(r), std::move(e));
@@ -208,8 +212,6 @@ void Builder::add(const Record& r, Geometry g) {
 
 void Builder::noteDropped(const Record& r, const Entity& e) {
     if (r.real(39) != 0) ++m_report.dropped[QStringLiteral("épaisseur")];
-    if (r.real(210) != 0 || r.real(220) != 0)
-        ++m_report.dropped[QStringLiteral("extrusion inclinée")];
     if (const auto* t = std::get_if<Text>(&e.geom); t && (t->p.z != 0 || t->align.z != 0))
         ++m_report.dropped[QStringLiteral("altitude de texte")];
 }
@@ -226,9 +228,15 @@ void Builder::addTo(int block, Entity e) {
     m_last = {block, int(list.size() - 1)};
 }
 
+void Builder::placeFlat(Geometry& g, const std::optional<ObjectAxes>& axes) {
+    if (!axes) return;
+    if (const QString said = PlaceFlat(g, *axes); !said.isEmpty()) ++m_report.dropped[said];
+}
+
 void Builder::flushPolyline() {
     if (!m_polyline) return;
     std::unique_ptr<Entity> p = std::move(m_polyline);
+    placeFlat(p->geom, m_polylineAxes);
     if (!std::get<Polyline>(p->geom).vertices.isEmpty()) addTo(m_polylineBlock, std::move(*p));
 }
 
@@ -245,19 +253,11 @@ void Builder::xline(const Record& r) {
 }
 
 void Builder::circle(const Record& r) {
-    Vec3 c = LastVec(r, 10);
-    if (Mirrored(r)) c.x = -c.x;
-    add(r, Circle{c, r.lastReal(40)});
+    add(r, Circle{LastVec(r, 10), r.lastReal(40)});
 }
 
 void Builder::arc(const Record& r) {
-    Vec3 c = LastVec(r, 10);
-    double a0 = r.lastReal(50) * kRad, a1 = r.lastReal(51) * kRad;
-    if (Mirrored(r)) {
-        c.x = -c.x;
-        std::tie(a0, a1) = std::pair(std::numbers::pi - a1, std::numbers::pi - a0);
-    }
-    add(r, Arc{c, r.lastReal(40), a0, a1});
+    add(r, Arc{LastVec(r, 10), r.lastReal(40), r.lastReal(50) * kRad, r.lastReal(51) * kRad});
 }
 
 void Builder::ellipse(const Record& r) {
@@ -280,6 +280,7 @@ void Builder::polyline(const Record& r) {
     if (light) LightVertices(r, p);
     m_polyline = std::make_unique<Entity>(Entity{r.common(), std::move(p)});
     m_polylineBlock = target(r);
+    m_polylineAxes = PlaneOf(r);
 }
 
 void Builder::vertex(const Record& r) {
@@ -312,6 +313,8 @@ void Builder::attrib(const Record& r) {
     a.t.vAlign = int(std::clamp<long long>(r.integer(74), 0, 3));
     a.tag = r.lastStr(2);
     a.hidden = r.integer(70) & 1;
+    if (const std::optional<ObjectAxes> axes = PlaneOf(r))
+        if (const QString said = PlaceFlat(a.t, *axes); !said.isEmpty()) ++m_report.dropped[said];
     insert->attribs.push_back(a);
 }
 
@@ -343,6 +346,10 @@ void Builder::insert(const Record& r) {
     i.angle = r.lastReal(50) * kRad;
     i.cols = std::clamp(LastInt(r, 70, 1), 1, kMaxCopies);
     i.rows = std::clamp(LastInt(r, 71, 1), 1, kMaxCopies);
+    if (static_cast<long long>(i.cols) * i.rows > LC_MAX_ARRAY_COPIES) {
+        ++m_report.dropped[QStringLiteral("réseau de blocs trop grand (première copie seule)")];
+        i.cols = i.rows = 1;
+    }
     i.colStep = r.lastReal(44), i.rowStep = r.lastReal(45);
     add(r, std::move(i));
 }

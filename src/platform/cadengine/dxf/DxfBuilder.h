@@ -3,12 +3,14 @@
 #pragma once
 
 #include "platform/cadengine/dxf/DxfDoc.h"
+#include "platform/cadengine/dxf/DxfExtrusion.h"
 #include "platform/cadengine/dxf/DxfReader.h"
 #include "platform/cadengine/dxf/DxfRecord.h"
 
 #include <QHash>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace dxf {
@@ -38,12 +40,16 @@ private:
     std::pair<int, int> m_last{-1, -1};  ///< block and index of the entity added last
     std::unique_ptr<Entity> m_polyline;  ///< polyline waiting for its vertices
     int m_polylineBlock = 0;
+    std::optional<ObjectAxes> m_polylineAxes;  ///< its plane, when not the drawing's
 
     void entity(const Record& r);
     void block(const Record& r);
     void add(const Record& r, Geometry g);
     void skip(const QString& kind) { ++m_report.skipped[kind]; }
     void noteDropped(const Record& r, const Entity& e);
+    /// Carries a 2D entity of a plane other than the drawing's to world XY, noting what
+    /// cannot be drawn as in the file.
+    void placeFlat(Geometry& g, const std::optional<ObjectAxes>& axes);
     int target(const Record& r);
     void addTo(int block, Entity e);
     void flushPolyline();

@@ -5,6 +5,7 @@
 
 #include "app/FileAccess.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <functional>
+#include <new>
 
 // Qt's PDF writer compresses its streams through zlib's deflateInit() at zlib's default
 // level and offers no setting. This definition takes the place of zlib's for the whole
@@ -65,11 +67,21 @@ QString Draw(QPainter& painter, lcHandle view, const ExportPage& page, const QRe
         .arg(options.maxEntities);
 }
 
-/// Writes the file atomically through write; the French message on failure.
+/// Renders through write into memory, then replaces the file atomically with the bytes: Qt's
+/// PDF and SVG writers do not check their writes, so they never write to the file itself.
+/// The French message on failure.
 bool WriteExport(const QString& path, QString* error,
                  const std::function<QString(QIODevice&)>& write) {
     QString reason;
-    if (WriteAtomically(path, write, reason)) return true;
+    QBuffer memory;
+    try {
+        memory.open(QIODevice::WriteOnly);
+        reason = write(memory);
+        memory.close();
+    } catch (const std::bad_alloc&) {
+        reason = MemoryShortText();
+    }
+    if (reason.isEmpty() && WriteFileAtomically(path, memory.data(), &reason)) return true;
     if (error) *error = WriteFailureMessage(path, reason);
     return false;
 }

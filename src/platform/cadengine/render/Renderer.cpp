@@ -181,6 +181,9 @@ void DrawBlockRef(Pass& pass, const Frame& frame, lcHandle ent, const Style& sty
                  rowStep = lcPropGetFloat(ent, LC_PROP_BLKREF_ROWSTEP);
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col) {
+            // Each further copy is work of its own, so that a huge array of an empty or
+            // hidden block stops at the budget too.
+            if (pass.cut || ((row > 0 || col > 0) && !Spend(pass, 1))) return;
             QTransform local;
             local.translate(lcPropGetFloat(ent, LC_PROP_BLKREF_X),
                             lcPropGetFloat(ent, LC_PROP_BLKREF_Y));

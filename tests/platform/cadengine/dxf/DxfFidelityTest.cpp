@@ -99,6 +99,98 @@ TEST(DxfFidelity, AnArrayOfCopiesIsKeptAndDrawnWhole) {
         << f.writtenBack().join(u'\n').toStdString();
 }
 
+TEST(DxfFidelity, AnArrayTooLargeKeepsItsFirstCopyAndIsReported) {
+    QFile source(QStringLiteral(VOLTRACE_TEST_DATA "/dxf/minsert.dxf"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    const qsizetype at = bytes.indexOf("AcDbMInsertBlock");
+    ASSERT_GT(at, 0);
+    bytes.replace(bytes.indexOf(" 70\n3\n", at), 6, " 70\n30000\n");
+    bytes.replace(bytes.indexOf(" 71\n2\n", at), 6, " 71\n30000\n");
+    TempDir dir;
+    const Fixture f(dir.write(QStringLiteral("huge.dxf"), bytes).toUtf8().constData());
+    ASSERT_TRUE(f.loaded()) << lcGetErrorStr().toStdString();
+    EXPECT_EQ(lcPropGetInt(f.first(), LC_PROP_BLKREF_NCOLS), 1);
+    EXPECT_EQ(lcPropGetInt(f.first(), LC_PROP_BLKREF_NROWS), 1);
+    EXPECT_EQ(f.messages(), QStringList{QStringLiteral("Fichier DXF : détails non repris : réseau "
+                                                       "de blocs trop grand (première copie "
+                                                       "seule) : 1")});
+}
+
+/// A DXF file of the given entity records, with block "B" (a line from (0, 0) to (1, 0)).
+QByteArray DxfOf(const QByteArray& entities) {
+    return "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n"
+           "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n0\nENDBLK\n8\n0\n"
+           "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" +
+           entities + "0\nENDSEC\n0\nEOF\n";
+}
+
+TEST(DxfFidelity, EntitiesOfAnotherPlaneAreCarriedToTheDrawingPlane) {
+    const QByteArray below = "210\n0\n220\n0\n230\n-1\n";  // seen from below: X turned over
+    const QByteArray aslant = "210\n0.7071067811865476\n220\n0\n230\n0.7071067811865476\n";
+    const struct {
+        QByteArray record;
+        int type;
+        QRectF extents;  // x0, y0, width, height in the drawing plane
+    } cases[] = {
+        {"0\nLWPOLYLINE\n8\n0\n90\n3\n70\n0\n10\n1\n20\n0\n10\n2\n20\n0\n10\n2\n20\n1\n" + below,
+         LC_ENT_POLYLINE, QRectF(-2, 0, 1, 1)},
+        {"0\nCIRCLE\n8\n0\n10\n5\n20\n5\n30\n0\n40\n1\n" + below, LC_ENT_CIRCLE,
+         QRectF(-6, 4, 2, 2)},
+        {"0\nARC\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n50\n0\n51\n90\n" + below, LC_ENT_ARC,
+         QRectF(-1, 0, 1, 1)},
+        {"0\nINSERT\n8\n0\n2\nB\n10\n10\n20\n0\n30\n0\n" + below, LC_ENT_BLOCKREF,
+         QRectF(-11, 0, 1, 0)},
+        {"0\nSOLID\n8\n0\n10\n1\n20\n0\n30\n0\n11\n2\n21\n0\n31\n0\n12\n1\n22\n1\n32\n0\n"
+         "13\n2\n23\n1\n33\n0\n" +
+             below,
+         LC_ENT_FACE, QRectF(-2, 0, 1, 1)},
+        // Aslant: the object X axis is the world Y, the object Y leans over the world -X.
+        {"0\nCIRCLE\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2\n" + aslant, LC_ENT_ELLIPSE,
+         QRectF(-std::sqrt(2.0), -2, 2 * std::sqrt(2.0), 4)},
+        {"0\nARC\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2\n50\n0\n51\n90\n" + aslant, LC_ENT_ELLIPSE,
+         QRectF(-std::sqrt(2.0), 0, std::sqrt(2.0), 2)},
+        {"0\nLWPOLYLINE\n8\n0\n90\n2\n70\n0\n10\n0\n20\n0\n10\n0\n20\n2\n" + aslant,
+         LC_ENT_POLYLINE, QRectF(-std::sqrt(2.0), 0, std::sqrt(2.0), 0)},
+    };
+    QByteArray all;
+    for (const auto& c : cases) all += c.record;
+    TempDir dir;
+    const Fixture f(dir.write(QStringLiteral("planes.dxf"), DxfOf(all)).toUtf8().constData());
+    ASSERT_TRUE(f.loaded()) << lcGetErrorStr().toStdString();
+    EXPECT_TRUE(f.messages().isEmpty()) << f.messages().join(u'\n').toStdString();
+    lcHandle e = f.first();
+    for (const auto& c : cases) {
+        ASSERT_NE(e, nullptr);
+        const std::string what = c.record.left(c.record.indexOf("\n8\n")).mid(2).toStdString();
+        EXPECT_EQ(lcPropGetInt(e, LC_PROP_ENT_TYPE), c.type) << what;
+        const QRectF box(
+            QPointF(lcPropGetFloat(e, LC_PROP_ENT_XMIN), lcPropGetFloat(e, LC_PROP_ENT_YMIN)),
+            QPointF(lcPropGetFloat(e, LC_PROP_ENT_XMAX), lcPropGetFloat(e, LC_PROP_ENT_YMAX)));
+        EXPECT_NEAR(box.left(), c.extents.left(), 1e-6) << what;
+        EXPECT_NEAR(box.right(), c.extents.right(), 1e-6) << what;
+        EXPECT_NEAR(box.top(), c.extents.top(), 1e-6) << what;
+        EXPECT_NEAR(box.bottom(), c.extents.bottom(), 1e-6) << what;
+        e = lcBlockGetNextEnt(f.model(), e);
+    }
+}
+
+TEST(DxfFidelity, WhatAnotherPlaneCannotShowFlatIsSaid) {
+    const QByteArray aslant = "210\n0.6\n220\n0\n230\n0.8\n";
+    const Fixture f(
+        TempDir()
+            .write(QStringLiteral("aslant.dxf"),
+                   DxfOf("0\nTEXT\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n1\nA\n" + aslant +
+                         "0\nLWPOLYLINE\n8\n0\n90\n2\n70\n0\n10\n0\n20\n0\n42\n1\n10\n1\n20\n0\n" +
+                         aslant + "0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n30\n0\n" + aslant))
+            .toUtf8()
+            .constData());
+    ASSERT_TRUE(f.loaded()) << lcGetErrorStr().toStdString();
+    EXPECT_EQ(f.messages(), QStringList{QStringLiteral(
+                                "Fichier DXF : détails non repris : arc de polyligne hors plan : "
+                                "1, bloc hors plan : 1, texte hors plan : 1")});
+}
+
 TEST(DxfFidelity, ASolidStaysFilled) {
     const Fixture f("solid.dxf");  // a red square, corners in the file's order 1-2-4-3
     ASSERT_TRUE(f.loaded());
@@ -257,11 +349,11 @@ TEST(DxfFidelity, EntitiesOnLayerZeroInABlockTakeTheReferencesLayer) {
 }
 
 TEST(DxfFidelity, DetailsLeftOutAreSaidInTheOneMessage) {
-    // A tapered polyline, a line with a thickness, a tilted circle, a text at z = 3.
+    // A tapered polyline, a line with a thickness, a tilted circle (drawn as the ellipse it
+    // looks from above, so nothing to say), a text at z = 3.
     const Fixture f("details.dxf");
     ASSERT_TRUE(f.loaded());
-    EXPECT_EQ(f.messages(),
-              QStringList{QStringLiteral(
-                  "Fichier DXF : détails non repris : altitude de texte : 1, extrusion inclinée : "
-                  "1, largeurs variables de polyligne : 1, épaisseur : 1")});
+    EXPECT_EQ(f.messages(), QStringList{QStringLiteral(
+                                "Fichier DXF : détails non repris : altitude de texte : 1, "
+                                "largeurs variables de polyligne : 1, épaisseur : 1")});
 }

@@ -4,9 +4,12 @@
 
 #include "platform/cadengine/render/Export.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/PdfInfo.h"
 #include "support/TempDir.h"
+#include "support/TinyFileSystem.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -92,6 +95,45 @@ TEST_F(RenderFixture, AFailedExportSaysWhyInFrenchAndKeepsThePreviousFile) {
     const lcHandle huge = lcDrwAddViewPaper(drw, QStringLiteral("HUGE"), 1e6, 10);
     EXPECT_FALSE(ExportPng(huge, kept, {300}, &error));
     EXPECT_EQ(dir.read(QStringLiteral("kept.png")), QByteArray("previous"));
+}
+
+TEST_F(RenderFixture, AnExportCutShortByTheDiskKeepsThePreviousFile) {
+    // Enough lines of scattered ends for outputs well past Qt's write buffer.
+    for (int i = 0; i < 8000; ++i) line(model, i % 97, (i * 37) % 101, (i * 53) % 89, i % 83);
+    const struct {
+        const char* name;
+        bool (*exporter)(lcHandle, const QString&, const ExportSettings&, QString*);
+    } formats[] = {{"f.pdf", ExportPdf}, {"f.svg", ExportSvg}, {"f.png", ExportPng}};
+    TempDir dir;
+    for (const auto& f : formats) {
+        const QString target = dir.path(QString::fromUtf8(f.name));
+        ASSERT_TRUE(f.exporter(modelView(), target, {150}, nullptr)) << f.name;
+        const qint64 size = QFileInfo(target).size();
+        ASSERT_GT(size, 2 * 16384) << f.name;
+        for (const rlim_t limit : {rlim_t(100), rlim_t(size / 2), rlim_t(size - 1)}) {
+            dir.write(QString::fromUtf8(f.name), "previous");
+            QString error;
+            bool ok = true;
+            {
+                FileSizeLimit small(limit);
+                ok = f.exporter(modelView(), target, {150}, &error);
+            }
+            EXPECT_FALSE(ok) << f.name << " limit " << limit;
+            EXPECT_TRUE(error.endsWith(QStringLiteral("taille de fichier maximale dépassée")))
+                << error.toStdString();
+            EXPECT_EQ(dir.read(QString::fromUtf8(f.name)), "previous") << f.name;
+        }
+    }
+    TinyFileSystem disk;
+    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small file system here";
+    for (const auto& f : formats) disk.write(QString::fromUtf8(f.name), "previous");
+    disk.fill();
+    for (const auto& f : formats) {
+        QString error;
+        EXPECT_FALSE(f.exporter(modelView(), disk.path(QString::fromUtf8(f.name)), {150}, &error));
+        EXPECT_TRUE(error.endsWith(QStringLiteral("disque plein"))) << error.toStdString();
+        EXPECT_EQ(disk.read(QString::fromUtf8(f.name)), "previous") << f.name;
+    }
 }
 
 TEST_F(RenderFixture, SvgShowsHatchesCutToTheirBoundaryAndFontFamilies) {

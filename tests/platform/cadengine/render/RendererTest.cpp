@@ -367,3 +367,23 @@ TEST_F(RenderFixture, ABudgetBoundsReferencesThatMultiplyAndHatchPieces) {
     EXPECT_FALSE(whole(hatched, 20));  // about 45 lines 3.175 apart
     EXPECT_TRUE(whole(hatched, 100));
 }
+
+TEST_F(RenderFixture, AHugeArrayOfCopiesStopsAtTheBudget) {
+    const lcHandle empty = lcDrwAddBlock(drw, "VIDE", 0, 0);
+    const lcHandle one = lcDrwAddBlock(drw, "TRAIT", 0, 0);
+    line(one, 0, 0, 1, 1);
+    for (const lcHandle block : {empty, one}) {
+        const lcHandle array = lcBlockAddBlockRef(model, block, 0, 0, 1, 0);
+        lcPropPutInt(array, LC_PROP_BLKREF_NCOLS, 30000);
+        lcPropPutInt(array, LC_PROP_BLKREF_NROWS, 30000);
+        lcPropPutFloat(array, LC_PROP_BLKREF_COLSTEP, 0.001);
+        lcPropPutFloat(array, LC_PROP_BLKREF_ROWSTEP, 0.001);
+        QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&image);
+        RenderOptions options = crisp();
+        options.maxEntities = 100000;
+        // Walking all 900 million copies would outlast the test's time limit.
+        EXPECT_FALSE(RenderBlock(p, model, worldToImage(), image.rect(), options));
+        lcEntErase(array, true);
+    }
+}
