@@ -240,3 +240,85 @@ TEST(ParametresTapes, OneLengthForTheLineOrOnePerSection) {
         EXPECT_EQ(p->unique, c.unique) << c.text;
     }
 }
+
+namespace {
+
+/// Almelec 54.6 strung at 18 % of its strength at 15 °C, MV: checked at 40 °C.
+DonneesCanton Almelec(std::optional<double> froide = std::nullopt) {
+    return {.conducteur = {.nom = "Almelec 54.6",
+                           .section = 54.55,
+                           .masse = 0.149,
+                           .module = 62000,
+                           .dilatation = 23e-6,
+                           .rupture = 1760},
+            .reference = {.temperature = 15, .pourcent = 18},
+            .temperatureChaude = 40,
+            .temperatureFroide = froide};
+}
+
+}  // namespace
+
+TEST_F(SpanTest, DataGiveTheParameterAtTheCheckingTemperatureOverTheRulingSpan) {
+    Ground(600);
+    Support("S1", tpAngle, 0);
+    Support("S2", tpPylone, 200);
+    Support("S3", tpAngle, 600);
+    const DonneesCanton d = Almelec();
+    const std::vector<Portee> spans = Spans({.donnees = {d}});
+    ASSERT_EQ(spans.size(), 2u);
+    const double ruling = std::sqrt((std::pow(200, 3) + std::pow(400, 3)) / 600);
+    const double c = *ParametreA(d.conducteur, d.reference, ruling, 40);
+    for (const Portee& p : spans) {
+        ASSERT_TRUE(p.courbe) << p.remarque.toStdString();
+        EXPECT_EQ(p.source, SourceParametre::Calcule);
+        EXPECT_EQ(p.temperature, 40);
+        EXPECT_NEAR(p.porteeEquivalente, ruling, 1e-9);
+        EXPECT_NEAR(p.courbe->C, c, 1e-9);
+        // Sag of a level span, from the catenary's closed form.
+        EXPECT_NEAR(p.fleche, c * (std::cosh(p.longueur / (2 * c)) - 1), 0.01);
+        EXPECT_FALSE(p.froide);
+    }
+}
+
+TEST_F(SpanTest, GivenOrSurveyedParameterWinsOverTheData) {
+    Ground(600);
+    Support("S1", tpAngle, 0);
+    Support("S2", tpAngle, 300);
+    Support("S3", tpAngle, 600);
+    prof.Ajoute("C1", tpAuDessus, 0, 112, 150)->Code3 = kCodeConducteur;
+    const std::vector<Portee> spans = Spans({.parCanton = {0, 0}, .donnees = {Almelec()}});
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(spans[0].source, SourceParametre::Releve);
+    EXPECT_EQ(spans[1].source, SourceParametre::Calcule);
+    const std::vector<Portee> given = Spans({.unique = 900, .donnees = {Almelec()}});
+    EXPECT_EQ(given[1].source, SourceParametre::Donne);
+    EXPECT_EQ(given[1].courbe->C, 900);
+}
+
+TEST_F(SpanTest, ColdCurvePullsUpALowSupport) {
+    Ground(600);
+    Support("S1", tpAngle, 0);
+    Support("S2", tpPylone, 150, 3);  // far below its neighbours
+    Support("S3", tpPylone, 300);
+    Support("S4", tpAngle, 450);
+    const std::vector<Portee> spans = Spans({.donnees = {Almelec(-20)}});
+    ASSERT_EQ(spans.size(), 3u);
+    for (const Portee& p : spans) {
+        ASSERT_TRUE(p.froide);
+        EXPECT_GT(p.froide->C, p.courbe->C);
+    }
+    const std::vector<int> lifted = SupportsSouleves(prof, spans);
+    ASSERT_EQ(lifted.size(), 1u);
+    EXPECT_EQ(prof.Ligne(lifted[0]).Nom, "S2");
+}
+
+TEST_F(SpanTest, DataCountMustMatchTheSections) {
+    Ground(600);
+    Support("S1", tpAngle, 0);
+    Support("S2", tpAngle, 300);
+    Support("S3", tpAngle, 600);
+    Support("S4", tpAngle, 900);
+    EXPECT_TRUE(ErreurParametres(prof, {.donnees = {Almelec()}}).isEmpty());
+    EXPECT_TRUE(ErreurParametres(prof, {.donnees = {Almelec(), Almelec(), Almelec()}}).isEmpty());
+    EXPECT_FALSE(ErreurParametres(prof, {.donnees = {Almelec(), Almelec()}}).isEmpty());
+}
