@@ -26,6 +26,8 @@ QString Source(SourceParametre s) {
             return QStringLiteral("donné");
         case SourceParametre::Releve:
             return QStringLiteral("relevé");
+        case SourceParametre::Calcule:
+            return QStringLiteral("calculé");
         case SourceParametre::Aucune:
             break;
     }
@@ -47,6 +49,9 @@ void PrintText(const cProf& prof, const std::vector<Portee>& spans) {
             head << QStringLiteral("C ") + FormatNumber(1, false, p.courbe->C) +
                         QStringLiteral(" m (") + Source(p.source) + u')'
                  << QStringLiteral("flèche ") + Metres(p.fleche);
+        if (p.source == SourceParametre::Calcule)
+            head << p.conducteur + QStringLiteral(" à ") + FormatNumber(0, false, p.temperature) +
+                        QStringLiteral(" °C");
         head << Verdict(p);
         if (!p.remarque.isEmpty()) head << p.remarque;
         PrintLine(head.join(u'\t'));
@@ -62,6 +67,9 @@ void PrintText(const cProf& prof, const std::vector<Portee>& spans) {
         flagged += p.Signalee();
         missing += !p.courbe;
     }
+    for (const int support : SupportsSouleves(prof, spans))
+        PrintLine(
+            QStringLiteral("Support %1 soulevé par la courbe froide").arg(prof.Ligne(support).Nom));
     PrintLine(QStringLiteral("%1 portée(s), %2 insuffisante(s), %3 non calculée(s)")
                   .arg(spans.size())
                   .arg(flagged)
@@ -89,6 +97,12 @@ QJsonObject SpanObject(const cProf& prof, const Portee& p) {
         o["source"] = Source(p.source);
         o["fleche"] = p.fleche;
     }
+    if (p.source == SourceParametre::Calcule) {
+        o["conducteur"] = p.conducteur;
+        o["temperature"] = p.temperature;
+        o["porteeEquivalente"] = p.porteeEquivalente;
+    }
+    if (p.froide) o["parametreFroid"] = p.froide->C;
     return o;
 }
 
@@ -114,10 +128,13 @@ int RunProfileClearance(const QStringList& args) {
         PrintText(prof, spans);
         return kExitOk;
     }
-    QJsonArray list;
+    QJsonArray list, lifted;
     for (const Portee& p : spans) list.append(SpanObject(prof, p));
-    PrintLine(QString::fromUtf8(QJsonDocument(QJsonObject{{"profil", prof.Fic}, {"portees", list}})
-                                    .toJson(QJsonDocument::Indented))
+    for (const int support : SupportsSouleves(prof, spans)) lifted.append(prof.Ligne(support).Nom);
+    PrintLine(QString::fromUtf8(
+                  QJsonDocument(
+                      QJsonObject{{"profil", prof.Fic}, {"portees", list}, {"souleves", lifted}})
+                      .toJson(QJsonDocument::Indented))
                   .trimmed());
     return kExitOk;
 }

@@ -141,6 +141,7 @@ std::optional<double> Parametre(const ParametresConducteur& given,
         ParametreA(d->conducteur, d->reference, ruling[k], d->temperatureChaude);
     if (!computed) return std::nullopt;
     p.source = SourceParametre::Calcule;
+    p.conducteur = d->conducteur.nom;
     p.temperature = d->temperatureChaude;
     p.porteeEquivalente = ruling[k];
     return computed;

@@ -58,6 +58,7 @@ struct Portee {
     SourceParametre source = SourceParametre::Aucune;
     std::optional<Chainette> courbe;   ///< none when the span cannot be hung (see remarque)
     std::optional<Chainette> froide;   ///< the cold curve, from the conductor's data only
+    QString conducteur;                ///< name of the conductor when computed from its data
     double temperature = 0;            ///< °C of courbe when computed from the data
     double porteeEquivalente = 0;      ///< ruling span of the section when computed, m
     double fleche = 0;                 ///< sag at mid-span, m
