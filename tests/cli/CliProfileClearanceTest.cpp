@@ -142,3 +142,70 @@ TEST_F(CliClearanceTest, TheSheetHangsConductorsOnlyWhenAsked) {
         EXPECT_EQ(hung["entitiesByStep"].toObject()[step], plain["entitiesByStep"].toObject()[step])
             << step;
 }
+
+TEST_F(CliClearanceTest, ConductorDataGiveTheParameterAtTheClassTemperature) {
+    const auto spans = [&](const QStringList& options) {
+        const CliResult r = Run(QStringList{"--conducteur", "Almelec 54.6", "--json"} + options);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return Json(r)["portees"].toArray();
+    };
+    const QJsonArray mv = spans({"--tension-pct", "15"});
+    ASSERT_EQ(mv.size(), 3);
+    const QJsonObject first = mv[0].toObject();
+    EXPECT_EQ(first["source"].toString(), "calculé");
+    EXPECT_EQ(first["conducteur"].toString(), "Almelec 54.6");
+    EXPECT_EQ(first["temperature"].toDouble(), 40);
+    EXPECT_FALSE(first.contains("parametreFroid"));
+    // 15 % of 1,760 daN at 15 °C is 264 daN: hotter, the parameter falls below 264 / w.
+    const double c40 = first["parametre"].toDouble();
+    EXPECT_LT(c40, 264 / (0.149 * 0.980665));
+    const QJsonObject hv =
+        spans({"--tension", "264", "--classe", "HTB2", "--courbe-froide"})[0].toObject();
+    EXPECT_EQ(hv["temperature"].toDouble(), 75);
+    EXPECT_LT(hv["parametre"].toDouble(), c40);
+    EXPECT_GT(hv["parametreFroid"].toDouble(), 264 / (0.149 * 0.980665));
+    // A parameter given wins over the data.
+    const QJsonObject given = spans({"--tension-pct", "15", "--parametre", "1500"})[0].toObject();
+    EXPECT_EQ(given["source"].toString(), "donné");
+    EXPECT_EQ(given["parametre"].toDouble(), 1500);
+}
+
+TEST_F(CliClearanceTest, CheckingTemperatureComesFromTheSettings) {
+    ASSERT_EQ(cli.run({"workspace"}).exitCode, 0);
+    const auto temperature = [&](const QByteArray& value) {
+        cli.home().write("Documents/VOLTRACE/general/Tarvenis.ini",
+                         "[CONDUCTEUR]\r\nTemperatureHTA=" + value + "\r\n");
+        const CliResult r =
+            Run({"--conducteur", "Almelec 54.6", "--tension-pct", "15", "--json"});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return std::pair{Json(r)["portees"].toArray()[0].toObject()["temperature"].toDouble(),
+                         r.err};
+    };
+    EXPECT_EQ(temperature("50,5").first, 50.5);
+    EXPECT_EQ(temperature("50.5").first, 50.5);
+    const auto [fallback, warning] = temperature("chaud");
+    EXPECT_EQ(fallback, 40);
+    EXPECT_TRUE(warning.contains("[CONDUCTEUR] TemperatureHTA")) << warning.toStdString();
+}
+
+TEST_F(CliClearanceTest, ConductorOptionsThatDoNotReadAreRefused) {
+    const struct {
+        QStringList args;
+        const char* message;
+    } cases[] = {
+        {{"--conducteur", "Cuivre 12", "--tension", "300"},
+         "Conducteur inconnu de la bibliothèque : Cuivre 12"},
+        {{"--conducteur", "Almelec 54.6"}, "donnez la tension de pose"},
+        {{"--conducteur", "Almelec 54.6", "--tension", "300", "--tension-pct", "15"},
+         "Donnez --tension ou --tension-pct, pas les deux"},
+        {{"--conducteur", "Almelec 54.6", "--tension", "300", "--classe", "HTC"},
+         "Valeur incorrecte pour --classe : HTC"},
+        {{"--conducteur", "Almelec 54.6", "--tension", "300", "--temperature-ref", "x"},
+         "--temperature-ref"},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = Run(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.message;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+    }
+}
