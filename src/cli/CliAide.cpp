@@ -100,6 +100,20 @@ const std::map<QString, QString>& Glossaire() {
         {"--parametres",
          "un paramètre C par canton entre deux angles, dans l'ordre de la ligne, séparés par des "
          "virgules, m"},
+        {"--conducteur",
+         "conducteur de la bibliothèque Conducteurs.txt du dossier général, pour tous les "
+         "cantons : le paramètre de chaque canton est calculé par l'équation de changement "
+         "d'état sur sa portée équivalente, à la température de vérification de la classe ; "
+         "--parametre, --parametres et un point relevé CDT l'emportent"},
+        {"--tension", "tension horizontale de pose du conducteur, daN"},
+        {"--tension-pct", "tension horizontale de pose en % de la charge de rupture"},
+        {"--temperature-ref", "température de l'état de pose, °C (15 par défaut)"},
+        {"--classe",
+         "classe de tension BT, HTA, HTB1 ou HTB2 (HTA par défaut) : vérification à 40, 40, 65 "
+         "ou 75 °C, réglables dans la section « CONDUCTEUR » de Tarvenis.ini"},
+        {"--courbe-froide",
+         "dessine aussi la courbe froide (TemperatureFroide, -20 °C par défaut) et signale les "
+         "supports qu'elle soulève"},
         {"--out", "dossier où la démonstration écrit (par défaut : Demo dans l'espace de travail)"},
     };
     return texts;
