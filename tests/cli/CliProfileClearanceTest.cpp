@@ -175,8 +175,7 @@ TEST_F(CliClearanceTest, CheckingTemperatureComesFromTheSettings) {
     const auto temperature = [&](const QByteArray& value) {
         cli.home().write("Documents/VOLTRACE/general/Tarvenis.ini",
                          "[CONDUCTEUR]\r\nTemperatureHTA=" + value + "\r\n");
-        const CliResult r =
-            Run({"--conducteur", "Almelec 54.6", "--tension-pct", "15", "--json"});
+        const CliResult r = Run({"--conducteur", "Almelec 54.6", "--tension-pct", "15", "--json"});
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         return std::pair{Json(r)["portees"].toArray()[0].toObject()["temperature"].toDouble(),
                          r.err};
