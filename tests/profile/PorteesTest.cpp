@@ -40,6 +40,23 @@ protected:
 
 }  // namespace
 
+namespace {
+
+/// Almelec 54.6 strung at 18 % of its strength at 15 °C, MV: checked at 40 °C.
+DonneesCanton Almelec(std::optional<double> froide = std::nullopt) {
+    return {.conducteur = {.nom = "Almelec 54.6",
+                           .section = 54.55,
+                           .masse = 0.149,
+                           .module = 62000,
+                           .dilatation = 23e-6,
+                           .rupture = 1760},
+            .reference = {.temperature = 15, .pourcent = 18},
+            .temperatureChaude = 40,
+            .temperatureFroide = froide};
+}
+
+}  // namespace
+
 TEST_F(SpanTest, LevelSpansHangBetweenTheNearestAttachments) {
     Ground(600);
     Support("S1", tpAngle, 0);
@@ -183,6 +200,11 @@ TEST_F(SpanTest, ParametersMustSuitTheSections) {
         {{.parCanton = {1000, -2}},
          "Le paramètre de la chaînette doit être un nombre de mètres positif"},
         {{.unique = NAN}, "Le paramètre de la chaînette doit être un nombre de mètres positif"},
+        {{.donnees = {Almelec()}}, ""},
+        {{.donnees = {Almelec(), Almelec()}}, ""},
+        {{.donnees = {Almelec(), Almelec(), Almelec()}},
+         "Le profil a 2 canton(s) entre angles : il faut un conducteur pour tous ou 2 "
+         "conducteur(s), 3 donné(s)"},
     };
     for (const auto& c : cases) EXPECT_EQ(ErreurParametres(prof, c.p), c.error) << c.error;
 }
@@ -241,23 +263,6 @@ TEST(ParametresTapes, OneLengthForTheLineOrOnePerSection) {
     }
 }
 
-namespace {
-
-/// Almelec 54.6 strung at 18 % of its strength at 15 °C, MV: checked at 40 °C.
-DonneesCanton Almelec(std::optional<double> froide = std::nullopt) {
-    return {.conducteur = {.nom = "Almelec 54.6",
-                           .section = 54.55,
-                           .masse = 0.149,
-                           .module = 62000,
-                           .dilatation = 23e-6,
-                           .rupture = 1760},
-            .reference = {.temperature = 15, .pourcent = 18},
-            .temperatureChaude = 40,
-            .temperatureFroide = froide};
-}
-
-}  // namespace
-
 TEST_F(SpanTest, DataGiveTheParameterAtTheCheckingTemperatureOverTheRulingSpan) {
     Ground(600);
     Support("S1", tpAngle, 0);
@@ -310,15 +315,4 @@ TEST_F(SpanTest, ColdCurvePullsUpALowSupport) {
     const std::vector<int> lifted = SupportsSouleves(prof, spans);
     ASSERT_EQ(lifted.size(), 1u);
     EXPECT_EQ(prof.Ligne(lifted[0]).Nom, "S2");
-}
-
-TEST_F(SpanTest, DataCountMustMatchTheSections) {
-    Ground(600);
-    Support("S1", tpAngle, 0);
-    Support("S2", tpAngle, 300);
-    Support("S3", tpAngle, 600);
-    Support("S4", tpAngle, 900);
-    EXPECT_TRUE(ErreurParametres(prof, {.donnees = {Almelec()}}).isEmpty());
-    EXPECT_TRUE(ErreurParametres(prof, {.donnees = {Almelec(), Almelec(), Almelec()}}).isEmpty());
-    EXPECT_FALSE(ErreurParametres(prof, {.donnees = {Almelec(), Almelec()}}).isEmpty());
 }
