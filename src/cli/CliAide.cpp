@@ -111,6 +111,9 @@ const std::map<QString, QString>& Glossaire() {
         {"--classe",
          "classe de tension BT, HTA, HTB1 ou HTB2 (HTA par défaut) : vérification à 40, 40, 65 "
          "ou 75 °C, réglables dans la section « CONDUCTEUR » de Tarvenis.ini"},
+        {"--csv",
+         "profile clearance : une ligne par garde (séparateur « ; »), avec la garde requise, la "
+         "marge et le verdict"},
         {"--courbe-froide",
          "dessine aussi la courbe froide (TemperatureFroide, -20 °C par défaut) et signale les "
          "supports qu'elle soulève"},

@@ -37,7 +37,7 @@ std::span<const CliVerb> CliVerbs() {
          "profile draw --drawing FILE.LCD --profile N [--pdf OUT] [--png OUT --dpi D] [--dxf OUT] "
          "[--parametre C | --parametres C1,C2,...] [CONDUCTEUR] [--json]\n"
          "profile clearance --drawing FILE.LCD --profile N [--parametre C | --parametres "
-         "C1,C2,...] [CONDUCTEUR] [--json]\n"
+         "C1,C2,...] [CONDUCTEUR] [--json|--csv]\n"
          "profile compute --drawing FILE.LCD --profile N (--axis NUM,NUM,...|--polyline KEY) "
          "[--avant M] [--apres M] [--ecart M] [--page CM] [--marge-basse CM] [--marge-haute CM] "
          "[--pas M] [--modif-pc angles|pylones|point] [--libelle TEXTE] [--json]\n"

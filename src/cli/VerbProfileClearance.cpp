@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 namespace {
 
@@ -15,9 +16,24 @@ QString Metres(double value) {
     return FormatNumber(2, false, value) + QStringLiteral(" m");
 }
 
+const QString kARenseigner = QStringLiteral("à renseigner");
+
 QString Verdict(const Portee& p) {
     if (!p.courbe) return QStringLiteral("non calculée");
-    return p.Signalee() ? QStringLiteral("INSUFFISANT") : QStringLiteral("conforme");
+    if (p.Signalee()) return QStringLiteral("INSUFFISANT");
+    const auto open = [](const GardeMesuree& g) { return g.aRenseigner; };
+    return std::any_of(p.gardes.begin(), p.gardes.end(), open) ? kARenseigner
+                                                               : QStringLiteral("conforme");
+}
+
+QString Verdict(const GardeMesuree& g) {
+    if (g.aRenseigner) return kARenseigner;
+    return g.Insuffisante() ? QStringLiteral("INSUFFISANT") : QStringLiteral("conforme");
+}
+
+/// The regulation's category when the section is computed from its data, else the kind.
+QString Genre(const GardeMesuree& g) {
+    return g.categorie ? CleCategorie(*g.categorie) : CleGarde(g.genre);
 }
 
 QString Source(SourceParametre s) {
@@ -58,11 +74,11 @@ void PrintText(const cProf& prof, const std::vector<Portee>& spans) {
         for (const GardeMesuree& g : p.gardes)
             PrintLine(QStringList{
                 {},
-                CleGarde(g.genre),
+                Genre(g),
                 Objet(prof, g),
                 Metres(g.garde) + QStringLiteral(" à ") + Metres(g.distance),
-                QStringLiteral("requis ") + Metres(g.requise),
-                g.Insuffisante() ? QStringLiteral("INSUFFISANT") : QStringLiteral("conforme")}
+                QStringLiteral("requis ") + (g.aRenseigner ? kARenseigner : Metres(g.requise)),
+                Verdict(g)}
                           .join(u'\t'));
         flagged += p.Signalee();
         missing += !p.courbe;
@@ -79,12 +95,15 @@ void PrintText(const cProf& prof, const std::vector<Portee>& spans) {
 QJsonObject SpanObject(const cProf& prof, const Portee& p) {
     QJsonArray clearances;
     for (const GardeMesuree& g : p.gardes)
-        clearances.append(QJsonObject{{"genre", CleGarde(g.genre)},
-                                      {"objet", Objet(prof, g)},
-                                      {"distance", g.distance},
-                                      {"garde", g.garde},
-                                      {"requise", g.requise},
-                                      {"insuffisante", g.Insuffisante()}});
+        clearances.append(
+            QJsonObject{{"genre", Genre(g)},
+                        {"objet", Objet(prof, g)},
+                        {"distance", g.distance},
+                        {"garde", g.garde},
+                        {"requise", g.aRenseigner ? QJsonValue() : QJsonValue(g.requise)},
+                        {"marge", g.aRenseigner ? QJsonValue() : QJsonValue(g.garde - g.requise)},
+                        {"verdict", Verdict(g)},
+                        {"insuffisante", g.Insuffisante()}});
     QJsonObject o{{"support1", prof.Ligne(p.support1).Nom},
                   {"support2", prof.Ligne(p.support2).Nom},
                   {"canton", p.canton + 1},
@@ -106,11 +125,36 @@ QJsonObject SpanObject(const cProf& prof, const Portee& p) {
     return o;
 }
 
+/// One row per clearance, a span without any on a row of its own: ";" between fields, "."
+/// as decimal separator, empty fields where a value is not known.
+void PrintCsv(const cProf& prof, const std::vector<Portee>& spans) {
+    PrintLine(
+        QStringLiteral("support1;support2;canton;parametre;temperature;genre;objet;"
+                       "distance;garde;requise;marge;verdict"));
+    const auto number = [](double value) { return FormatNumber(2, false, value); };
+    for (const Portee& p : spans) {
+        const QStringList span{
+            prof.Ligne(p.support1).Nom, prof.Ligne(p.support2).Nom, QString::number(p.canton + 1),
+            p.courbe ? number(p.courbe->C) : QString(),
+            p.source == SourceParametre::Calcule ? number(p.temperature) : QString()};
+        if (p.gardes.empty()) PrintLine((span + QStringList(6, {}) << Verdict(p)).join(u';'));
+        for (const GardeMesuree& g : p.gardes) {
+            const QString requise = g.aRenseigner ? QString() : number(g.requise);
+            const QString marge = g.aRenseigner ? QString() : number(g.garde - g.requise);
+            PrintLine((span + QStringList{Genre(g), Objet(prof, g), number(g.distance),
+                                          number(g.garde), requise, marge, Verdict(g)})
+                          .join(u';'));
+        }
+    }
+}
+
 }  // namespace
 
 int RunProfileClearance(const QStringList& args) {
     CliArgs cli(args);
     const bool json = cli.flag(QStringLiteral("--json"));
+    const bool csv = cli.flag(QStringLiteral("--csv"));
+    if (json && csv) cli.fault(QStringLiteral("Donnez --json ou --csv, pas les deux"));
     const QString path = cli.required(QStringLiteral("--drawing"));
     const int n = LitNumeroProfil(cli);
     ParametresConducteur given;
@@ -124,10 +168,9 @@ int RunProfileClearance(const QStringList& args) {
     const std::optional<std::vector<Portee>> portees = tache.Portees();
     if (!portees) return kExitFailure;
     const std::vector<Portee>& spans = *portees;
-    if (!json) {
-        PrintText(prof, spans);
-        return kExitOk;
-    }
+    if (csv) PrintCsv(prof, spans);
+    if (!json && !csv) PrintText(prof, spans);
+    if (!json) return kExitOk;
     QJsonArray list, lifted;
     for (const Portee& p : spans) list.append(SpanObject(prof, p));
     for (const int support : SupportsSouleves(prof, spans)) lifted.append(prof.Ligne(support).Nom);

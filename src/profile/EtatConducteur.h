@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Conducteurs.h"
+#include "GardesCategories.h"
 
 #include <QString>
 #include <optional>
@@ -39,6 +40,7 @@ struct DonneesCanton {
     ClasseTension classe = ClasseTension::HTA;
     double temperatureChaude = 40;            ///< °C of the curve checked for clearances
     std::optional<double> temperatureFroide;  ///< °C of the cold curve; none: not drawn
+    GardesClasse gardes;  ///< required clearances of its class; the decree's by default
 };
 
 /// A span of a section as the ruling span needs it: horizontal length and height difference

@@ -10,6 +10,7 @@
 void MesureGardes(const cProf& prof, const std::vector<QPointF>& sol,
                   const GardesRequises& requises, Portee& p);
 std::vector<QPointF> LigneDeSol(const cProf& prof);
+void Categorise(const cProf& prof, const DonneesCanton& d, Portee& p);
 std::vector<double> PorteesEquivalentes(const cProf& prof, const std::vector<Portee>& spans,
                                         int cantons);
 
@@ -234,6 +235,7 @@ std::vector<Portee> CalculePortees(const cProf& prof, const ParametresConducteur
         }
         if (Pend(prof, p, *c)) {
             MesureGardes(prof, sol, requises, p);
+            if (const DonneesCanton* d = given.DonneesDe(p.canton)) Categorise(prof, *d, p);
             PendFroide(prof, given, p);
         } else {
             p.remarque = QStringLiteral("Paramètre %1 m trop petit pour la portée")

@@ -46,7 +46,10 @@ struct GardeMesuree {
     double distance = 0;  ///< where along the line it occurs, m
     double garde = 0;     ///< conductor altitude minus the object's, m
     double requise = 0;   ///< the required clearance of the kind, m
-    bool Insuffisante() const { return garde < requise; }
+    /// The regulation's category, for a section computed from its conductor's data.
+    std::optional<CategorieGarde> categorie;
+    bool aRenseigner = false;  ///< the category's required clearance is not filled in
+    bool Insuffisante() const { return !aRenseigner && garde < requise; }
 };
 
 struct Portee {
@@ -94,7 +97,10 @@ QString ErreurParametres(const cProf& prof, const ParametresConducteur& p);
 /// both sides of their attachment. Rows of the supports, in line order.
 std::vector<int> SupportsSouleves(const cProf& prof, const std::vector<Portee>& spans);
 
-/// The spans of prof in line order with their curves and clearances. Spans of a section
+/// The spans of prof in line order with their curves and clearances. The clearances of a
+/// section whose conductor's data are given are required by the regulation's categories of
+/// its class: the ground (insulated or bare conductor), road edges as public roads, a point
+/// flown over by the category of its code 3 or comment (CategorieDe). Spans of a section
 /// without parameter, and spans with an attachment missing, have no curve and say why.
 std::vector<Portee> CalculePortees(const cProf& prof, const ParametresConducteur& p,
                                    const GardesRequises& requises);

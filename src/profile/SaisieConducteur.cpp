@@ -52,7 +52,10 @@ std::optional<DonneesCanton> DonneesSaisies(const SaisieConducteur& s,
                      .arg(c->nom);
         return std::nullopt;
     }
-    DonneesCanton d{.conducteur = *c, .reference = s.reference, .classe = s.classe};
+    DonneesCanton d{.conducteur = *c,
+                    .reference = s.reference,
+                    .classe = s.classe,
+                    .gardes = GardesClasse::Lit(s.classe)};
     d.temperatureChaude = TemperatureChaude(s.classe);
     if (s.froide) d.temperatureFroide = TemperatureFroide();
     return d;

@@ -208,3 +208,41 @@ TEST_F(CliClearanceTest, ConductorOptionsThatDoNotReadAreRefused) {
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
     }
 }
+
+TEST_F(CliClearanceTest, ClearancesByCategoryAsCsvWithTheClassTable) {
+    ASSERT_EQ(cli.run({"workspace"}).exitCode, 0);
+    const auto csv = [&](const QByteArray& section) {
+        cli.home().write("Documents/VOLTRACE/general/Tarvenis.ini", "[GARDE HTA]\r\n" + section);
+        const CliResult r = Run({"--conducteur", "Almelec 54.6", "--tension-pct", "15", "--csv"});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return std::pair{r.out.split(u'\n', Qt::SkipEmptyParts), r.err};
+    };
+    // The decree's defaults: ground and public road 6 m, vegetation 2 m for MV.
+    const QStringList lines = csv({}).first;
+    ASSERT_EQ(lines.size(), 6) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines[0],
+              "support1;support2;canton;parametre;temperature;genre;objet;distance;"
+              "garde;requise;marge;verdict");
+    const auto row = [](const QStringList& lines, const QString& genre) {
+        for (const QString& line : lines)
+            if (line.section(u';', 5, 5) == genre) return line.split(u';');
+        return QStringList();
+    };
+    const QStringList road = row(lines, "Route"), tree = row(lines, "Vegetation");
+    ASSERT_EQ(road.size(), 12) << lines.join('\n').toStdString();
+    EXPECT_EQ(road[9], "6.00");
+    EXPECT_EQ(road[10], QString::number(road[8].toDouble() - 6, 'f', 2));
+    EXPECT_EQ(road[11], "conforme");
+    ASSERT_EQ(tree.size(), 12);
+    EXPECT_EQ(tree.mid(6, 1), QStringList{"T"});
+    EXPECT_EQ(tree[9], "2.00");
+    EXPECT_TRUE(lines.last().endsWith(";non calculée")) << lines.last().toStdString();
+
+    // Edited: a comma decimal, an empty value to fill in, a negative one refused by its key.
+    const auto [edited, warning] = csv("Vegetation=3,5\r\nRoute=\r\nSol=-1\r\n");
+    EXPECT_EQ(row(edited, "Vegetation")[9], "3.50");
+    EXPECT_EQ(row(edited, "Route").mid(9), (QStringList{"", "", "à renseigner"}));
+    EXPECT_EQ(row(edited, "Sol")[9], "6.00");
+    EXPECT_TRUE(warning.contains("[GARDE HTA] Sol incorrect")) << warning.toStdString();
+    EXPECT_EQ(Run({"--json", "--csv"}).exitCode, 2);
+}

@@ -316,3 +316,47 @@ TEST_F(SpanTest, ColdCurvePullsUpALowSupport) {
     ASSERT_EQ(lifted.size(), 1u);
     EXPECT_EQ(prof.Ligne(lifted[0]).Nom, "S2");
 }
+
+TEST_F(SpanTest, DataRequireTheClearancesOfTheirClassByCategory) {
+    Ground(600);
+    Support("S1", tpAngle, 0);
+    Support("S2", tpAngle, 600);
+    const struct {
+        const char *code3, *commentaire;
+        CategorieGarde categorie;
+    } objects[] = {
+        {"", "Cime d'arbre", CategorieGarde::Vegetation},
+        {"", "Ligne téléphonique", CategorieGarde::Telecom},
+        {"FER", "", CategorieGarde::VoieFerree},
+        {"", "Toit de grange", CategorieGarde::Batiment},
+        {"", "Borne", CategorieGarde::Autre},
+    };
+    double d = 100;
+    for (const auto& o : objects) {
+        cLProf* row = Row(QString::number(d), tpAuDessus, d, 101);
+        row->Code3 = o.code3;
+        row->Commentaire = QString::fromUtf8(o.commentaire);
+        d += 50;
+    }
+    Row("R", tpBordRoute, 400, 100);
+    DonneesCanton mv = Almelec();
+    mv.gardes = GardesClasse::Defaut(ClasseTension::HTA);
+    const Portee p = Spans({.donnees = {mv}}).front();
+    ASSERT_EQ(p.gardes.size(), 7u);
+    EXPECT_EQ(p.gardes[0].categorie, CategorieGarde::Sol);
+    EXPECT_EQ(p.gardes[0].requise, 6);
+    for (size_t i = 0; i < std::size(objects); ++i) {
+        const GardeMesuree& g = p.gardes[i + 1];
+        EXPECT_EQ(g.categorie, objects[i].categorie) << objects[i].commentaire;
+        // Vegetation has the decree's 2 m for MV; the others no single figure.
+        EXPECT_EQ(g.aRenseigner, objects[i].categorie != CategorieGarde::Vegetation);
+        EXPECT_FALSE(g.Insuffisante());
+    }
+    EXPECT_EQ(p.gardes[6].categorie, CategorieGarde::Route);
+    EXPECT_EQ(p.gardes[6].requise, 6);
+    // An insulated cable keeps 5 m over the ground; above 50 kV nothing is guessed.
+    mv.conducteur.matiere = QStringLiteral("torsadé BT");
+    EXPECT_EQ(Spans({.donnees = {mv}}).front().gardes[0].requise, 5);
+    mv.gardes = GardesClasse::Defaut(ClasseTension::HTB1);
+    EXPECT_TRUE(Spans({.donnees = {mv}}).front().gardes[0].aRenseigner);
+}
