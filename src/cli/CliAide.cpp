@@ -33,7 +33,9 @@ const std::map<QString, QString>& Glossaire() {
          "plus petite distance verticale au terrain et à chaque point survolé (type 4) ou bord "
          "de route (type 21), comparée à la garde requise de la section « GARDE » de "
          "Tarvenis.ini. Un point de type 4 de code 3 « CDT » est un point relevé du conducteur : "
-         "le paramètre de son canton y est ajusté."},
+         "le paramètre de son canton y est ajusté. Avec --conducteur, les gardes requises sont "
+         "celles des catégories de la classe (section « GARDE HTA »…), « à renseigner » quand "
+         "le décret ne donne pas de valeur unique."},
         {"profile compute",
          "Calcule le profil N : projette les points du fichier .PTS voisin du dessin sur l'axe, "
          "place les plans de comparaison, écrit le fichier profil et affiche le rapport."},

@@ -35,14 +35,16 @@ std::span<const CliVerb> CliVerbs() {
         {"profile",
          "profile show FILE [--json]\nprofile tarvenis SRC --to FILE.Pnn\n"
          "profile draw --drawing FILE.LCD --profile N [--pdf OUT] [--png OUT --dpi D] [--dxf OUT] "
-         "[--parametre C | --parametres C1,C2,...] [CONDUCTEUR] [--json]\n"
+         "[--parametre C | --parametres C1,C2,...] "
+         "[--conducteur NOM (--tension DAN | --tension-pct P) [--temperature-ref C] [--classe "
+         "BT|HTA|HTB1|HTB2] [--courbe-froide]] [--json]\n"
          "profile clearance --drawing FILE.LCD --profile N [--parametre C | --parametres "
-         "C1,C2,...] [CONDUCTEUR] [--json|--csv]\n"
+         "C1,C2,...] "
+         "[--conducteur NOM (--tension DAN | --tension-pct P) [--temperature-ref C] [--classe "
+         "BT|HTA|HTB1|HTB2] [--courbe-froide]] [--json|--csv]\n"
          "profile compute --drawing FILE.LCD --profile N (--axis NUM,NUM,...|--polyline KEY) "
          "[--avant M] [--apres M] [--ecart M] [--page CM] [--marge-basse CM] [--marge-haute CM] "
-         "[--pas M] [--modif-pc angles|pylones|point] [--libelle TEXTE] [--json]\n"
-         "CONDUCTEUR : --conducteur NOM (--tension DAN | --tension-pct P) [--temperature-ref C] "
-         "[--classe BT|HTA|HTB1|HTB2] [--courbe-froide]",
+         "[--pas M] [--modif-pc angles|pylones|point] [--libelle TEXTE] [--json]",
          RunProfile},
         {"drawing",
          "drawing info FILE.LCD [--json]\n"
@@ -57,7 +59,8 @@ std::span<const CliVerb> CliVerbs() {
          "[--dossier NUM] [--libelle TEXTE] [--avant M] [--apres M] [--ecart M] [--page CM] "
          "[--marge-basse CM] [--marge-haute CM] [--pas M] [--modif-pc angles|pylones|point] "
          "[--pdf OUT] [--png OUT --dpi D] [--dxf OUT] [--parametre C | --parametres C1,C2,...] "
-         "[CONDUCTEUR, voir profile]",
+         "[--conducteur NOM (--tension DAN | --tension-pct P) [--temperature-ref C] [--classe "
+         "BT|HTA|HTB1|HTB2] [--courbe-froide]]",
          RunRun},
         {"demo", "demo [--out DIR]", RunDemo},
     };

@@ -62,7 +62,7 @@ FormulaireConducteur::FormulaireConducteur(QWidget* parent)
 
 bool FormulaireConducteur::Complete(ParametresConducteur& p) const {
     p.donnees.clear();
-    const std::vector<Conducteur> library = ChargeConducteurs();
+    std::optional<std::vector<Conducteur>> library;  // read once a row names a conductor
     for (int row = 0; row < m_table->rowCount(); ++row) {
         const auto cell = [&](int column) { return m_table->item(row, column); };
         SaisieConducteur s{.nom = Texte(cell(colNom)), .froide = m_froide->isChecked()};
@@ -78,7 +78,8 @@ bool FormulaireConducteur::Complete(ParametresConducteur& p) const {
         std::optional<DonneesCanton> d;
         if (read) {
             s.classe = *read;
-            d = DonneesSaisies(s, library, &error);
+            if (!library) library = ChargeConducteurs();
+            d = DonneesSaisies(s, *library, &error);
         }
         if (!d) {
             ShowInformation(QStringLiteral("Canton %1 : %2").arg(row + 1).arg(error));
