@@ -1,6 +1,7 @@
 // Clearance figures: the conductors and clearances of a 3,000-row profile with 60 spans in
 // 6 sections, 80 points flown over and 70 road edges (CalculePortees), with the parameters
-// given, and with a surveyed conductor point fitted in every section.
+// given, with a surveyed conductor point fitted in every section, and computed from the
+// conductor's data with the cold curve.
 #include "profile/Portees.h"
 
 #include <benchmark/benchmark.h>
@@ -40,10 +41,10 @@ void Fill(cProf& prof, bool surveyed) {
     }
 }
 
-void Run(benchmark::State& state, bool surveyed) {
+void Run(benchmark::State& state, bool surveyed,
+         const ParametresConducteur& given = {.unique = 1500}) {
     cProf prof;
     Fill(prof, surveyed);
-    const ParametresConducteur given{.unique = 1500};
     const GardesRequises requises;
     size_t spans = 0, flagged = 0;
     for (auto _ : state) {
@@ -66,8 +67,20 @@ void BM_Clearances3000Rows60SpansFitted(benchmark::State& state) {
     Run(state, true);
 }
 
+/// Almelec 148 at 15 % of its strength at 15 °C, checked at 65 °C, with the cold curve.
+void BM_Clearances3000Rows60SpansFromData(benchmark::State& state) {
+    const Conducteur almelec{
+        .section = 148.07, .masse = 0.407, .module = 60000, .dilatation = 23e-6, .rupture = 4780};
+    Run(state, false,
+        {.donnees = {{.conducteur = almelec,
+                      .reference = {.temperature = 15, .pourcent = 15},
+                      .temperatureChaude = 65,
+                      .temperatureFroide = -20}}});
+}
+
 }  // namespace
 
 BENCHMARK(BM_Clearances3000Rows60Spans)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Clearances3000Rows60SpansFitted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Clearances3000Rows60SpansFromData)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

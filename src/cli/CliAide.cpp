@@ -33,7 +33,9 @@ const std::map<QString, QString>& Glossaire() {
          "plus petite distance verticale au terrain et à chaque point survolé (type 4) ou bord "
          "de route (type 21), comparée à la garde requise de la section « GARDE » de "
          "Tarvenis.ini. Un point de type 4 de code 3 « CDT » est un point relevé du conducteur : "
-         "le paramètre de son canton y est ajusté."},
+         "le paramètre de son canton y est ajusté. Avec --conducteur, les gardes requises sont "
+         "celles des catégories de la classe (section « GARDE HTA »…), « à renseigner » quand "
+         "le décret ne donne pas de valeur unique."},
         {"profile compute",
          "Calcule le profil N : projette les points du fichier .PTS voisin du dessin sur l'axe, "
          "place les plans de comparaison, écrit le fichier profil et affiche le rapport."},
@@ -110,6 +112,23 @@ const std::map<QString, QString>& Glossaire() {
         {"--parametres",
          "un paramètre C par canton entre deux angles, dans l'ordre de la ligne, séparés par des "
          "virgules, m"},
+        {"--conducteur",
+         "conducteur de la bibliothèque Conducteurs.txt du dossier général, pour tous les "
+         "cantons : le paramètre de chaque canton est calculé par l'équation de changement "
+         "d'état sur sa portée équivalente, à la température de vérification de la classe ; "
+         "--parametre, --parametres et un point relevé CDT l'emportent"},
+        {"--tension", "tension horizontale de pose du conducteur, daN"},
+        {"--tension-pct", "tension horizontale de pose en % de la charge de rupture"},
+        {"--temperature-ref", "température de l'état de pose, °C (15 par défaut)"},
+        {"--classe",
+         "classe de tension BT, HTA, HTB1 ou HTB2 (HTA par défaut) : vérification à 40, 40, 65 "
+         "ou 75 °C, réglables dans la section « CONDUCTEUR » de Tarvenis.ini"},
+        {"--csv",
+         "profile clearance : une ligne par garde (séparateur « ; »), avec la garde requise, la "
+         "marge et le verdict"},
+        {"--courbe-froide",
+         "dessine aussi la courbe froide (TemperatureFroide, -20 °C par défaut) et signale les "
+         "supports qu'elle soulève"},
         {"--out", "dossier où la démonstration écrit (par défaut : Demo dans l'espace de travail)"},
     };
     return texts;

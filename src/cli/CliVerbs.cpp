@@ -36,10 +36,13 @@ std::span<const CliVerb> CliVerbs() {
         {"profile",
          "profile show FILE [--json]\nprofile tarvenis SRC --to FILE.Pnn\n"
          "profile draw --drawing FILE.LCD --profile N [--pdf OUT] [--png OUT --dpi D] [--dxf OUT] "
-         "[--parametre C | --parametres C1,C2,...] [--json]\n"
+         "[--parametre C | --parametres C1,C2,...] "
+         "[--conducteur NOM (--tension DAN | --tension-pct P) [--temperature-ref C] [--classe "
+         "BT|HTA|HTB1|HTB2] [--courbe-froide]] [--json]\n"
          "profile clearance --drawing FILE.LCD --profile N [--parametre C | --parametres "
          "C1,C2,...] "
-         "[--json]\n"
+         "[--conducteur NOM (--tension DAN | --tension-pct P) [--temperature-ref C] [--classe "
+         "BT|HTA|HTB1|HTB2] [--courbe-froide]] [--json|--csv]\n"
          "profile compute --drawing FILE.LCD --profile N (--axis NUM,NUM,...|--polyline KEY) "
          "[--avant M] [--apres M] [--ecart M] [--page CM] [--marge-basse CM] [--marge-haute CM] "
          "[--pas M] [--modif-pc angles|pylones|point] [--libelle TEXTE] [--json]",
@@ -56,7 +59,9 @@ std::span<const CliVerb> CliVerbs() {
          "run --drawing FILE.LCD --points FILE.PTS --profile N (--axis NUM,NUM,...|--polyline KEY) "
          "[--dossier NUM] [--libelle TEXTE] [--avant M] [--apres M] [--ecart M] [--page CM] "
          "[--marge-basse CM] [--marge-haute CM] [--pas M] [--modif-pc angles|pylones|point] "
-         "[--pdf OUT] [--png OUT --dpi D] [--dxf OUT] [--parametre C | --parametres C1,C2,...]",
+         "[--pdf OUT] [--png OUT --dpi D] [--dxf OUT] [--parametre C | --parametres C1,C2,...] "
+         "[--conducteur NOM (--tension DAN | --tension-pct P) [--temperature-ref C] [--classe "
+         "BT|HTA|HTB1|HTB2] [--courbe-froide]]",
          RunRun},
         {"demo", "demo [--out DIR]", RunDemo},
     };

@@ -4,6 +4,7 @@
 #include "app/Tools.h"
 #include "app/UserInterface.h"
 #include "profile/Cproto.h"
+#include "profile/SaisieConducteur.h"
 #include "symbols/GenresCorrespondance.h"
 #include "topo/Ctopo.h"
 
@@ -66,6 +67,35 @@ QJsonObject Summary(const cProfDessin& sheet) {
     return summary;
 }
 
+/// The conductor given by its data: "--conducteur NAME" with "--tension daN" or
+/// "--tension-pct P", "--temperature-ref C" (15 °C when absent), "--classe" (HTA when absent)
+/// and "--courbe-froide"; for every section.
+bool LitDonneesConducteur(CliArgs& cli, ParametresConducteur& o) {
+    SaisieConducteur s;
+    s.nom = cli.option(QStringLiteral("--conducteur"));
+    s.reference.tension = cli.real(QStringLiteral("--tension"), 0);
+    s.reference.pourcent = cli.real(QStringLiteral("--tension-pct"), 0);
+    s.reference.temperature = cli.real(QStringLiteral("--temperature-ref"), 15);
+    const QString classe = cli.option(QStringLiteral("--classe"));
+    s.froide = cli.flag(QStringLiteral("--courbe-froide"));
+    if (!classe.isEmpty()) {
+        const std::optional<ClasseTension> read = LitClasse(classe);
+        if (!read)
+            cli.fault(QStringLiteral("Valeur incorrecte pour --classe : %1 (BT, HTA, HTB1 ou "
+                                     "HTB2 attendu)")
+                          .arg(classe));
+        s.classe = read.value_or(s.classe);
+    }
+    if ((s.reference.tension != 0) + (s.reference.pourcent != 0) > 1)
+        cli.fault(QStringLiteral("Donnez --tension ou --tension-pct, pas les deux"));
+    if (s.nom.isEmpty() || cli.bad()) return !cli.bad();
+    QString error;
+    const std::optional<DonneesCanton> d = DonneesSaisies(s, ChargeConducteurs(), &error);
+    if (!d) cli.fault(error);
+    if (d) o.donnees = {*d};
+    return !cli.bad();
+}
+
 }  // namespace
 
 int LitNumeroProfil(CliArgs& cli) {
@@ -121,7 +151,7 @@ bool LitOptionsConducteur(CliArgs& cli, ParametresConducteur& o) {
         o.parCanton.push_back(TextToFloat(TrimBlanks(text), 0));
         if (!(o.parCanton.back() > 0)) wrong("--parametres", text);
     }
-    return !cli.bad();
+    return LitDonneesConducteur(cli, o);
 }
 
 bool OuvreDessin(lcHandle drw, const QString& path) {

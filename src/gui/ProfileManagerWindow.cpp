@@ -7,6 +7,7 @@
 #include "commands/Cccommand.h"
 #include "gui/ChoiceDelegate.h"
 #include "gui/DocumentWindow.h"
+#include "gui/FormulaireConducteur.h"
 #include "gui/PrintPreview.h"
 #include "platform/cadengine/lcCommands.h"
 #include "profile/AxeMoteur.h"
@@ -274,6 +275,8 @@ QWidget* TGProf::Parametres() {
                        "par canton séparées par des virgules ; vide : pas de conducteur"));
     connect(m_aeConducteur, &QLineEdit::editingFinished, this, &TGProf::LitConducteur);
     form->addRow(QStringLiteral("Paramètre conducteur m "), m_aeConducteur);
+    m_formConducteur = new FormulaireConducteur(box);
+    form->addRow(m_formConducteur);
     return box;
 }
 
@@ -444,6 +447,7 @@ TacheProfil TGProf::Tache(DocumentWindow& doc) {
     TacheProfil tache(m_prof, doc.Drawing());
     tache.parametres = m_parametres;
     tache.conducteur = m_conducteur;
+    m_formConducteur->Complete(tache.conducteur);  // a row that does not read is told
     if (App().FCorr) {
         m_genres = std::make_unique<GenresCorrespondance>(*App().FCorr);
         tache.genres = m_genres.get();

@@ -17,6 +17,7 @@ class AxeMoteur;
 class cProf;
 class cProtoOLV;
 class DocumentWindow;
+class FormulaireConducteur;
 class TableCalcul;
 class TacheProfil;
 class GenresSupport;
@@ -136,6 +137,7 @@ private:
     QPlainTextEdit* m_rapport = nullptr;
     QLineEdit* m_aePage = nullptr;
     QLineEdit* m_aeConducteur = nullptr;
+    FormulaireConducteur* m_formConducteur = nullptr;
     QStandardItemModel* m_miseEnPage = nullptr;
     QTableView* m_vueMiseEnPage = nullptr;
     QPushButton* m_reduit = nullptr;

@@ -140,8 +140,12 @@ private:
     void Calque(const QString& name);
     /// The marker of a point: a point and the row's number at the node.
     void Marqueur(const cDProf* n, double size, double angle);
-    /// The curve and lowest clearance of a hung span.
-    void Conducteur(const Portee& p);
+    /// The curves and labels of a hung span; premiere: the first hung span of its section.
+    void Conducteur(const Portee& p, bool premiere);
+    /// The polylines of curve k over span p; mid set to its point at mid-span.
+    std::vector<lcHandle> Courbe(const Portee& p, const Chainette& k, QPointF* mid);
+    /// Marks the supports the cold curve pulls up.
+    void Souleves();
 
     cProf& m_prof;
     ValeursDessin& v;

@@ -1,6 +1,8 @@
 // The conductors on the sheet: the catenary of each hung span in the layer "CONDUCTEUR", its
-// lowest clearance written under it, a span below its required clearance in red. Nothing is
-// drawn when no parameter is given and no conductor point is surveyed.
+// lowest clearance written under it, a span below its required clearance in red; for a
+// section computed from its conductor's data, the conductor, parameter and temperature over
+// its first span, the cold curve in cyan and the supports it pulls up. Nothing is drawn when
+// no parameter is given and no conductor point is surveyed.
 #include "CprofDessin.h"
 
 #include "app/AppContext.h"
@@ -15,6 +17,8 @@ namespace {
 const QString kCalqueConducteur = QStringLiteral("CONDUCTEUR");
 /// Colour of the layer (blue), and of a span below its required clearance (red).
 const QString kCouleurCalque = QStringLiteral("5"), kRouge = QStringLiteral("1");
+/// Colour of the cold curve (cyan).
+const QString kCouleurFroide = QStringLiteral("4");
 /// Length of conductor between two vertices of its polyline, m.
 constexpr double kPasCourbe = 2;
 /// Vertices of a span's polyline at least.
@@ -54,21 +58,23 @@ void cProfDessin::Conducteurs() {
     if (!m_conducteur.Donne() && !ConducteurReleve(m_prof)) return;
     m_portees = CalculePortees(m_prof, m_conducteur, m_gardes);
     EnsureLayer(m_drw, kCalqueConducteur, kCouleurCalque);
+    int canton = -1;
     for (const Portee& p : m_portees) {
         if (p.courbe) {
-            Conducteur(p);
+            Conducteur(p, p.canton != canton);
+            canton = p.canton;
         } else {
             Ui().SetStatus(
                 QStringLiteral("Portée %1 - %2 : %3")
                     .arg(m_prof.Ligne(p.support1).Nom, m_prof.Ligne(p.support2).Nom, p.remarque));
         }
     }
+    Souleves();
     Calque(QStringLiteral("KOR_BPMAT"));
 }
 
-void cProfDessin::Conducteur(const Portee& p) {
+std::vector<lcHandle> cProfDessin::Courbe(const Portee& p, const Chainette& k, QPointF* mid) {
     const cLProf &s1 = m_prof.Ligne(p.support1), &s2 = m_prof.Ligne(p.support2);
-    if (!s1.Noeud || !s2.Noeud) return;
     // The span lies in the alignment of its second support's first node, and starts over the
     // plane of its first support's node on the span's side; the plane changes between the
     // two supports split the curve as they split the ground line.
@@ -77,8 +83,7 @@ void cProfDessin::Conducteur(const Portee& p) {
     double plane = s1.Altitude - (start->y - base) * v.kz;
     const std::vector<Coupure> cuts = Coupures(m_prof, p, plane);
     const auto point = [&](double d, double plane) {
-        return QPointF(s2.Noeud->x - (s2.Distance - d) / v.kx,
-                       (p.courbe->Y(d) - plane) / v.kz + base);
+        return QPointF(s2.Noeud->x - (s2.Distance - d) / v.kx, (k.Y(d) - plane) / v.kz + base);
     };
     const double xa = m_prof.Ligne(p.accroche1).Distance, xb = m_prof.Ligne(p.accroche2).Distance;
     auto cut = cuts.begin();
@@ -91,7 +96,7 @@ void cProfDessin::Conducteur(const Portee& p) {
         drawn.push_back(pl);
     };
     const int n = std::max(kMinSommets, int(std::ceil((xb - xa) / kPasCourbe)));
-    const double mid = (xa + xb) / 2;
+    const double half = (xa + xb) / 2;
     double midPlane = plane;
     for (int i = 1; i <= n; ++i) {
         const double d = xa + (xb - xa) * i / n;
@@ -102,18 +107,49 @@ void cProfDessin::Conducteur(const Portee& p) {
             chain = {point(cut->d, plane)};
         }
         chain.push_back(point(d, plane));
-        if (d <= mid) midPlane = plane;
+        if (d <= half) midPlane = plane;
     }
     flush();
+    *mid = point(half, midPlane);
+    return drawn;
+}
+
+void cProfDessin::Conducteur(const Portee& p, bool premiere) {
+    const cLProf &s1 = m_prof.Ligne(p.support1), &s2 = m_prof.Ligne(p.support2);
+    if (!s1.Noeud || !s2.Noeud) return;
+    QPointF at;
+    std::vector<lcHandle> drawn = Courbe(p, *p.courbe, &at);
+    const double height = m_e.HauteurTexte(epAltAccrochage);
     // The lowest clearance under the curve, ending at mid-span: the labels of the objects
     // under the curve start at their point and run to the right.
-    if (const GardeMesuree* low = p.PlusBasse()) {
-        const QPointF at = point(mid, midPlane);
+    if (const GardeMesuree* low = p.PlusBasse())
         drawn.push_back(lcBlockAddText2(m_feuille,
                                         FormatNumber(2, false, low->garde) + QStringLiteral(" m"),
                                         at.x() - 0.1 * v.unitsPerCm, at.y() - 0.15 * v.unitsPerCm,
-                                        LC_TA_RIGTOP, m_e.HauteurTexte(epAltAccrochage), 1, 0, 0));
-    }
+                                        LC_TA_RIGTOP, height, 1, 0, 0));
+    // The first span of a section computed from its data says its conductor, parameter and
+    // temperature above its curve.
+    if (premiere && p.source == SourceParametre::Calcule)
+        drawn.push_back(lcBlockAddText2(m_feuille,
+                                        QStringLiteral("%1 - C %2 m à %3 °C")
+                                            .arg(p.conducteur, FormatNumber(0, false, p.courbe->C),
+                                                 FormatNumber(0, false, p.temperature)),
+                                        at.x(), at.y() + 0.15 * v.unitsPerCm, LC_TA_CENBOT, height,
+                                        1, 0, 0));
     if (p.Signalee())
         for (lcHandle e : drawn) lcPropPutStr(e, LC_PROP_ENT_COLOR, kRouge);
+    if (!p.froide) return;
+    for (lcHandle e : Courbe(p, *p.froide, &at)) lcPropPutStr(e, LC_PROP_ENT_COLOR, kCouleurFroide);
+}
+
+void cProfDessin::Souleves() {
+    const double height = m_e.HauteurTexte(epAltAccrochage);
+    for (const int support : SupportsSouleves(m_prof, m_portees)) {
+        const cLProf& s = m_prof.Ligne(support);
+        if (!s.Noeud) continue;
+        const lcHandle text =
+            lcBlockAddText2(m_feuille, QStringLiteral("Soulèvement"), s.Noeud->x,
+                            s.Noeud->y + 0.3 * v.unitsPerCm, LC_TA_CENBOT, height, 1, 0, 0);
+        lcPropPutStr(text, LC_PROP_ENT_COLOR, kRouge);
+    }
 }

@@ -10,6 +10,9 @@
 void MesureGardes(const cProf& prof, const std::vector<QPointF>& sol,
                   const GardesRequises& requises, Portee& p);
 std::vector<QPointF> LigneDeSol(const cProf& prof);
+void Categorise(const cProf& prof, const DonneesCanton& d, Portee& p);
+std::vector<double> PorteesEquivalentes(const cProf& prof, const std::vector<Portee>& spans,
+                                        int cantons);
 
 namespace {
 
@@ -118,6 +121,44 @@ bool Pend(const cProf& prof, Portee& p, double c) {
     return true;
 }
 
+/// The parameter of span p and where it comes from: fitted to a surveyed point, else given,
+/// else computed from the section's data at its checking temperature over its ruling span.
+std::optional<double> Parametre(const ParametresConducteur& given,
+                                const std::vector<std::optional<double>>& fitted,
+                                const std::vector<double>& ruling, Portee& p) {
+    const size_t k = size_t(p.canton);
+    if (fitted[k]) {
+        p.source = SourceParametre::Releve;
+        return fitted[k];
+    }
+    const double c = k < given.parCanton.size() ? given.parCanton[k] : given.unique;
+    if (c > 0) {
+        p.source = SourceParametre::Donne;
+        return c;
+    }
+    const DonneesCanton* d = given.DonneesDe(p.canton);
+    if (!d) return std::nullopt;
+    const std::optional<double> computed =
+        ParametreA(d->conducteur, d->reference, ruling[k], d->temperatureChaude);
+    if (!computed) return std::nullopt;
+    p.source = SourceParametre::Calcule;
+    p.conducteur = d->conducteur.nom;
+    p.temperature = d->temperatureChaude;
+    p.porteeEquivalente = ruling[k];
+    return computed;
+}
+
+/// The cold curve of a span computed from its section's data, when a cold temperature is set.
+void PendFroide(const cProf& prof, const ParametresConducteur& given, Portee& p) {
+    const DonneesCanton* d = given.DonneesDe(p.canton);
+    if (p.source != SourceParametre::Calcule || !d || !d->temperatureFroide) return;
+    const std::optional<double> c =
+        ParametreA(d->conducteur, d->reference, p.porteeEquivalente, *d->temperatureFroide);
+    if (c)
+        p.froide =
+            ChainetteEntre(Point(prof.Ligne(p.accroche1)), Point(prof.Ligne(p.accroche2)), *c);
+}
+
 }  // namespace
 
 bool AltitudeConnue(const cLProf& row) {
@@ -162,6 +203,12 @@ QString ErreurParametres(const cProf& prof, const ParametresConducteur& p) {
                    "%2 donné(s)")
             .arg(cantons)
             .arg(p.parCanton.size());
+    if (p.donnees.size() > 1 && int(p.donnees.size()) != cantons)
+        return QStringLiteral(
+                   "Le profil a %1 canton(s) entre angles : il faut un conducteur pour tous "
+                   "ou %1 conducteur(s), %2 donné(s)")
+            .arg(cantons)
+            .arg(p.donnees.size());
     const auto bad = [](double c) { return !(c > 0) || !std::isfinite(c); };
     if (std::any_of(p.parCanton.begin(), p.parCanton.end(), bad) ||
         (p.unique != 0 && bad(p.unique)))
@@ -173,28 +220,27 @@ std::vector<Portee> CalculePortees(const cProf& prof, const ParametresConducteur
                                    const GardesRequises& requises) {
     std::vector<Portee> spans = Supports(prof);
     for (Portee& p : spans) p.remarque = AccrocheManquante(prof, p);
-    const std::vector<std::optional<double>> fitted = Ajustes(prof, spans, NombreCantons(prof));
+    const int cantons = NombreCantons(prof);
+    const std::vector<std::optional<double>> fitted = Ajustes(prof, spans, cantons);
+    const std::vector<double> ruling = PorteesEquivalentes(prof, spans, cantons);
     const std::vector<QPointF> sol = LigneDeSol(prof);
     for (Portee& p : spans) {
         if (!AccrocheManquante(prof, p).isEmpty()) continue;
-        double c = given.unique;
-        if (size_t(p.canton) < given.parCanton.size()) c = given.parCanton[size_t(p.canton)];
-        p.source = c > 0 ? SourceParametre::Donne : SourceParametre::Aucune;
-        if (fitted[size_t(p.canton)]) {
-            c = *fitted[size_t(p.canton)];
-            p.source = SourceParametre::Releve;
-        }
-        if (p.source == SourceParametre::Aucune) {
+        const std::optional<double> c = Parametre(given, fitted, ruling, p);
+        if (!c) {
             const QString none =
                 QStringLiteral("Pas de paramètre pour le canton %1").arg(p.canton + 1);
             p.remarque = p.remarque.isEmpty() ? none : p.remarque + QStringLiteral(" ; ") + none;
             continue;
         }
-        if (Pend(prof, p, c))
+        if (Pend(prof, p, *c)) {
             MesureGardes(prof, sol, requises, p);
-        else
+            if (const DonneesCanton* d = given.DonneesDe(p.canton)) Categorise(prof, *d, p);
+            PendFroide(prof, given, p);
+        } else {
             p.remarque = QStringLiteral("Paramètre %1 m trop petit pour la portée")
-                             .arg(FormatNumber(1, false, c));
+                             .arg(FormatNumber(1, false, *c));
+        }
     }
     return spans;
 }

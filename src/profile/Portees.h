@@ -7,19 +7,24 @@
 
 #include "Chainette.h"
 #include "Cprof.h"
+#include "EtatConducteur.h"
 #include "GardesRequises.h"
 
 #include <QString>
 #include <optional>
 #include <vector>
 
-/// The parameter C of the conductor as the user gives it: one per section of line between two
-/// consecutive angle supports, or one for every section.
+/// The conductor as the user gives it, for each section of line between two consecutive angle
+/// supports or once for every section: its parameter C, or its data and reference state from
+/// which C is computed. A parameter given wins over the data.
 struct ParametresConducteur {
-    std::vector<double> parCanton;  ///< C of each section, m, in line order
-    double unique = 0;              ///< C of every section, m; 0 when not given
+    std::vector<double> parCanton;       ///< C of each section, m, in line order
+    double unique = 0;                   ///< C of every section, m; 0 when not given
+    std::vector<DonneesCanton> donnees;  ///< one for every section, or one per section
 
-    bool Donne() const { return unique > 0 || !parCanton.empty(); }
+    bool Donne() const { return unique > 0 || !parCanton.empty() || !donnees.empty(); }
+    /// The data of section canton; null without any.
+    const DonneesCanton* DonneesDe(int canton) const;
 };
 
 /// The parameters as typed: empty for none, one length for every section, or one per section
@@ -28,9 +33,10 @@ std::optional<ParametresConducteur> LitParametresConducteur(const QString& text)
 
 /// Where the parameter of a span comes from.
 enum class SourceParametre : int {
-    Aucune = 0,  ///< none: the span has no curve
-    Donne = 1,   ///< given by the user
-    Releve = 2,  ///< fitted to a surveyed point of the conductor in the section
+    Aucune = 0,   ///< none: the span has no curve
+    Donne = 1,    ///< given by the user
+    Releve = 2,   ///< fitted to a surveyed point of the conductor in the section
+    Calcule = 3,  ///< computed from the conductor's data at the checking temperature
 };
 
 /// One clearance: the smallest vertical distance between the conductor and an object.
@@ -40,7 +46,10 @@ struct GardeMesuree {
     double distance = 0;  ///< where along the line it occurs, m
     double garde = 0;     ///< conductor altitude minus the object's, m
     double requise = 0;   ///< the required clearance of the kind, m
-    bool Insuffisante() const { return garde < requise; }
+    /// The regulation's category, for a section computed from its conductor's data.
+    std::optional<CategorieGarde> categorie;
+    bool aRenseigner = false;  ///< the category's required clearance is not filled in
+    bool Insuffisante() const { return !aRenseigner && garde < requise; }
 };
 
 struct Portee {
@@ -51,6 +60,10 @@ struct Portee {
     double longueur = 0;  ///< support to support, m
     SourceParametre source = SourceParametre::Aucune;
     std::optional<Chainette> courbe;   ///< none when the span cannot be hung (see remarque)
+    std::optional<Chainette> froide;   ///< the cold curve, from the conductor's data only
+    QString conducteur;                ///< name of the conductor when computed from its data
+    double temperature = 0;            ///< °C of courbe when computed from the data
+    double porteeEquivalente = 0;      ///< ruling span of the section when computed, m
     double fleche = 0;                 ///< sag at mid-span, m
     std::vector<GardeMesuree> gardes;  ///< the ground first (when under the span), then objects
     QString remarque;                  ///< why the span has no curve, or a note on its parameter
@@ -80,7 +93,14 @@ int NombreCantons(const cProf& prof);
 /// values other than the number of sections, a value not above 0); empty when they do.
 QString ErreurParametres(const cProf& prof, const ParametresConducteur& p);
 
-/// The spans of prof in line order with their curves and clearances. Spans of a section
+/// The supports of spans where the cold curve pulls the conductor up: the conductor rises on
+/// both sides of their attachment. Rows of the supports, in line order.
+std::vector<int> SupportsSouleves(const cProf& prof, const std::vector<Portee>& spans);
+
+/// The spans of prof in line order with their curves and clearances. The clearances of a
+/// section whose conductor's data are given are required by the regulation's categories of
+/// its class: the ground (insulated or bare conductor), road edges as public roads, a point
+/// flown over by the category of its code 3 or comment (CategorieDe). Spans of a section
 /// without parameter, and spans with an attachment missing, have no curve and say why.
 std::vector<Portee> CalculePortees(const cProf& prof, const ParametresConducteur& p,
                                    const GardesRequises& requises);

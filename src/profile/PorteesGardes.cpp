@@ -73,6 +73,21 @@ void MesureGardes(const cProf& prof, const std::vector<QPointF>& sol,
     }
 }
 
+/// Sets the category and required clearance of each clearance of p, its section's data d.
+void Categorise(const cProf& prof, const DonneesCanton& d, Portee& p) {
+    const bool isole = d.conducteur.matiere.contains(QStringLiteral("torsad"), Qt::CaseInsensitive);
+    for (GardeMesuree& g : p.gardes) {
+        CategorieGarde c = isole ? CategorieGarde::SolIsole : CategorieGarde::Sol;
+        if (g.genre == GenreGarde::Route) c = CategorieGarde::Route;
+        if (g.genre == GenreGarde::Survol)
+            c = CategorieDe(prof.Ligne(g.ligne).Code3, prof.Ligne(g.ligne).Commentaire);
+        g.categorie = c;
+        const std::optional<double> requise = d.gardes.requise[size_t(c)];
+        g.aRenseigner = !requise;
+        g.requise = requise.value_or(0);
+    }
+}
+
 const GardeMesuree* Portee::PlusBasse() const {
     const auto it =
         std::min_element(gardes.begin(), gardes.end(),

@@ -176,3 +176,107 @@ TEST_F(CliClearanceTest, GarbageRequiredClearancesAreRefusedOrWarnedNeverTakenSi
             << c.setting;
     }
 }
+
+TEST_F(CliClearanceTest, ConductorDataGiveTheParameterAtTheClassTemperature) {
+    const auto spans = [&](const QStringList& options) {
+        const CliResult r = Run(QStringList{"--conducteur", "Almelec 54.6", "--json"} + options);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return Json(r)["portees"].toArray();
+    };
+    const QJsonArray mv = spans({"--tension-pct", "15"});
+    ASSERT_EQ(mv.size(), 3);
+    const QJsonObject first = mv[0].toObject();
+    EXPECT_EQ(first["source"].toString(), "calculé");
+    EXPECT_EQ(first["conducteur"].toString(), "Almelec 54.6");
+    EXPECT_EQ(first["temperature"].toDouble(), 40);
+    EXPECT_FALSE(first.contains("parametreFroid"));
+    // 15 % of 1,760 daN at 15 °C is 264 daN: hotter, the parameter falls below 264 / w.
+    const double c40 = first["parametre"].toDouble();
+    EXPECT_LT(c40, 264 / (0.149 * 0.980665));
+    const QJsonObject hv =
+        spans({"--tension", "264", "--classe", "HTB2", "--courbe-froide"})[0].toObject();
+    EXPECT_EQ(hv["temperature"].toDouble(), 75);
+    EXPECT_LT(hv["parametre"].toDouble(), c40);
+    EXPECT_GT(hv["parametreFroid"].toDouble(), 264 / (0.149 * 0.980665));
+    // A parameter given wins over the data.
+    const QJsonObject given = spans({"--tension-pct", "15", "--parametre", "1500"})[0].toObject();
+    EXPECT_EQ(given["source"].toString(), "donné");
+    EXPECT_EQ(given["parametre"].toDouble(), 1500);
+}
+
+TEST_F(CliClearanceTest, CheckingTemperatureComesFromTheSettings) {
+    ASSERT_EQ(cli.run({"workspace"}).exitCode, 0);
+    const auto temperature = [&](const QByteArray& value) {
+        cli.home().write("Documents/VOLTRACE/general/Tarvenis.ini",
+                         "[CONDUCTEUR]\r\nTemperatureHTA=" + value + "\r\n");
+        const CliResult r = Run({"--conducteur", "Almelec 54.6", "--tension-pct", "15", "--json"});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return std::pair{Json(r)["portees"].toArray()[0].toObject()["temperature"].toDouble(),
+                         r.err};
+    };
+    EXPECT_EQ(temperature("50,5").first, 50.5);
+    EXPECT_EQ(temperature("50.5").first, 50.5);
+    const auto [fallback, warning] = temperature("chaud");
+    EXPECT_EQ(fallback, 40);
+    EXPECT_TRUE(warning.contains("[CONDUCTEUR] TemperatureHTA")) << warning.toStdString();
+}
+
+TEST_F(CliClearanceTest, ConductorOptionsThatDoNotReadAreRefused) {
+    const struct {
+        QStringList args;
+        const char* message;
+    } cases[] = {
+        {{"--conducteur", "Cuivre 12", "--tension", "300"},
+         "Conducteur inconnu de la bibliothèque : Cuivre 12"},
+        {{"--conducteur", "Almelec 54.6"}, "donnez la tension de pose"},
+        {{"--conducteur", "Almelec 54.6", "--tension", "300", "--tension-pct", "15"},
+         "Donnez --tension ou --tension-pct, pas les deux"},
+        {{"--conducteur", "Almelec 54.6", "--tension", "300", "--classe", "HTC"},
+         "Valeur incorrecte pour --classe : HTC"},
+        {{"--conducteur", "Almelec 54.6", "--tension", "300", "--temperature-ref", "x"},
+         "--temperature-ref"},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = Run(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.message;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+    }
+}
+
+TEST_F(CliClearanceTest, ClearancesByCategoryAsCsvWithTheClassTable) {
+    ASSERT_EQ(cli.run({"workspace"}).exitCode, 0);
+    const auto csv = [&](const QByteArray& section) {
+        cli.home().write("Documents/VOLTRACE/general/Tarvenis.ini", "[GARDE HTA]\r\n" + section);
+        const CliResult r = Run({"--conducteur", "Almelec 54.6", "--tension-pct", "15", "--csv"});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        return std::pair{r.out.split(u'\n', Qt::SkipEmptyParts), r.err};
+    };
+    // The decree's defaults: ground and public road 6 m, vegetation 2 m for MV.
+    const QStringList lines = csv({}).first;
+    ASSERT_EQ(lines.size(), 6) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines[0],
+              "support1;support2;canton;parametre;temperature;genre;objet;distance;"
+              "garde;requise;marge;verdict");
+    const auto row = [](const QStringList& lines, const QString& genre) {
+        for (const QString& line : lines)
+            if (line.section(u';', 5, 5) == genre) return line.split(u';');
+        return QStringList();
+    };
+    const QStringList road = row(lines, "Route"), tree = row(lines, "Vegetation");
+    ASSERT_EQ(road.size(), 12) << lines.join('\n').toStdString();
+    EXPECT_EQ(road[9], "6.00");
+    EXPECT_EQ(road[10], QString::number(road[8].toDouble() - 6, 'f', 2));
+    EXPECT_EQ(road[11], "conforme");
+    ASSERT_EQ(tree.size(), 12);
+    EXPECT_EQ(tree.mid(6, 1), QStringList{"T"});
+    EXPECT_EQ(tree[9], "2.00");
+    EXPECT_TRUE(lines.last().endsWith(";non calculée")) << lines.last().toStdString();
+
+    // Edited: a comma decimal, an empty value to fill in, a negative one refused by its key.
+    const auto [edited, warning] = csv("Vegetation=3,5\r\nRoute=\r\nSol=-1\r\n");
+    EXPECT_EQ(row(edited, "Vegetation")[9], "3.50");
+    EXPECT_EQ(row(edited, "Route").mid(9), (QStringList{"", "", "à renseigner"}));
+    EXPECT_EQ(row(edited, "Sol")[9], "6.00");
+    EXPECT_TRUE(warning.contains("[GARDE HTA] Sol incorrect")) << warning.toStdString();
+    EXPECT_EQ(Run({"--json", "--csv"}).exitCode, 2);
+}

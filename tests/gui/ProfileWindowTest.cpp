@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 #include "FindButton.h"
 
+#include "gui/FormulaireConducteur.h"
 #include "gui/ProfileManagerWindow.h"
 #include "gui/ProfileObjects.h"
 #include "gui/SymbolWindow.h"
@@ -12,6 +13,7 @@
 #include "profile/ParametresProfil.h"
 #include "profile/TableCalcul.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -25,6 +27,7 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTreeView>
 
 namespace {
@@ -202,6 +205,31 @@ TEST_F(ProfileWindowTest, TheAxisTypedInTheTableIsComputedEditedAndDrawn) {
     EXPECT_EQ(lcPropGetHandle(doc->Window(), LC_PROP_WND_VIEW), layout);
 }
 
+namespace {
+
+/// The sheet entities "profile draw" writes into drawing with options, run in a home of its
+/// own with the shipped general folder.
+QStringList CliSheet(const TempDir& dir, const QString& drawing, const QStringList& options) {
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), dir.path(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path(QStringLiteral("home/.config")));
+    env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), dir.path(QStringLiteral("home/Documents")));
+    cli.setProcessEnvironment(env);
+    cli.start(
+        QStringLiteral(VOLTRACE_BIN_DIR "/voltrace-cli"),
+        QStringList{QStringLiteral("profile"), QStringLiteral("draw"), QStringLiteral("--drawing"),
+                    drawing, QStringLiteral("--profile"), QStringLiteral("1")} +
+            options);
+    EXPECT_TRUE(cli.waitForFinished(120000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const OwnedDrawing drawn;
+    EXPECT_TRUE(lcDrwLoad(drawn, drawing));
+    return SheetEntities(drawn);
+}
+
+}  // namespace
+
 TEST_F(ProfileWindowTest, TheWindowDrawsTheSheetTheCommandLineDraws) {
     EnterAxis();
     ui.answerYesNo(kYes);
@@ -223,25 +251,59 @@ TEST_F(ProfileWindowTest, TheWindowDrawsTheSheetTheCommandLineDraws) {
     EXPECT_TRUE(std::any_of(drawnByWindow.begin(), drawnByWindow.end(),
                             [](const QString& e) { return e.contains(u"CONDUCTEUR"); }));
 
-    QProcess cli;  // in a home of its own, with the shipped general folder
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), dir.path(QStringLiteral("home")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path(QStringLiteral("home/.config")));
-    env.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), dir.path(QStringLiteral("home/Documents")));
-    cli.setProcessEnvironment(env);
-    cli.start(QStringLiteral(VOLTRACE_BIN_DIR "/voltrace-cli"),
-              {QStringLiteral("profile"), QStringLiteral("draw"), QStringLiteral("--drawing"), copy,
-               QStringLiteral("--profile"), QStringLiteral("1"), QStringLiteral("--parametres"),
-               parameters});
-    ASSERT_TRUE(cli.waitForFinished(120000));
-    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
-    const OwnedDrawing drawnByCli;
-    ASSERT_TRUE(lcDrwLoad(drawnByCli, copy));
-    const QStringList cliSheet = SheetEntities(drawnByCli);
+    const QStringList cliSheet = CliSheet(dir, copy, {QStringLiteral("--parametres"), parameters});
     QStringList onlyOne;
     std::set_symmetric_difference(cliSheet.begin(), cliSheet.end(), drawnByWindow.begin(),
                                   drawnByWindow.end(), std::back_inserter(onlyOne));
     EXPECT_EQ(onlyOne.join(u'\n').toStdString(), "");
+}
+
+TEST_F(ProfileWindowTest, ConductorDataInTheWindowDrawWhatTheCommandLineDraws) {
+    EnterAxis();
+    ui.answerYesNo(kYes);
+    QTest::mouseClick(Button(profile, QStringLiteral("Calcul complet")), Qt::LeftButton);
+    const cProf& prof = window->Profiles().Profil();
+    const QString copy = dir.path(QStringLiteral("cli/LigneDemo.LCD"));
+    ASSERT_TRUE(QDir().mkpath(dir.path(QStringLiteral("cli"))));
+    ASSERT_TRUE(lcDrwSave(doc->Drawing(), copy, false));
+    ASSERT_TRUE(QFile::copy(prof.Fic, dir.path(QStringLiteral("cli/LigneDemo.P01"))));
+
+    // One row for every section: the conductor, 15 % of its strength at 10 °C, HV up to
+    // 100 kV, with the cold curve.
+    auto* form = profile->findChild<FormulaireConducteur*>();
+    ASSERT_TRUE(form);
+    const QStringList row{QStringLiteral("Almelec 148"),
+                          {},
+                          QStringLiteral("15"),
+                          QStringLiteral("10"),
+                          QStringLiteral("HTB1")};
+    for (int column = 0; column < row.size(); ++column)
+        form->Table()->setItem(0, column, new QTableWidgetItem(row[column]));
+    form->Froide()->setChecked(true);
+    QTest::mouseClick(Button(profile, QStringLiteral("Calcul Dessin")), Qt::LeftButton);
+    const QStringList drawnByWindow = SheetEntities(doc->Drawing());
+    EXPECT_TRUE(std::any_of(drawnByWindow.begin(), drawnByWindow.end(), [](const QString& e) {
+        return e.contains(u"Almelec 148 - C ") && e.contains(u"à 65 °C");
+    })) << ui.messages().join(u'\n').toStdString();
+
+    const QStringList cliSheet = CliSheet(
+        dir, copy,
+        {QStringLiteral("--conducteur"), QStringLiteral("Almelec 148"),
+         QStringLiteral("--tension-pct"), QStringLiteral("15"), QStringLiteral("--temperature-ref"),
+         QStringLiteral("10"), QStringLiteral("--classe"), QStringLiteral("HTB1"),
+         QStringLiteral("--courbe-froide")});
+    QStringList onlyOne;
+    std::set_symmetric_difference(cliSheet.begin(), cliSheet.end(), drawnByWindow.begin(),
+                                  drawnByWindow.end(), std::back_inserter(onlyOne));
+    EXPECT_EQ(onlyOne.join(u'\n').toStdString(), "");
+
+    // A row that does not read is told with its section.
+    form->Table()->setItem(0, 4, new QTableWidgetItem(QStringLiteral("HTC")));
+    ui.clear();
+    QTest::mouseClick(Button(profile, QStringLiteral("Calcul Dessin")), Qt::LeftButton);
+    EXPECT_TRUE(
+        ui.messages().join(u'\n').contains(u"Canton 1 : Classe de tension incorrecte : HTC"))
+        << ui.messages().join(u'\n').toStdString();
 }
 
 TEST_F(ProfileWindowTest, VerificationSearchAndDeletionInTheProfileTable) {

@@ -40,6 +40,23 @@ protected:
 
 }  // namespace
 
+namespace {
+
+/// Almelec 54.6 strung at 18 % of its strength at 15 °C, MV: checked at 40 °C.
+DonneesCanton Almelec(std::optional<double> froide = std::nullopt) {
+    return {.conducteur = {.nom = "Almelec 54.6",
+                           .section = 54.55,
+                           .masse = 0.149,
+                           .module = 62000,
+                           .dilatation = 23e-6,
+                           .rupture = 1760},
+            .reference = {.temperature = 15, .pourcent = 18},
+            .temperatureChaude = 40,
+            .temperatureFroide = froide};
+}
+
+}  // namespace
+
 TEST_F(SpanTest, LevelSpansHangBetweenTheNearestAttachments) {
     Ground(600);
     Support("S1", tpAngle, 0);
@@ -183,6 +200,11 @@ TEST_F(SpanTest, ParametersMustSuitTheSections) {
         {{.parCanton = {1000, -2}},
          "Le paramètre de la chaînette doit être un nombre de mètres positif"},
         {{.unique = NAN}, "Le paramètre de la chaînette doit être un nombre de mètres positif"},
+        {{.donnees = {Almelec()}}, ""},
+        {{.donnees = {Almelec(), Almelec()}}, ""},
+        {{.donnees = {Almelec(), Almelec(), Almelec()}},
+         "Le profil a 2 canton(s) entre angles : il faut un conducteur pour tous ou 2 "
+         "conducteur(s), 3 donné(s)"},
     };
     for (const auto& c : cases) EXPECT_EQ(ErreurParametres(prof, c.p), c.error) << c.error;
 }
@@ -239,4 +261,102 @@ TEST(ParametresTapes, OneLengthForTheLineOrOnePerSection) {
         EXPECT_EQ(p->parCanton, *c.perSection) << c.text;
         EXPECT_EQ(p->unique, c.unique) << c.text;
     }
+}
+
+TEST_F(SpanTest, DataGiveTheParameterAtTheCheckingTemperatureOverTheRulingSpan) {
+    Ground(600);
+    Support("S1", tpAngle, 0);
+    Support("S2", tpPylone, 200);
+    Support("S3", tpAngle, 600);
+    const DonneesCanton d = Almelec();
+    const std::vector<Portee> spans = Spans({.donnees = {d}});
+    ASSERT_EQ(spans.size(), 2u);
+    const double ruling = std::sqrt((std::pow(200, 3) + std::pow(400, 3)) / 600);
+    const double c = *ParametreA(d.conducteur, d.reference, ruling, 40);
+    for (const Portee& p : spans) {
+        ASSERT_TRUE(p.courbe) << p.remarque.toStdString();
+        EXPECT_EQ(p.source, SourceParametre::Calcule);
+        EXPECT_EQ(p.temperature, 40);
+        EXPECT_NEAR(p.porteeEquivalente, ruling, 1e-9);
+        EXPECT_NEAR(p.courbe->C, c, 1e-9);
+        // Sag of a level span, from the catenary's closed form.
+        EXPECT_NEAR(p.fleche, c * (std::cosh(p.longueur / (2 * c)) - 1), 0.01);
+        EXPECT_FALSE(p.froide);
+    }
+}
+
+TEST_F(SpanTest, GivenOrSurveyedParameterWinsOverTheData) {
+    Ground(600);
+    Support("S1", tpAngle, 0);
+    Support("S2", tpAngle, 300);
+    Support("S3", tpAngle, 600);
+    prof.Ajoute("C1", tpAuDessus, 0, 112, 150)->Code3 = kCodeConducteur;
+    const std::vector<Portee> spans = Spans({.parCanton = {0, 0}, .donnees = {Almelec()}});
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(spans[0].source, SourceParametre::Releve);
+    EXPECT_EQ(spans[1].source, SourceParametre::Calcule);
+    const std::vector<Portee> given = Spans({.unique = 900, .donnees = {Almelec()}});
+    EXPECT_EQ(given[1].source, SourceParametre::Donne);
+    EXPECT_EQ(given[1].courbe->C, 900);
+}
+
+TEST_F(SpanTest, ColdCurvePullsUpALowSupport) {
+    Ground(600);
+    Support("S1", tpAngle, 0);
+    Support("S2", tpPylone, 150, 3);  // far below its neighbours
+    Support("S3", tpPylone, 300);
+    Support("S4", tpAngle, 450);
+    const std::vector<Portee> spans = Spans({.donnees = {Almelec(-20)}});
+    ASSERT_EQ(spans.size(), 3u);
+    for (const Portee& p : spans) {
+        ASSERT_TRUE(p.froide);
+        EXPECT_GT(p.froide->C, p.courbe->C);
+    }
+    const std::vector<int> lifted = SupportsSouleves(prof, spans);
+    ASSERT_EQ(lifted.size(), 1u);
+    EXPECT_EQ(prof.Ligne(lifted[0]).Nom, "S2");
+}
+
+TEST_F(SpanTest, DataRequireTheClearancesOfTheirClassByCategory) {
+    Ground(600);
+    Support("S1", tpAngle, 0);
+    Support("S2", tpAngle, 600);
+    const struct {
+        const char *code3, *commentaire;
+        CategorieGarde categorie;
+    } objects[] = {
+        {"", "Cime d'arbre", CategorieGarde::Vegetation},
+        {"", "Ligne téléphonique", CategorieGarde::Telecom},
+        {"FER", "", CategorieGarde::VoieFerree},
+        {"", "Toit de grange", CategorieGarde::Batiment},
+        {"", "Borne", CategorieGarde::Autre},
+    };
+    double d = 100;
+    for (const auto& o : objects) {
+        cLProf* row = Row(QString::number(d), tpAuDessus, d, 101);
+        row->Code3 = o.code3;
+        row->Commentaire = QString::fromUtf8(o.commentaire);
+        d += 50;
+    }
+    Row("R", tpBordRoute, 400, 100);
+    DonneesCanton mv = Almelec();
+    mv.gardes = GardesClasse::Defaut(ClasseTension::HTA);
+    const Portee p = Spans({.donnees = {mv}}).front();
+    ASSERT_EQ(p.gardes.size(), 7u);
+    EXPECT_EQ(p.gardes[0].categorie, CategorieGarde::Sol);
+    EXPECT_EQ(p.gardes[0].requise, 6);
+    for (size_t i = 0; i < std::size(objects); ++i) {
+        const GardeMesuree& g = p.gardes[i + 1];
+        EXPECT_EQ(g.categorie, objects[i].categorie) << objects[i].commentaire;
+        // Vegetation has the decree's 2 m for MV; the others no single figure.
+        EXPECT_EQ(g.aRenseigner, objects[i].categorie != CategorieGarde::Vegetation);
+        EXPECT_FALSE(g.Insuffisante());
+    }
+    EXPECT_EQ(p.gardes[6].categorie, CategorieGarde::Route);
+    EXPECT_EQ(p.gardes[6].requise, 6);
+    // An insulated cable keeps 5 m over the ground; above 50 kV nothing is guessed.
+    mv.conducteur.matiere = QStringLiteral("torsadé BT");
+    EXPECT_EQ(Spans({.donnees = {mv}}).front().gardes[0].requise, 5);
+    mv.gardes = GardesClasse::Defaut(ClasseTension::HTB1);
+    EXPECT_TRUE(Spans({.donnees = {mv}}).front().gardes[0].aRenseigner);
 }
