@@ -16,7 +16,7 @@ set(below_conversion app platform/geoproj)
 set(below_drawing app geometry platform/cadengine platform/cadengine/dxf)
 set(below_topo app geometry conversion drawing platform/cadengine)
 set(below_commands app geometry drawing topo platform/cadengine platform/cadengine/window)
-set(below_profile app geometry drawing platform/cadengine)
+set(below_profile app geometry drawing platform/cadengine platform/cadengine/render)
 set(below_symbols app drawing topo profile platform/cadengine)
 set(below_cli app geometry conversion drawing topo commands profile symbols platform/geoproj
     platform/cadengine platform/cadengine/render platform/cadengine/dxf)
