@@ -457,7 +457,7 @@ void TGProf::CalculComplet() {
     if (!doc || !prototype || (m_prof.Fic.isEmpty() && !m_prof.Choisit(false))) return;
     TacheProfil tache = Tache(*doc);
     tache.Calcule(Axe(), doc->Points() ? *doc->Points() : m_sansPoints, *prototype);
-    m_rapport->setPlainText(tache.Rapport().join(u'\n'));
+    m_rapport->setPlainText(tache.RapportComplet().join(u'\n'));
     lcWndExeCommand(doc->Window(), LC_CMD_REDRAW_ALL, 0);
 }
 
@@ -466,7 +466,9 @@ void TGProf::PlanDeComparaison() {
     cProtoOLV* prototype = m_prototype();
     if (!doc || !prototype) return;
     LitTable();
-    Tache(*doc).PlanDeComparaison(Axe(), doc->Points() ? *doc->Points() : m_sansPoints, *prototype);
+    TacheProfil tache = Tache(*doc);
+    tache.PlanDeComparaison(Axe(), doc->Points() ? *doc->Points() : m_sansPoints, *prototype);
+    m_rapport->setPlainText(tache.RapportComplet().join(u'\n'));
 }
 
 void TGProf::SelectAxe() {

@@ -162,6 +162,7 @@ TEST_F(ProfileWindowTest, TheAxisTypedInTheTableIsComputedEditedAndDrawn) {
     EXPECT_EQ(prof.Ligne(0).Type, tpPC);
     EXPECT_EQ(prof.NbAngles(), 6);
     EXPECT_TRUE(profile->RapportTexte()->toPlainText().startsWith(QStringLiteral("RAPPORT")));
+    EXPECT_TRUE(profile->RapportTexte()->toPlainText().contains(QStringLiteral("\nPC\t")));
     EXPECT_EQ(profile->Table().rowCount(), prof.Count());
 
     // An altitude typed in the table reaches the profile and its file on "OK".
@@ -424,6 +425,10 @@ TEST_F(ProfileWindowTest, TheAxisIsTakenFromAPolylineClearedAndTheProfileSavedUn
     QTest::mouseClick(Button(profile, QStringLiteral("Plan de comparaison")), Qt::LeftButton);
     EXPECT_EQ(prof.Ligne(0).Type, tpPC);
     EXPECT_DOUBLE_EQ(prof.Ligne(0).Altitude, plane);
+    // The report pane shows the planes placed again.
+    profile->RapportTexte()->clear();
+    QTest::mouseClick(Button(profile, QStringLiteral("Plan de comparaison")), Qt::LeftButton);
+    EXPECT_TRUE(profile->RapportTexte()->toPlainText().contains(QStringLiteral("PC\t")));
 
     QTest::mouseClick(Button(profile, QStringLiteral("Effacer la définition")), Qt::LeftButton);
     EXPECT_TRUE(profile->Axe().Sommets().empty());
