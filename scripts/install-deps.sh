@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   libdxflib-dev libproj-dev proj-data proj-bin libfreeimage-dev
   libxlsxwriter-dev libfreexl-dev libsimpleini-dev libicu-dev zlib1g-dev
   fonts-liberation2

@@ -26,6 +26,10 @@ int ScriptedUserInterface::AskYesNo(const QString& text) {
     return next<int>(text).value_or(kYes);
 }
 
+SaveAnswer ScriptedUserInterface::AskSaveChanges(const QString& text) {
+    return SaveAnswer(next<int>(text).value_or(int(SaveAnswer::Discard)));
+}
+
 int ScriptedUserInterface::AskChoice(const QString&, const QString& text, const QStringList&,
                                      int defaultChoice) {
     return next<int>(text).value_or(defaultChoice);

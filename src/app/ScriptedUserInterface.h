@@ -12,6 +12,7 @@
 class ScriptedUserInterface : public UserInterface {
 public:
     void answerYesNo(int answer) { m_answers.push_back(answer); }
+    void answerSaveChanges(SaveAnswer answer) { m_answers.push_back(int(answer)); }
     void answerChoice(int index) { m_answers.push_back(index); }
     void answerFile(const QString& path) { m_answers.push_back(path); }
     /// The answer of a save dialog: path (empty: cancelled) and the filter chosen, from 1.
@@ -31,6 +32,8 @@ public:
 
     void ShowInformation(const QString& text) override { m_messages << text; }
     int AskYesNo(const QString& text) override;
+    /// Discard when no answer is queued: a test never waits on it.
+    SaveAnswer AskSaveChanges(const QString& text) override;
     int AskChoice(const QString& title, const QString& text, const QStringList& choices,
                   int defaultChoice) override;
     QString AskOpenFile(const QString& title, const QString& folder,

@@ -5,11 +5,15 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 /// Answers of AskYesNo.
 inline constexpr int kYes = 1;
 inline constexpr int kNo = 2;
+
+/// Answers of AskSaveChanges.
+enum class SaveAnswer : int { Save = 1, Discard = 2, Cancel = 3 };
 
 /// The answer of a save dialog: the path typed (empty when cancelled) and the filter chosen,
 /// counted from 1 in the order of the dialog's filter (0 when unknown).
@@ -26,6 +30,8 @@ public:
     virtual void ShowInformation(const QString& text) = 0;
     /// A confirmation with Yes and No: kYes or kNo.
     virtual int AskYesNo(const QString& text) = 0;
+    /// Unsaved changes: save them, discard them or cancel what would lose them (Escape).
+    virtual SaveAnswer AskSaveChanges(const QString& text) = 0;
     /// A task dialog: the index of the chosen button, or -1 when cancelled.
     virtual int AskChoice(const QString& title, const QString& text, const QStringList& choices,
                           int defaultChoice) = 0;
@@ -58,6 +64,8 @@ public:
     explicit BatchUserInterface(int yesNoAnswer = kYes) : m_yesNo(yesNoAnswer) {}
     void ShowInformation(const QString& text) override;
     int AskYesNo(const QString& text) override;
+    /// Saves on a yes default, discards otherwise.
+    SaveAnswer AskSaveChanges(const QString& text) override;
     int AskChoice(const QString&, const QString&, const QStringList&, int def) override {
         return def;
     }
@@ -84,3 +92,8 @@ private:
 void ShowInformation(const QString& text);
 /// Asks a Yes/No question through the current user interface: kYes or kNo.
 int AskYesNo(const QString& text);
+/// Asks whether to save unsaved changes through the current user interface.
+SaveAnswer AskSaveChanges(const QString& text);
+/// Asks about unsaved changes and runs save on Save: true when the work may go on (saved or
+/// discarded), false when cancelled or when save failed.
+bool SaveOrDiscard(const QString& question, const std::function<bool()>& save);

@@ -24,10 +24,7 @@ void PrintJson(const QJsonObject& o) {
 
 void Imprime(const cProf& prof, const TacheProfil& calc, bool json) {
     if (!json) {
-        for (const QString& line : calc.Rapport()) PrintLine(line);
-        for (const PlanComparaison& plane : calc.Plans())
-            PrintLine(QStringLiteral("PC\t") + FormatNumber(3, false, plane.Distance) + u'\t' +
-                      FormatNumber(3, false, plane.Altitude));
+        for (const QString& line : calc.RapportComplet()) PrintLine(line);
         PrintLine(prof.Fic + QStringLiteral(" : ") + QString::number(prof.Count()) +
                   QStringLiteral(" lignes"));
         return;

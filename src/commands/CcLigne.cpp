@@ -28,7 +28,7 @@ void ccLigne::OnMouseDown(int button, int, double, double, double x, double y) {
     node.y = y;
     Nodes.Add(node);
     lcCmdPrompt(Handle, "Saisissez le point ou No " + QString::number(Nodes.Count() + 1) +
-                            " (A)bandon (P)récédent)");
+                            ", Entrée ou (F)in, (A)bandon, (P)récédent ou U");
 }
 
 void ccLigne::OnMouseMove(QPainter* dc, int, double xw, double yw, double, double) {
@@ -40,7 +40,7 @@ void ccLigne::OnMouseMove(QPainter* dc, int, double xw, double yw, double, doubl
 }
 
 void ccLigne::OnString(const QString& text) {
-    if (text == "F") return void(lcCmdExit(Handle));
+    if (text.trimmed().isEmpty() || text == "F") return void(lcCmdExit(Handle));
     if (text == "A") {
         Nodes.Clear();
         return void(lcCmdExit(Handle));

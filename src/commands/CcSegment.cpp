@@ -453,6 +453,10 @@ void ccSegment::Offer(int index, const QString& title) {
     const gXY p = m_result[std::size_t(index)];
     cTopo* store = CurrentDocumentStore();
     if (!store) return;
+    if (store->OfferPoint) {
+        if (store->OfferPoint(p.X, p.Y, title)) lcWndRedraw(Window());
+        return;
+    }
     const QString where =
         "X = " + QString::number(p.X, 'f', 3) + "  Y = " + QString::number(p.Y, 'f', 3);
     for (;;) {

@@ -17,23 +17,23 @@ const Kind& KindOf(int kind) {
     static const Kind kKinds[] = {
         {1,
          {LC_ENT_POLYLINE},
-         "Selectionnez une ligne",
+         "Sélectionnez une ligne",
          "Ce n'est pas une ligne ou polyligne, Sélectionnez une ligne"},
         {2,
          {LC_ENT_POINT},
-         "Selectionnez un ponctuel",
+         "Sélectionnez un ponctuel",
          "Ce n'est pas un Point, Sélectionnez un Point"},
         {3,
          {LC_ENT_BLOCKREF},
-         "Selectionnez un Bloc",
+         "Sélectionnez un Bloc",
          "Ce n'est pas un Bloc, Sélectionnez un Bloc"},
-        {4, {LC_ENT_TEXT}, "Selectionnez un Texte", "Ce n'est pas un Texte, Sélectionnez un Texte"},
+        {4, {LC_ENT_TEXT}, "Sélectionnez un Texte", "Ce n'est pas un Texte, Sélectionnez un Texte"},
         {6,
          {LC_ENT_BLOCKREF, LC_ENT_POINT},
-         "Selectionnez un Ponctuel",
+         "Sélectionnez un Ponctuel",
          "Ce n'est pas un Bloc ou un Point, Sélectionnez un Bloc ou un Point"},
     };
-    static const Kind kAny{0, {}, "Selectionnez un objet", ""};
+    static const Kind kAny{0, {}, "Sélectionnez un objet", ""};
     for (const Kind& k : kKinds)
         if (k.kind == kind) return k;
     return kAny;

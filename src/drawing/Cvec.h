@@ -106,8 +106,7 @@ ccVec* DocumentOfWindow(lcHandle wnd);
 /// The open document whose drawing is drw; V when none is.
 ccVec* DocumentOfDrawing(lcHandle drw);
 
-/// Saves a drawing under a name the user gives, in the format of its extension (".LCD",
-/// ".DWG" or ".DXF"; ".LCD" is added to any other name). An existing file is replaced only
-/// when the user agrees; declining asks for another name. False when cancelled or failed
-/// (the box "Sauvegarde <path> Impossible" tells the failure).
+/// Saves a drawing under a name the user gives, in the format of the filter chosen (".LCD"
+/// or ".DXF"). An existing file is replaced only when the user agrees; declining asks for
+/// another name. False when cancelled or failed (a box names the file and the reason).
 bool SaveAs(lcHandle drw);

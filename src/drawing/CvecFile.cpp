@@ -3,6 +3,7 @@
 #include "drawing/Cvec.h"
 
 #include "app/AppContext.h"
+#include "app/FileAccess.h"
 #include "app/Tools.h"
 #include "platform/cadengine/OwnedDrawing.h"
 
@@ -11,14 +12,17 @@
 namespace {
 const QString kDrawingFilter = QStringLiteral(
     "Dessins (*.lcd *.LCD *.dxf *.DXF *.dwg *.DWG)|*.lcd *.LCD *.dxf *.DXF *.dwg *.DWG");
+// DWG is not offered: its format is closed and the engine cannot write it.
 const QString kSaveFilter = QStringLiteral(
-    "Fichier KOR (*.lcd *.LCD)|*.lcd *.LCD|Dessin AUTOCAD (*.DWG *.dwg)|*.DWG *.dwg|"
-    "Fichier d'Echange (*.DXF *.dxf)|*.DXF *.dxf");
+    "Fichier KOR (*.lcd *.LCD)|*.lcd *.LCD|Fichier d'échange DXF (*.DXF *.dxf)|*.DXF *.dxf");
+const QString kSaveTitle = QStringLiteral(
+    "Enregistrement du dessin (DWG, format fermé, ne peut être écrit : choisissez DXF)");
 
-/// Tells a failed load, unless the user cancelled a choice.
-bool ReportLoad(bool ok) {
+/// Tells a failed load with the engine's reason, unless the user cancelled a choice.
+bool ReportLoad(bool ok, const QString& path) {
     if (!ok && lcGetErrorCode() != LC_ERR_CANCELLED)
-        ShowInformation(QStringLiteral("Impossible de charger le fichier"));
+        ShowInformation(lcGetErrorStr().contains(path) ? lcGetErrorStr()
+                                                       : ReadFailureMessage(path, lcGetErrorStr()));
     return ok;
 }
 
@@ -28,7 +32,7 @@ QString FolderOf(lcHandle drw) {
 }  // namespace
 
 bool ccVec::LoadFile(const QString& fileName) {
-    if (!ReportLoad(lcDrwLoad(Drawing(), fileName, m_owner, m_wnd))) return false;
+    if (!ReportLoad(lcDrwLoad(Drawing(), fileName, m_owner, m_wnd), fileName)) return false;
     m_fresh = false;
     return true;
 }
@@ -41,7 +45,7 @@ bool ccVec::Open(const QString& fileName) {
 bool ccVec::InsertFile() {
     const QString name =
         Ui().AskOpenFile(QStringLiteral("Insérer un dessin"), FolderOf(Drawing()), kDrawingFilter);
-    return !name.isEmpty() && ReportLoad(lcDrwInsert(Drawing(), name, 2, m_owner));
+    return !name.isEmpty() && ReportLoad(lcDrwInsert(Drawing(), name, 2, m_owner), name);
 }
 
 bool ccVec::FileOperation(int operation) {
@@ -69,13 +73,13 @@ bool ccVec::FileOperation(int operation) {
 
 namespace {
 // The formats in the order of the save filter.
-enum class SaveFormat { Lcd, Dwg, Dxf };
-constexpr const char* kSaveExtensions[] = {".LCD", ".DWG", ".DXF"};
+enum class SaveFormat { Lcd, Dxf };
+constexpr const char* kSaveExtensions[] = {".LCD", ".DXF"};
 
 /// The name chosen with the extension of the filter chosen (the native one when the dialog
 /// could not tell), and the format of that filter.
 QString WithFilterExtension(const SaveChoice& choice, SaveFormat& format) {
-    const int filter = choice.filter >= 1 && choice.filter <= 3 ? choice.filter : 1;
+    const int filter = choice.filter >= 1 && choice.filter <= 2 ? choice.filter : 1;
     format = SaveFormat(filter - 1);
     return WithExtension(choice.path, QLatin1String(kSaveExtensions[filter - 1]));
 }
@@ -85,8 +89,7 @@ QString WithFilterExtension(const SaveChoice& choice, SaveFormat& format) {
 QString AskSaveName(lcHandle drw, SaveFormat& format) {
     const QString start = lcPropGetStr(drw, LC_PROP_DRW_FILENAME);
     for (;;) {
-        const SaveChoice chosen =
-            Ui().AskSaveFile(QStringLiteral("Enregistrement du dessin"), start, kSaveFilter);
+        const SaveChoice chosen = Ui().AskSaveFile(kSaveTitle, start, kSaveFilter);
         if (chosen.path.isEmpty()) return {};
         const QString path = WithFilterExtension(chosen, format);
         if (!QFileInfo::exists(path) ||
@@ -94,6 +97,12 @@ QString AskSaveName(lcHandle drw, SaveFormat& format) {
                      QStringLiteral(" existe\nOn le remplace ?")) == kYes)
             return path;
     }
+}
+
+/// Tells a failed save, naming the file, with the engine's reason.
+void ReportSaveFailure(const QString& path) {
+    const QString reason = lcGetErrorStr();
+    ShowInformation(reason.contains(path) ? reason : WriteFailureMessage(path, reason));
 }
 
 /// Writes a foreign format from an in-memory copy of the drawing, so that the writer never
@@ -112,6 +121,6 @@ bool SaveAs(lcHandle drw) {
     if (path.isEmpty()) return false;
     const bool ok =
         format == SaveFormat::Lcd ? lcDrwSave(drw, path, true, nullptr) : SaveForeign(drw, path);
-    if (!ok) ShowInformation(QStringLiteral("Sauvegarde ") + path + QStringLiteral(" Impossible"));
+    if (!ok) ReportSaveFailure(path);
     return ok;
 }

@@ -8,12 +8,22 @@
 #include "gui/ToolPanel.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 void SetApplicationIdentity() {
     QApplication::setOrganizationName(ProductName());
     QApplication::setApplicationName(ProductName());
     QApplication::setApplicationVersion(QStringLiteral(VOLTRACE_VERSION));
     QApplication::setApplicationDisplayName(ProductName());
+    // Qt's own buttons and dialogs in French, installed once for the whole run.
+    static const bool french = [] {
+        static QTranslator qtbase;
+        return qtbase.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+               QCoreApplication::installTranslator(&qtbase);
+    }();
+    Q_UNUSED(french);
 }
 
 Application::Application() {

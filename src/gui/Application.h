@@ -8,7 +8,8 @@
 
 #include <memory>
 
-/// Sets the names and version under which the settings are kept and the about box shows.
+/// Sets the names and version under which the settings are kept and the about box shows, and
+/// puts Qt's own dialogs and buttons in French.
 void SetApplicationIdentity();
 
 class Application {

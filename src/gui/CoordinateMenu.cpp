@@ -29,8 +29,8 @@ void FillList(QMenu* menu, const QList<SystemEntry>& systems, int id, Choose cho
 
 CoordinateMenu::CoordinateMenu(CConversion& conversion, QWidget* parent)
     : QMenu(parent),
-      m_sources(addMenu(QStringLiteral("Systeme de coordonnées Origine"))),
-      m_destinations(addMenu(QStringLiteral("Systeme de coordonnées Destination"))) {
+      m_sources(addMenu(QStringLiteral("Système de coordonnées Origine"))),
+      m_destinations(addMenu(QStringLiteral("Système de coordonnées Destination"))) {
     QList<SystemEntry> systems;
     conversion.ListSystems(systems);
     const auto source = [&conversion](int id) {

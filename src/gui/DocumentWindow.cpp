@@ -70,18 +70,38 @@ void DocumentWindow::AttachPoints(cTopo* store) {
 }
 
 bool DocumentWindow::Save() {
-    const bool saved = FileName().contains(QStringLiteral("SansNom"))
-                           ? SaveAs(Drawing())
-                           : lcDrwSave(Drawing(), QStringLiteral("<Origin>"), true, nullptr);
+    bool saved = false;
+    if (FileName().contains(QStringLiteral("SansNom"))) {
+        saved = SaveAs(Drawing());  // tells its own failure
+    } else {
+        saved = lcDrwSave(Drawing(), QStringLiteral("<Origin>"), true, nullptr);
+        if (!saved) ShowInformation(lcGetErrorStr());  // names the file and the reason
+    }
     if (saved) ShowFileName();
     return saved;
 }
 
 bool DocumentWindow::ConfirmClose() {
+    return ConfirmDrawingClose() && ConfirmPointsClose();
+}
+
+bool DocumentWindow::ConfirmDrawingClose() {
     if (!m_doc->IsModified()) return true;
-    const QString question = QStringLiteral("Le dessin a été Modifié, on Sauvegarde le fichier\n") +
-                             FileName() + QStringLiteral(" ?");
-    return AskYesNo(question) != kYes || Save();
+    const QString question = QStringLiteral(
+                                 "Le dessin « %1 » a été modifié.\n"
+                                 "Enregistrer les modifications ?")
+                                 .arg(FileName());
+    return SaveOrDiscard(question, [this] { return Save(); });
+}
+
+bool DocumentWindow::ConfirmPointsClose() {
+    if (!m_points || !m_points->IsModified()) return true;
+    const QString question = QStringLiteral(
+                                 "Les points de « %1 » ont été modifiés.\n"
+                                 "Enregistrer les modifications ?")
+                                 .arg(m_points->PointsFile);
+    return SaveOrDiscard(question,
+                         [this] { return m_points->SavePoints() == EcriturePoints::Ecrit; });
 }
 
 void DocumentWindow::closeEvent(QCloseEvent* event) {

@@ -40,8 +40,8 @@ public:
     void AttachPoints(cTopo* store);
     /// Saves to the drawing's own file, or under a new name while it is "SansNom".
     bool Save();
-    /// Asks whether to save a modified drawing: false when the window must stay open (the
-    /// save failed or was cancelled).
+    /// Asks whether to save a modified drawing, then modified points: false when the window
+    /// must stay open (a save failed or was cancelled).
     bool ConfirmClose();
 
 signals:
@@ -51,6 +51,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool ConfirmDrawingClose();
+    bool ConfirmPointsClose();
+
     std::unique_ptr<cV> m_doc;
     GeoConversion::CConversion m_conversion;
     lcHandle m_wnd = nullptr;

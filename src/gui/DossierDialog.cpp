@@ -2,11 +2,13 @@
 #include "gui/DossierDialog.h"
 
 #include "app/AppContext.h"
+#include "app/Cdossier.h"
 #include "app/Settings.h"
 #include "app/UserInterface.h"
 #include "gui/ToolPanel.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,6 +20,13 @@
 #include <QPushButton>
 
 namespace {
+
+/// Where dossiers go until the user chooses a folder: the workspace in the user's documents.
+QString DefaultDossierFolder() {
+    const QString documents = UserDocumentsFolder();
+    return documents.isEmpty() ? QDir::homePath() : documents + u'/' + ProductName();
+}
+
 constexpr int kNumberLength = 16;
 
 QDoubleSpinBox* DegreesField(QWidget* parent) {
@@ -49,7 +58,8 @@ DossierDialog::DossierDialog(bool isNew, QWidget* parent)
     m_label->setPlaceholderText(QStringLiteral("Libellé du dossier"));
     m_comment->setPlaceholderText(
         QStringLiteral("Zone de commentaires : Adresse, annotation, date ..."));
-    m_folder->setText(LitTexte(QStringLiteral("DOSSIER"), QStringLiteral("Repert"), {}));
+    const QString folder = LitTexte(QStringLiteral("DOSSIER"), QStringLiteral("Repert"), {});
+    m_folder->setText(folder.isEmpty() ? DefaultDossierFolder() : folder);
     auto* browse = new QPushButton(QStringLiteral("..."), this);
     browse->setObjectName(QStringLiteral("bRepertoire"));
     browse->setToolTip(QStringLiteral("Sélection d'un répertoire"));

@@ -28,10 +28,13 @@ const MenuEntry kEntries[] = {
     {"&Fichier", "&Fermer", "Ctrl+F4", "Ferme le dessin actif", &M::CloseDrawing},
     {"&Fichier", "&Sauvegarder", "Ctrl+S", "Enregistre le dessin actif", &M::SaveDrawing},
     {"&Fichier", "Sauvegarder sous", "Ctrl+Shift+S",
-     "Enregistre le dessin sous un autre nom (LCD, DWG ou DXF)", &M::SaveDrawingAs},
+     "Enregistre le dessin sous un autre nom (LCD ou DXF ; le DWG ne peut être écrit)",
+     &M::SaveDrawingAs},
     {"&Fichier", "&Dossier...", "", "Numéro, libellé, commentaire et position du dossier",
      &M::EditDossierOfDrawing},
     {"&Fichier", "&Quitter", "Ctrl+Q", "Ferme VOLTRACE", &M::Quit},
+    {"&Edition", "Annuler", "Ctrl+Z", "Annule la dernière modification", nullptr, LC_CMD_UNDO},
+    {"&Edition", "Rétablir", "Ctrl+Y", "Rétablit la modification annulée", nullptr, LC_CMD_REDO},
     {"&Edition", "Couper", "", "Coupe la sélection", nullptr, LC_CMD_CLIP_CUT},
     {"&Edition", "Copier", "", "Copie la sélection", nullptr, LC_CMD_CLIP_COPY},
     {"&Edition", "Coller", "", "Colle le presse-papiers", nullptr, LC_CMD_CLIP_PASTE},
@@ -65,8 +68,8 @@ const MenuEntry kEntries[] = {
 };
 
 /// Tool bar buttons, by entry text.
-const char* const kFileBar[] = {"&Nouveau",     "&Ouvrir",          "Fichiers récents",
-                                "&Sauvegarder", "Sauvegarder sous", "Redessine"};
+const char* const kFileBar[] = {"&Nouveau",         "&Ouvrir", "Fichiers récents", "&Sauvegarder",
+                                "Sauvegarder sous", "Annuler", "Rétablir",         "Redessine"};
 
 void Run(MainWindow& w, const MenuEntry& e) {
     if (e.run)

@@ -252,7 +252,7 @@ void MainWindow::NewDrawing() {
         return;
     }
     Opened(document, true);
-    lcDrwSave(document->Drawing(), QStringLiteral("<Origin>"), true, nullptr);
+    document->Save();
 }
 
 void MainWindow::OpenDrawing() {
@@ -452,6 +452,10 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!m_profiles->Profil().ProposeEnregistrement()) {
+        event->ignore();
+        return;
+    }
     for (DocumentWindow* document : Documents()) {
         ActivateDocument(document);
         if (!document->ConfirmClose()) {

@@ -70,7 +70,7 @@ bool PointDialog(cTopo& store, gPoint* point, const QString& title, int mode, QW
     auto* form = new QFormLayout(&dialog);
     const PointFields initial = point ? FieldsOfPoint(store, *point) : PointFields{};
     PointForm fields(*form, initial);
-    if (!point) fields.number->setText(ProposedNumber(store));
+    if (fields.number->text().isEmpty()) fields.number->setText(ProposedNumber(store));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     form->addRow(buttons);
     bool changed = false;
@@ -93,5 +93,6 @@ bool PointDialog(cTopo& store, gPoint* point, const QString& title, int mode, QW
         });
     }
     dialog.exec();
+    if (changed) store.MarkModified();
     return changed;
 }

@@ -149,7 +149,7 @@ void PointWindow::Import() {
 }
 
 void PointWindow::ClearAll() {
-    if (AskYesNo(QStringLiteral("Onvide le fichier des Poinst ?")) != kYes) return;
+    if (AskYesNo(QStringLiteral("On vide le fichier des points ?")) != kYes) return;
     m_store.Clear();
     m_store.SavePoints();
     m_model.Refill();

@@ -103,7 +103,7 @@ PointsViewPanel::PointsViewPanel(cTopo& store, QWidget* parent)
       m_decimals(new QSpinBox(this)),
       m_table(new QComboBox(this)),
       m_codes(new QListWidget(this)),
-      m_all(new QCheckBox(QStringLiteral("Tout visible / invisble"), this)) {
+      m_all(new QCheckBox(QStringLiteral("Tout visible / invisible"), this)) {
     QVBoxLayout* layout = PanelLayout(*this, QStringLiteral("Voir"));
     PointDisplay& display = store.Display;
     for (int i = 0; i < int(std::size(kSwitches)); ++i) {

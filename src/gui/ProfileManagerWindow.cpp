@@ -207,7 +207,7 @@ QWidget* TGProf::PageCalcul() {
     auto* buttons = new QHBoxLayout;
     connect(Bouton(QStringLiteral("Calcul complet"), page, buttons), &QPushButton::clicked, this,
             &TGProf::CalculComplet);
-    connect(Bouton(QStringLiteral("Plan de comparasion"), page, buttons), &QPushButton::clicked,
+    connect(Bouton(QStringLiteral("Plan de comparaison"), page, buttons), &QPushButton::clicked,
             this, &TGProf::PlanDeComparaison);
     connect(Bouton(QStringLiteral("Select"), page, buttons), &QPushButton::clicked, this,
             &TGProf::SelectAxe);
@@ -461,7 +461,7 @@ void TGProf::CalculComplet() {
     if (!doc || !prototype || (m_prof.Fic.isEmpty() && !m_prof.Choisit(false))) return;
     TacheProfil tache = Tache(*doc);
     tache.Calcule(Axe(), doc->Points() ? *doc->Points() : m_sansPoints, *prototype);
-    m_rapport->setPlainText(tache.Rapport().join(u'\n'));
+    m_rapport->setPlainText(tache.RapportComplet().join(u'\n'));
     lcWndExeCommand(doc->Window(), LC_CMD_REDRAW_ALL, 0);
 }
 
@@ -470,7 +470,9 @@ void TGProf::PlanDeComparaison() {
     cProtoOLV* prototype = m_prototype();
     if (!doc || !prototype) return;
     LitTable();
-    Tache(*doc).PlanDeComparaison(Axe(), doc->Points() ? *doc->Points() : m_sansPoints, *prototype);
+    TacheProfil tache = Tache(*doc);
+    tache.PlanDeComparaison(Axe(), doc->Points() ? *doc->Points() : m_sansPoints, *prototype);
+    m_rapport->setPlainText(tache.RapportComplet().join(u'\n'));
 }
 
 void TGProf::SelectAxe() {
@@ -517,19 +519,17 @@ void TGProf::Ok() {
 }
 
 void TGProf::Quitter() {
-    if (AskYesNo(QStringLiteral("On enregistre le profil et le dessin ?")) == kYes) {
-        SauveTable();
-        if (DocumentWindow* doc = m_document()) doc->Save();
-    }
-    hide();
+    const bool leave =
+        SaveOrDiscard(QStringLiteral("Enregistrer le profil et le dessin ?"), [this] {
+            SauveTable();
+            DocumentWindow* doc = m_document();
+            return !doc || doc->Save();
+        });
+    if (leave) hide();
 }
 
 void TGProf::Liste() {
-    if (m_table.Modifiee() &&
-        AskYesNo(QStringLiteral("On enregistre les modification du fichier \n") + m_prof.Fic +
-                 QStringLiteral(" ?")) == kYes)
-        SauveTable();
-    m_prof.Choisit(false);
+    m_prof.Choisit(false);  // opening the chosen profile offers to save this one
 }
 
 void TGProf::Sauve() {

@@ -39,6 +39,25 @@ int QtUserInterface::AskYesNo(const QString& text) {
     return answer == QMessageBox::Yes ? kYes : kNo;
 }
 
+SaveAnswer QtUserInterface::AskSaveChanges(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_parent);
+    box.setObjectName(QStringLiteral("EnregistrerModifications"));
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Enregistrer"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Ne pas enregistrer"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return SaveAnswer::Save;
+        case QMessageBox::Discard:
+            return SaveAnswer::Discard;
+        default:
+            return SaveAnswer::Cancel;
+    }
+}
+
 int QtUserInterface::AskChoice(const QString& title, const QString& text,
                                const QStringList& choices, int defaultChoice) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, m_parent);

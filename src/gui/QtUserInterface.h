@@ -18,6 +18,7 @@ public:
 
     void ShowInformation(const QString& text) override;
     int AskYesNo(const QString& text) override;
+    SaveAnswer AskSaveChanges(const QString& text) override;
     int AskChoice(const QString& title, const QString& text, const QStringList& choices,
                   int defaultChoice) override;
     QString AskOpenFile(const QString& title, const QString& folder,

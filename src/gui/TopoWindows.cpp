@@ -14,9 +14,14 @@ TopoWindows::TopoWindows(cTopo& store, QWidget* parent, std::function<void()> re
       m_zoomExtents(std::move(zoomExtents)),
       m_ecoute(store.Ecoute([this](int, int) {
           if (PointWindowShowing()) Points().Model().Sync();
-      })) {}
+      })) {
+    store.OfferPoint = [this](double x, double y, const QString& title) {
+        return OfferPoint(x, y, title);
+    };
+}
 
 TopoWindows::~TopoWindows() {
+    m_store.OfferPoint = nullptr;
     m_store.Oublie(m_ecoute);
     delete m_points.data();
 }
@@ -57,6 +62,11 @@ void TopoWindows::EditPoint(gPoint* point) {
         return;
     if (m_points) m_points->Model().Refill();
     m_redraw();
+}
+
+bool TopoWindows::OfferPoint(double x, double y, const QString& title) {
+    gPoint proposal(x, y, 0, QString());
+    return PointDialog(m_store, &proposal, title, kCreatePoint, m_parent);
 }
 
 void TopoWindows::HidePointWindow() {

@@ -33,6 +33,8 @@ public:
     PointWindow& Points();
     /// The point dialog on a point of the store, to edit it; the table follows.
     void EditPoint(gPoint* point);
+    /// The point dialog in create mode on a point found at x, y: true when it was added.
+    bool OfferPoint(double x, double y, const QString& title);
     /// The store's drawing is closing: its point window goes.
     void HidePointWindow();
 

@@ -168,11 +168,12 @@ public:
     /// Shows the window on the tab of mode, after a choice of profile ("Gestion" chooses only
     /// when no profile is open).
     void Montre(ModeMontre mode);
+    /// Asks whether to save the edited table of the open profile: false when the user
+    /// cancelled or the save failed.
+    bool ProposeEnregistrement();
 
 private:
     ProfileDrawing* DessinCourant() const;
-    /// Asks to save the edited table of the open profile, and saves it on yes.
-    void ProposeEnregistrement();
 
     std::vector<std::unique_ptr<cLProf>> m_lignes;
     std::vector<std::pair<int, std::function<void()>>> m_ecoutes;

@@ -65,7 +65,7 @@ struct RecherchePlans {
 /// line. Margins must not cross.
 RecherchePlans CherchePlans(const cProf& prof, const ParametresProfil& parameters, double y7);
 
-/// "Calcul complet" and "Plan de comparasion" over a profile, its axis table and the
+/// "Calcul complet" and "Plan de comparaison" over a profile, its axis table and the
 /// surveyed points of the drawing.
 class CalculProfil {
 public:

@@ -23,19 +23,19 @@ ProfileDrawing* cProf::DessinCourant() const {
     return m_dessinCourant ? m_dessinCourant() : nullptr;
 }
 
-void cProf::ProposeEnregistrement() {
-    if (!m_fenetre || !m_fenetre->TableModifiee() || Fic.isEmpty()) return;
-    if (AskYesNo(QStringLiteral("On enregistre les modification du fichier \n") + Fic +
-                 QStringLiteral(" ?")) != kYes)
-        return;
-    m_fenetre->LitTable();
-    Ecrit();
+bool cProf::ProposeEnregistrement() {
+    if (!m_fenetre || !m_fenetre->TableModifiee() || Fic.isEmpty()) return true;
+    const QString question =
+        QStringLiteral("Le profil « %1 » a été modifié.\nEnregistrer les modifications ?").arg(Fic);
+    return SaveOrDiscard(question, [this] {
+        m_fenetre->LitTable();
+        return Ecrit();
+    });
 }
 
 bool cProf::Ouvre(int n, bool show) {
     const ProfileDrawing* drawing = DessinCourant();
-    if (!drawing) return false;
-    ProposeEnregistrement();
+    if (!drawing || !ProposeEnregistrement()) return false;
     Fic = FichierProfil(drawing->FileName(), n);
     Numero = n;
     if (m_fenetre) Libelle = m_fenetre->LibelleSelection();
@@ -92,8 +92,7 @@ void cProf::Montre(ModeMontre mode) {
     m_fenetre->RemplitTable();
     using Tab = ProfileWindow::Tab;
     if (mode == ModeMontre::Calcul) {
-        ProposeEnregistrement();
-        if (Choisit(false)) m_fenetre->Montre(Tab::CalculProfil);
+        if (ProposeEnregistrement() && Choisit(false)) m_fenetre->Montre(Tab::CalculProfil);
     } else if (mode == ModeMontre::Visualisation) {
         if (Choisit(false)) m_fenetre->Montre(Tab::Visualisation);
     } else if (!Fic.isEmpty() || Choisit(false)) {

@@ -1,4 +1,4 @@
-// "Plan de comparasion": the comparison planes under the rows of a profile.
+// "Plan de comparaison": the comparison planes under the rows of a profile.
 //
 // A row is checked when it has an altitude and is neither a plane change (0) nor a
 // plan-band point (5). Under plane P a checked row of altitude A is drawn at

@@ -143,3 +143,11 @@ bool TacheProfil::Exporte(const SortiesFeuille& sorties) const {
     ShowInformation(error);
     return false;
 }
+
+QStringList TacheProfil::RapportComplet() const {
+    QStringList lines = m_rapport;
+    for (const PlanComparaison& plane : m_plans)
+        lines << QStringLiteral("PC\t") + FormatNumber(3, false, plane.Distance) + u'\t' +
+                     FormatNumber(3, false, plane.Altitude);
+    return lines;
+}

@@ -60,6 +60,8 @@ public:
     /// The report and the planes of the last computation.
     const QStringList& Rapport() const { return m_rapport; }
     const std::vector<PlanComparaison>& Plans() const { return m_plans; }
+    /// The report followed by one line a plane, "PC<tab>distance<tab>altitude".
+    QStringList RapportComplet() const;
 
     /// The spans with their conductors and clearances, without drawing; none, after telling
     /// the user, when the conductor's parameters do not suit the profile or a required

@@ -25,7 +25,9 @@ gPoint* cTopo::AddPointFromFields(const QString& number, const QString& code1, c
 
 gPoint* cTopo::AddPoint(std::unique_ptr<gPoint> point) {
     gPoint* added = Add(std::move(point));
-    if (added) Signale(Count() - 1, 1);
+    if (!added) return nullptr;
+    m_modified = true;
+    Signale(Count() - 1, 1);
     return added;
 }
 
@@ -61,6 +63,7 @@ LecturePoints cTopo::LoadPoints() {
     }
     Clear();
     const int kept = AddAll(std::move(points));
+    m_modified = false;
     Signale(Count() - kept, kept);
     Ui().SetStatus(QString::number(Count()) + QStringLiteral(" points"));
     return LecturePoints::Lu;
@@ -76,6 +79,7 @@ EcriturePoints cTopo::SavePoints() {
         ShowInformation(WriteFailureMessage(PointsFile, error));
         return EcriturePoints::NonEcrit;
     }
+    m_modified = false;
     return EcriturePoints::Ecrit;
 }
 

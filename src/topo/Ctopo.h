@@ -58,6 +58,13 @@ public:
     /// Writes the points file in list order. NonEcrit for an empty store or a failed write,
     /// after telling the user; the file on disk is then left as it was.
     EcriturePoints SavePoints();
+    /// True once a point was added, edited or removed since the points file was read or
+    /// written.
+    bool IsModified() const { return m_modified; }
+    void MarkModified() { m_modified = true; }
+    /// Offers a point found elsewhere (constructions) for the user to number and complete:
+    /// true when it was added. Unset, the caller asks for its number alone.
+    std::function<bool(double x, double y, const QString& title)> OfferPoint;
 
     /// Calls listener with the index of the first new point and the count of points added
     /// (one by one, or all of them when the points file is read); returns the key that
@@ -71,6 +78,7 @@ private:
     cCode m_codes[3];
     std::vector<std::pair<int, std::function<void(int, int)>>> m_ecoutes;
     int m_derniereEcoute = 0;
+    bool m_modified = false;
 };
 
 /// Every store created, in creation order; the list owns them.

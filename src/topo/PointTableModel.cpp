@@ -127,6 +127,7 @@ bool PointTableModel::setData(const QModelIndex& index, const QVariant& value, i
     }
     gPoint* point = PointOf(row);
     if (!point || !setPointCell(*point, row, column, text)) return false;
+    m_store->MarkModified();
     emit dataChanged(index, index);
     emit pointsChanged();
     return true;
@@ -191,6 +192,7 @@ bool PointTableModel::RemovePointRow(int row) {
     if (!point) return false;
     beginRemoveRows({}, row, row);
     m_store->Remove(point);
+    m_store->MarkModified();
     --m_count;
     endRemoveRows();
     emit pointsChanged();

@@ -87,7 +87,7 @@ TEST_F(LigneTest, PromptsShowTheTitleAndTheNextNodeNumber) {
     ASSERT_TRUE(lcWndExeCommand(wnd, kCmdContour, 0));
     EXPECT_EQ(prompt(), "Axe de la ligne  : Saisissez le premier point ou No (A)bandon");
     click(0, 0);
-    EXPECT_EQ(prompt(), "Saisissez le point ou No 2 (A)bandon (P)récédent)");
+    EXPECT_EQ(prompt(), "Saisissez le point ou No 2, Entrée ou (F)in, (A)bandon, (P)récédent ou U");
     type("A");
     ASSERT_TRUE(lcWndExeCommand(wnd, kCmdLigne, 0));
     EXPECT_EQ(prompt(), "  : Saisissez le premier point ou No (A)bandon");
@@ -97,7 +97,7 @@ TEST_F(LigneTest, TypedNumbersAndCoordinatesEnterPoints) {
     lcPropPutInt(commands->FindById(kCmdLigne)->Handle, LC_PROP_CMD_INT, 42);
     ASSERT_TRUE(lcWndExeCommand(wnd, kCmdLigne, 0));
     type("12");
-    EXPECT_EQ(prompt(), "Saisissez le point ou No 2 (A)bandon (P)récédent)");
+    EXPECT_EQ(prompt(), "Saisissez le point ou No 2, Entrée ou (F)in, (A)bandon, (P)récédent ou U");
     type("99");
     EXPECT_EQ(prompt(), "Point inconnu !");
     type("a");  // lower case: a point number, not the option
@@ -114,6 +114,20 @@ TEST_F(LigneTest, TypedNumbersAndCoordinatesEnterPoints) {
     ASSERT_NE(pline, nullptr);
     EXPECT_EQ(vertices(pline), (QList<QPointF>{{100, 50}, {20, 0}, {40, 60}}));
     EXPECT_EQ(lcPropGetInt(pline, LC_PROP_ENT_KEY), 42);
+}
+
+TEST_F(LigneTest, AnEmptyLineFinishesAsFDoes) {
+    for (const char* end : {"", "  ", "F"}) {
+        SCOPED_TRACE(std::string("end '") + end + "'");
+        ASSERT_TRUE(lcWndExeCommand(wnd, kCmdLigne, 0));
+        type("0,0");
+        type("10,0");
+        type(end);
+        EXPECT_EQ(window()->running(), nullptr);
+        const lcHandle pline = created(kCmdLigne);
+        ASSERT_NE(pline, nullptr);
+        EXPECT_EQ(vertices(pline), (QList<QPointF>{{0, 0}, {10, 0}}));
+    }
 }
 
 TEST_F(LigneTest, TheTemplateLayerIsMadeInTheCurrentDrawing) {

@@ -21,10 +21,10 @@ TEST_F(SelectTest, ALineIsAskedForUntilAPolylineIsPicked) {
     lcPlineAddVer(pline, nullptr, 200, 0);
     lcEntUpdate(pline);
     ASSERT_TRUE(lcWndExeCommand(wnd, kCmdSelect, 1));
-    EXPECT_EQ(prompt(), "Selectionnez une ligne");
+    EXPECT_EQ(prompt(), "Sélectionnez une ligne");
     EXPECT_EQ(lcPropGetInt(nullptr, LC_PROP_G_PICKING), 1);
     click(300, 300);  // nothing there: nothing happens
-    EXPECT_EQ(prompt(), "Selectionnez une ligne");
+    EXPECT_EQ(prompt(), "Sélectionnez une ligne");
     click(3, 5);
     EXPECT_EQ(prompt(), "Ce n'est pas une ligne ou polyligne, Sélectionnez une ligne");
     EXPECT_NE(window()->running(), nullptr);
@@ -38,7 +38,7 @@ TEST_F(SelectTest, ALineIsAskedForUntilAPolylineIsPicked) {
 TEST_F(SelectTest, TheRightButtonEndsWithoutAnEntity) {
     lcBlockAddLine(model(), 0, 0, 100, 0);
     ASSERT_TRUE(lcWndExeCommand(wnd, kCmdSelect, 3));
-    EXPECT_EQ(prompt(), "Selectionnez un Bloc");
+    EXPECT_EQ(prompt(), "Sélectionnez un Bloc");
     click(50, 0, Qt::RightButton);
     EXPECT_EQ(window()->running(), nullptr);
     EXPECT_EQ(entityOf(kCmdSelect), nullptr);

@@ -74,7 +74,9 @@ TEST_F(DocumentTest, NewDrawingHasItsNameAndColours) {
 TEST_F(DocumentTest, LoadingTellsFailuresButNotCancelledChoices) {
     cV doc;
     EXPECT_FALSE(doc.LoadFile(dir.path("absent.lcd")));
-    EXPECT_EQ(ui.messages(), QStringList{"Impossible de charger le fichier"});
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().front().contains(dir.path("absent.lcd")))
+        << ui.messages().front().toStdString();
     EXPECT_TRUE(doc.IsFresh());
 
     ui.clear();
@@ -131,14 +133,14 @@ TEST_F(DocumentTest, SaveAsDxfOverAnExistingFileAsksFirst) {
     });
     cV doc;
     const QString path = dir.write("plan.dxf", "old");
-    ui.answerSaveFile(path, 3);
+    ui.answerSaveFile(path, 2);
     ui.answerYesNo(kNo);  // keep it: the dialog comes back
-    ui.answerSaveFile(QString(), 3);
+    ui.answerSaveFile(QString(), 2);
     EXPECT_FALSE(SaveAs(doc.Drawing()));
     EXPECT_EQ(dir.read("plan.dxf"), "old");
     EXPECT_EQ(ui.questions().value(1), "Le Fichier " + path + " existe\nOn le remplace ?");
 
-    ui.answerSaveFile(path, 3);
+    ui.answerSaveFile(path, 2);
     ui.answerYesNo(kYes);
     EXPECT_TRUE(SaveAs(doc.Drawing()));
     EXPECT_EQ(dir.read("plan.dxf"), "DXF");
@@ -146,12 +148,17 @@ TEST_F(DocumentTest, SaveAsDxfOverAnExistingFileAsksFirst) {
     EXPECT_TRUE(ui.allAnswersUsed());
 }
 
-TEST_F(DocumentTest, FailedSaveIsTold) {
+TEST_F(DocumentTest, AFailedSaveNamesTheFileAndTheReason) {
     cV doc;
-    const QString path = dir.path("plan.DWG");
-    ui.answerSaveFile(path, 2);
+    const QString path = dir.path("absent/plan.LCD");
+    ui.answerSaveFile(path, 1);
     EXPECT_FALSE(SaveAs(doc.Drawing()));
-    EXPECT_EQ(ui.messages(), QStringList{"Sauvegarde " + path + " Impossible"});
+    ASSERT_EQ(ui.messages().size(), 1);
+    const QString told = ui.messages().front();
+    EXPECT_TRUE(told.startsWith("Impossible d'écrire le fichier :\n" + path + "\n"))
+        << told.toStdString();
+    EXPECT_GT(told.size(), ("Impossible d'écrire le fichier :\n" + path + "\n").size())
+        << told.toStdString();
     EXPECT_FALSE(QFile::exists(path));
 }
 

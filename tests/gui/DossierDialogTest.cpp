@@ -3,6 +3,7 @@
 #include "gui/DossierDialog.h"
 
 #include "app/AppContext.h"
+#include "app/Cdossier.h"
 #include "app/ScriptedUserInterface.h"
 #include "platform/cadengine/OwnedDrawing.h"
 #include "support/TempDir.h"
@@ -70,6 +71,19 @@ TEST_F(DossierTest, ANewDossierNamesTheDrawingFileAndKeepsEmptyTextsAsABlank) {
     EXPECT_EQ(dossier.number, QStringLiteral("1234"));
     EXPECT_EQ(dossier.label, QStringLiteral(" "));
     EXPECT_EQ(dossier.comment, QStringLiteral(" "));
+}
+
+TEST_F(DossierTest, TheFirstDossierGoesToTheWorkspaceInTheDocumentsFolder) {
+    QString shown;
+    Play({[&](DossierDialog& d) {
+        shown = d.FolderField()->text();
+        Type(d.NumberField(), QStringLiteral("1234"));
+        Ok(d);
+    }});
+    ASSERT_TRUE(EditDossier(drw, true, nullptr));
+    const QString workspace = UserDocumentsFolder() + QStringLiteral("/VOLTRACE");
+    EXPECT_EQ(shown, workspace);
+    EXPECT_EQ(lcPropGetStr(drw, LC_PROP_DRW_FILENAME), workspace + QStringLiteral("/1234.LCD"));
 }
 
 TEST_F(DossierTest, AnEmptyNumberOrAnExistingDossierKeepsTheDialogOpen) {

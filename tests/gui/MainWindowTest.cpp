@@ -218,7 +218,7 @@ TEST_F(AppTest, LayerButtonsAddAndDeleteLayersOfTheDrawing) {
 TEST_F(AppTest, SaveAsDxfWritesACopyThatReopensWithTheDrawing) {
     DocumentWindow* doc = window->OpenFile(LineDrawing(QStringLiteral("A.LCD")));
     ASSERT_TRUE(doc);
-    ui.answerSaveFile(dir.path(QStringLiteral("copie")), 3);
+    ui.answerSaveFile(dir.path(QStringLiteral("copie")), 2);
     Action(QStringLiteral("Sauvegarder sous"))->trigger();
     const QString dxf = dir.path(QStringLiteral("copie.DXF"));
     ASSERT_TRUE(QFileInfo::exists(dxf));
@@ -230,30 +230,63 @@ TEST_F(AppTest, SaveAsDxfWritesACopyThatReopensWithTheDrawing) {
     EXPECT_TRUE(lcDrwGetObjectByName(copy->Drawing(), LC_OBJ_LAYER, QStringLiteral("L1")));
 }
 
-TEST_F(AppTest, ClosingAModifiedDrawingAsksAndSavesOnlyOnYes) {
+TEST_F(AppTest, ClosingAModifiedDrawingSavesDiscardsOrStaysOpen) {
     const QString path = LineDrawing(QStringLiteral("A.LCD"));
     struct Case {
-        int answer;
+        SaveAnswer answer;
         int entitiesOnDisk;
+        bool open;
     };
-    for (const Case& c : {Case{kNo, 1}, Case{kYes, 2}}) {
+    for (const Case& c : {Case{SaveAnswer::Cancel, 1, true}, Case{SaveAnswer::Discard, 1, false},
+                          Case{SaveAnswer::Save, 2, false}}) {
         ui.clear();
         DocumentWindow* doc = window->OpenFile(path);
         ASSERT_TRUE(doc);
         lcBlockAddLine(lcPropGetHandle(doc->Drawing(), LC_PROP_DRW_BLOCK), 5, 0, 5, 10);
         lcPropPutBool(doc->Drawing(), LC_PROP_DRW_MODIFIED, true);
         const QString name = doc->FileName();
-        ui.answerYesNo(c.answer);
+        ui.answerSaveChanges(c.answer);
         Action(QStringLiteral("&Fermer"))->trigger();
         QCoreApplication::processEvents();
-        EXPECT_TRUE(window->Documents().isEmpty());
+        EXPECT_EQ(window->Documents().isEmpty(), !c.open) << int(c.answer);
         ASSERT_EQ(ui.questions().size(), 1);
         EXPECT_EQ(ui.questions().front(),
-                  QStringLiteral("Le dessin a été Modifié, on Sauvegarde le fichier\n") + name +
-                      QStringLiteral(" ?"));
+                  QStringLiteral("Le dessin « %1 » a été modifié.\nEnregistrer les modifications ?")
+                      .arg(name));
         OwnedDrawing onDisk;
         ASSERT_TRUE(lcDrwLoad(onDisk, path));
-        EXPECT_EQ(EntityCount(onDisk), c.entitiesOnDisk) << "answer " << c.answer;
+        EXPECT_EQ(EntityCount(onDisk), c.entitiesOnDisk) << int(c.answer);
+        if (c.open) {
+            lcPropPutBool(doc->Drawing(), LC_PROP_DRW_MODIFIED, false);
+            Action(QStringLiteral("&Fermer"))->trigger();
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+TEST_F(AppTest, PointsAddedToAStoreAreOfferedForSavingOnClose) {
+    const QString path = LineDrawing(QStringLiteral("A.LCD"));
+    const QString points = dir.path(QStringLiteral("A.PTS"));
+    for (const SaveAnswer answer : {SaveAnswer::Cancel, SaveAnswer::Discard, SaveAnswer::Save}) {
+        ui.clear();
+        DocumentWindow* doc = window->OpenFile(path);
+        ASSERT_TRUE(doc && doc->Points());
+        ASSERT_TRUE(
+            doc->Points()->AddPointFromFields(QStringLiteral("1"), {}, {}, {}, {}, 10, 20, 3));
+        ui.answerSaveChanges(answer);
+        Action(QStringLiteral("&Fermer"))->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ui.questions(),
+                  QStringList{QStringLiteral("Les points de « %1 » ont été modifiés.\n"
+                                             "Enregistrer les modifications ?")
+                                  .arg(points)});
+        EXPECT_EQ(window->Documents().isEmpty(), answer != SaveAnswer::Cancel) << int(answer);
+        EXPECT_EQ(QFileInfo::exists(points), answer == SaveAnswer::Save) << int(answer);
+        if (answer == SaveAnswer::Cancel) {
+            ui.answerSaveChanges(SaveAnswer::Discard);
+            Action(QStringLiteral("&Fermer"))->trigger();
+            QCoreApplication::processEvents();
+        }
     }
 }
 
@@ -274,7 +307,7 @@ TEST_F(AppTest, AModifiedSansNomDrawingWhoseSaveIsCancelledStaysOpen) {
     ASSERT_TRUE(doc);
     lcPropPutStr(doc->Drawing(), LC_PROP_DRW_FILENAME, QStringLiteral("SansNom"));
     lcPropPutBool(doc->Drawing(), LC_PROP_DRW_MODIFIED, true);
-    ui.answerYesNo(kYes);
+    ui.answerSaveChanges(SaveAnswer::Save);
     ui.answerSaveFile({}, 1);
     Action(QStringLiteral("&Fermer"))->trigger();
     QCoreApplication::processEvents();
@@ -393,4 +426,24 @@ TEST_F(AppTest, GeometryEntriesStartTheConstructions) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(2)).center());
     EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+TEST_F(AppTest, CtrlZAndCtrlYUndoAndRedoTheLastChange) {
+    DocumentWindow* doc = window->OpenFile(LineDrawing(QStringLiteral("A.LCD")));
+    ASSERT_TRUE(doc);
+    const lcHandle drw = doc->Drawing();
+    lcDrwUndoMark(drw);
+    const lcHandle line = lcBlockAddLine(lcPropGetHandle(drw, LC_PROP_DRW_BLOCK), 5, 0, 5, 10);
+    lcDrwUndoMark(drw);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(lcPropGetBool(line, LC_PROP_ENT_ERASED));
+    QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_FALSE(lcPropGetBool(line, LC_PROP_ENT_ERASED));
+    // The menu entries run the same commands.
+    Action(QStringLiteral("Annuler"))->trigger();
+    EXPECT_TRUE(lcPropGetBool(line, LC_PROP_ENT_ERASED));
+    Action(QStringLiteral("Rétablir"))->trigger();
+    EXPECT_FALSE(lcPropGetBool(line, LC_PROP_ENT_ERASED));
 }

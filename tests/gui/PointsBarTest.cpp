@@ -97,7 +97,7 @@ TEST_F(PointsBarTest, TheCodeFilterHidesTheUncheckedCodes) {
                                          QStringLiteral("  ") + first->Comment());
     EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
 
-    // "Tout visible / invisble" sets every check; only the footer button applies them.
+    // "Tout visible / invisible" sets every check; only the footer button applies them.
     // Checked, every code stays checked; unchecked, every code is unchecked.
     const QPoint box(8, panel->AllVisible()->height() / 2);
     QTest::mouseClick(panel->AllVisible(), Qt::LeftButton, {}, box);

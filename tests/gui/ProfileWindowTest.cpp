@@ -165,6 +165,7 @@ TEST_F(ProfileWindowTest, TheAxisTypedInTheTableIsComputedEditedAndDrawn) {
     EXPECT_EQ(prof.Ligne(0).Type, tpPC);
     EXPECT_EQ(prof.NbAngles(), 6);
     EXPECT_TRUE(profile->RapportTexte()->toPlainText().startsWith(QStringLiteral("RAPPORT")));
+    EXPECT_TRUE(profile->RapportTexte()->toPlainText().contains(QStringLiteral("\nPC\t")));
     EXPECT_EQ(profile->Table().rowCount(), prof.Count());
 
     // An altitude typed in the table reaches the profile and its file on "OK".
@@ -483,9 +484,13 @@ TEST_F(ProfileWindowTest, TheAxisIsTakenFromAPolylineClearedAndTheProfileSavedUn
     EXPECT_EQ(prof.NbAngles(), 3);
     // The plane computed again gives the same plane.
     const double plane = prof.Ligne(0).Altitude;
-    QTest::mouseClick(Button(profile, QStringLiteral("Plan de comparasion")), Qt::LeftButton);
+    QTest::mouseClick(Button(profile, QStringLiteral("Plan de comparaison")), Qt::LeftButton);
     EXPECT_EQ(prof.Ligne(0).Type, tpPC);
     EXPECT_DOUBLE_EQ(prof.Ligne(0).Altitude, plane);
+    // The report pane shows the planes placed again.
+    profile->RapportTexte()->clear();
+    QTest::mouseClick(Button(profile, QStringLiteral("Plan de comparaison")), Qt::LeftButton);
+    EXPECT_TRUE(profile->RapportTexte()->toPlainText().contains(QStringLiteral("PC\t")));
 
     QTest::mouseClick(Button(profile, QStringLiteral("Effacer la définition")), Qt::LeftButton);
     EXPECT_TRUE(profile->Axe().Sommets().empty());
@@ -507,8 +512,11 @@ TEST_F(ProfileWindowTest, TheAxisIsTakenFromAPolylineClearedAndTheProfileSavedUn
     EXPECT_EQ(ui.questions().back(),
               QStringLiteral("On remplace le fichier ") + sheet + QStringLiteral(" ?"));
 
-    // "Quitter" hides the window; declining keeps the drawing unsaved.
-    ui.answerYesNo(kNo);
+    // "Quitter": cancelling keeps the window; not saving hides it, the drawing unsaved.
+    ui.answerSaveChanges(SaveAnswer::Cancel);
+    QTest::mouseClick(Button(profile, QStringLiteral("Quitter")), Qt::LeftButton);
+    EXPECT_TRUE(profile->isVisible());
+    ui.answerSaveChanges(SaveAnswer::Discard);
     QTest::mouseClick(Button(profile, QStringLiteral("Quitter")), Qt::LeftButton);
     EXPECT_FALSE(profile->isVisible());
     EXPECT_TRUE(ui.allAnswersUsed());

@@ -11,6 +11,7 @@
 #include "gui/ImportCorrectionPages.h"
 #include "gui/ImportWindow.h"
 #include "gui/PointWindow.h"
+#include "platform/cadengine/window/CommandLine.h"
 #include "platform/cadengine/window/lcWindowApi.h"
 #include "topo/Ctopo.h"
 
@@ -19,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
@@ -341,4 +343,47 @@ TEST_F(TopoWindowsTest, LabelsFollowAPointEntityMarkedTop) {
     lcPropPutStr(point, LC_PROP_ENT_XDATA, QString());
     lcPropPutFloat(point, LC_PROP_POINT_X, 9);
     EXPECT_EQ(lcPropGetFloat(number, LC_PROP_TEXTW_X), 7);
+}
+
+TEST_F(TopoWindowsTest, AConstructedPointIsCompletedInThePointDialogAndOfferedOnClose) {
+    DocumentWindow* doc = OpenWithPoints();
+    ASSERT_TRUE(doc);
+    QString title;
+    WhenModal<QDialog>(QStringLiteral("PointDialog"), [&title](QDialog* dialog) {
+        title = dialog->windowTitle();
+        dialog->findChild<QLineEdit*>(QStringLiteral("No"))->setText(QStringLiteral("C1"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("Z"))->setText(QStringLiteral("4.5"));
+        dialog->findChild<QComboBox*>(QStringLiteral("Code1"))->setEditText(QStringLiteral("12"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("Comment"))->setText(QStringLiteral("Borne"));
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+    auto* entries = window->findChild<QListWidget*>();
+    ASSERT_TRUE(entries);
+    const QListWidgetItem* place =
+        entries->findItems(QStringLiteral("Place un point"), Qt::MatchExactly).value(0);
+    ASSERT_TRUE(place);
+    QTest::mouseClick(entries->viewport(), Qt::LeftButton, {},
+                      entries->visualItemRect(place).center());
+    auto* line = window->findChildren<lcw::CommandLine*>().value(0);
+    ASSERT_TRUE(line);
+    line->input()->setText(QStringLiteral("12,7"));
+    QTest::keyClick(line->input(), Qt::Key_Return);
+
+    EXPECT_FALSE(title.isEmpty());
+    const gPoint* point = doc->Points()->FindByName(QStringLiteral("C1"));
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->X(), 12);
+    EXPECT_EQ(point->Y(), 7);
+    EXPECT_EQ(point->Z, 4.5);
+    EXPECT_EQ(point->Field(2), QStringLiteral("12"));
+    EXPECT_EQ(point->Field(5), QStringLiteral("Borne"));
+    EXPECT_TRUE(doc->Points()->IsModified());
+
+    ui.answerSaveChanges(SaveAnswer::Save);
+    Action(QStringLiteral("&Fermer"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->Documents().isEmpty());
+    const QByteArray saved = dir.read(QStringLiteral("P.PTS"));
+    EXPECT_TRUE(saved.contains("C1|") && saved.contains("|Borne")) << saved.constData();
 }

@@ -147,18 +147,27 @@ TEST_F(OpeningFixture, AFileThatIsNoProfileIsToldAndNeverWrittenOver) {
     EXPECT_TRUE(dir.read("ligne.P08").startsWith("KOR PROFIL 1\r\n"));
 }
 
-TEST_F(OpeningFixture, AnEditedTableIsSavedBeforeOpeningAnotherProfileWhenTheUserAgrees) {
-    for (const int answer : {kYes, kNo}) {
+TEST_F(OpeningFixture, AnEditedTableIsSavedDiscardedOrKeptOpenBeforeOpeningAnotherProfile) {
+    const struct {
+        SaveAnswer answer;
+        bool saved, opened;
+    } cases[] = {{SaveAnswer::Save, true, true},
+                 {SaveAnswer::Discard, false, true},
+                 {SaveAnswer::Cancel, false, false}};
+    for (const auto& c : cases) {
         ASSERT_TRUE(prof.Ouvre(1, false));
         window.table = {{"10", 5}};
         window.modified = true;
         ui.clear();
-        ui.answerYesNo(answer);
-        ASSERT_TRUE(prof.Ouvre(2, false));
-        EXPECT_EQ(ui.questions(), QStringList{"On enregistre les modification du fichier \n" +
-                                              dir.path("ligne.P01") + " ?"});
-        EXPECT_EQ(dir.read("ligne.P01").contains("P:10|1|5.000|"), answer == kYes) << answer;
+        ui.answerSaveChanges(c.answer);
+        EXPECT_EQ(prof.Ouvre(2, false), c.opened) << int(c.answer);
+        EXPECT_EQ(prof.Numero, c.opened ? 2 : 1);
+        EXPECT_EQ(ui.questions(),
+                  QStringList{"Le profil « " + dir.path("ligne.P01") +
+                              " » a été modifié.\nEnregistrer les modifications ?"});
+        EXPECT_EQ(dir.read("ligne.P01").contains("P:10|1|5.000|"), c.saved) << int(c.answer);
         QFile::remove(dir.path("ligne.P01"));
+        window.modified = false;
     }
 }
 
@@ -240,7 +249,7 @@ TEST_F(OpeningFixture, AnEditedProfileIsSavedAsItsOwnDrawingsBeforeOpeningAnothe
     drawing.dossier = "D-043";
     window.table = {{"10", 5}};
     window.modified = true;
-    ui.answerYesNo(kYes);
+    ui.answerSaveChanges(SaveAnswer::Save);
     window.selections = {"1"};
     ASSERT_EQ(prof.Choisit(false), 1);
     const QByteArray first = dir.read("ligne.P01");
